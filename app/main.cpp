@@ -1,0 +1,2 @@
+#include <cstdio>
+int main() { std::puts("callejon: starting"); return 0; }
