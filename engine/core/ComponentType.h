@@ -1,0 +1,85 @@
+// engine/core/ComponentType.h — what the engine knows of a component class: its name, how to
+// make one, its scene fields and its message handlers, all from the class's one bind() table.
+#pragma once
+
+#include "engine/core/FieldType.h"
+#include "engine/core/Message.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace engine {
+
+class Component;
+
+struct HandlerSlot {
+    ArgKind kind = ArgKind::None;
+    void (*call)(Component& self, const MessageArg& arg) = nullptr;
+    explicit operator bool() const { return call != nullptr; }
+};
+
+class ComponentType {
+public:
+    std::string name;
+    std::function<std::unique_ptr<Component>()> create;
+    RecordType fields;
+
+    const HandlerSlot* handler(MessageId id) const {
+        return id < handlers_.size() && handlers_[id] ? &handlers_[id] : nullptr;
+    }
+    /// Refuses a name bound twice with different argument types.
+    void addHandler(MessageId id, HandlerSlot slot);
+    const std::vector<MessageId>& handlerNames() const { return order_; }
+
+private:
+    std::vector<HandlerSlot> handlers_;  // indexed by message id
+    std::vector<MessageId> order_;
+};
+
+namespace detail {
+std::string readableTypeName(const std::type_info& info);
+}
+
+template <class T> class Binding;
+
+/// Built once per class from T::bind (if it has one). The registry gives it its scene name.
+template <class T>
+ComponentType& componentType() {
+    static ComponentType& type = [] () -> ComponentType& {
+        static ComponentType t;
+        t.name = detail::readableTypeName(typeid(T));
+        if constexpr (std::is_default_constructible_v<T>) t.create = [] { return std::make_unique<T>(); };
+        t.fields.name = t.name;
+        if constexpr (requires(Binding<T>& b) { T::bind(b); }) {
+            Binding<T> b(t);
+            T::bind(b);
+        }
+        return t;
+    }();
+    return type;
+}
+
+/// Component classes by the names scenes use.
+class ComponentRegistry {
+public:
+    template <class T> ComponentRegistry& add(std::string name) {
+        ComponentType& t = componentType<T>();
+        t.name = name;
+        t.fields.name = name;
+        types_[std::move(name)] = &t;
+        return *this;
+    }
+    const ComponentType* find(std::string_view name) const {
+        auto it = types_.find(std::string(name));
+        return it == types_.end() ? nullptr : it->second;
+    }
+
+private:
+    std::map<std::string, const ComponentType*> types_;
+};
+
+} // namespace engine

@@ -1,0 +1,90 @@
+// engine/core/GameObject.h — a scene object: a name, at most one tag, a layer, an active flag,
+// a transform and an ordered list of components.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class ComponentType;
+template <class T> const ComponentType& componentType();
+
+/// Layers the engine itself knows; scenes name them.
+namespace layers {
+inline constexpr int Default = 0;
+inline constexpr int IgnoreRaycast = 2;  ///< sensing volumes: rays pass through them
+inline constexpr int UI = 5;
+int fromName(std::string_view name);     ///< -1 when unknown
+} // namespace layers
+
+class GameObject : public Tracked {
+public:
+    GameObject(Scene& scene, std::string name);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject() override;
+
+    std::string name;
+    std::string tag;
+    int layer = layers::Default;
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Scene& scene() const { return *scene_; }
+
+    bool activeSelf() const { return active_; }
+    /// Active and every parent active: only such objects get callbacks and take part in physics.
+    bool activeInHierarchy() const;
+    void setActive(bool active);
+    bool destroyed() const { return destroyed_; }
+    bool compareTag(std::string_view t) const { return !t.empty() && tag == t; }
+    /// Creation order in its scene; finds and per-frame calls go by it.
+    std::uint64_t creationIndex() const { return creationIndex_; }
+
+    template <class T> T* addComponent() { return static_cast<T*>(addComponent(componentType<T>())); }
+    Component* addComponent(const ComponentType& type);
+
+    template <class T> T* getComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> getComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
+        return out;
+    }
+    /// This object first, then its descendants depth first.
+    template <class T> T* getComponentInChildren() const;
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class Scene;
+    void notifyActiveChange(bool nowActive);
+    void removeDestroyedComponents();
+
+    Scene* scene_;
+    Transform transform_{*this};
+    std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t creationIndex_ = 0;
+    bool active_ = true;
+    bool destroyed_ = false;
+};
+
+template <class T>
+T* GameObject::getComponentInChildren() const {
+    if (T* t = getComponent<T>()) return t;
+    for (Transform* child : transform_.children())
+        if (T* t = child->gameObject().getComponentInChildren<T>()) return t;
+    return nullptr;
+}
+
+} // namespace engine

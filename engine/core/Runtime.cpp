@@ -1,0 +1,79 @@
+#include "engine/core/Runtime.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Runtime::Runtime(RuntimeHooks h) : hooks(std::move(h)) {
+    scene_ = std::make_unique<Scene>(*this, "");
+    if (hooks.makePhysics) scene_->setPhysics(hooks.makePhysics(*scene_));
+}
+
+Runtime::~Runtime() = default;
+
+void Runtime::setQuality(int level) { quality_ = std::clamp(level, 0, 5); }
+
+void Runtime::loadScene(std::string name) { pendingScene_ = std::move(name); }
+
+bool Runtime::loadSceneNow(const std::string& name) {
+    auto next = std::make_unique<Scene>(*this, name);
+    if (hooks.makePhysics) next->setPhysics(hooks.makePhysics(*next));
+    if (hooks.populateScene && !hooks.populateScene(*next)) return false;
+    scene_ = std::move(next);  // the old scene's objects all end here
+    physicsDebt_ = 0;
+    return true;
+}
+
+void Runtime::applicationPaused(bool paused) {
+    for (auto& o : scene_->objects())
+        for (auto& c : o->components())
+            if (!c->destroyed()) c->onApplicationPause(paused);
+}
+
+void Runtime::beginFrame(float realSeconds) {
+    time.unscaledDeltaTime = std::clamp(realSeconds, 0.0f, Time::kMaxFrameTime);
+    time.deltaTime = time.unscaledDeltaTime * std::max(time.timeScale, 0.0f);
+    const std::int64_t ticks = secondsToTicks(time.deltaTime);
+    scene_->scheduler().advance(ticks);
+    physicsDebt_ += ticks;
+    time.time += time.deltaTime;
+    ++time.frameCount;
+    input.beginFrame();
+}
+
+void Runtime::stepPhysics() {
+    const std::int64_t step = secondsToTicks(Time::kPhysicsStep);
+    while (physicsDebt_ >= step) {
+        physicsDebt_ -= step;
+        if (scene_->physics()) scene_->physics()->step(Time::kPhysicsStep);
+    }
+}
+
+void Runtime::finishScene() {
+    scene_->flushDestroys();
+    if (pendingScene_) {
+        const std::string name = std::move(*pendingScene_);
+        pendingScene_.reset();
+        if (!loadSceneNow(name)) debugLog("LoadScene " + name + ": the scene could not be loaded");
+    }
+}
+
+void Runtime::frame(float realSeconds) {
+    beginFrame(realSeconds);
+    if (hooks.pollEvents) hooks.pollEvents(*this);  // input and UI events
+    scene_->runStartPhase();                        // creation steps
+    stepPhysics();                                  // fixed 0.02 s steps, triggers after each
+    scene_->runUpdates();                           // per-frame handlers, creation order
+    scene_->runDueCalls();                          // sequence steps, delayed and repeating calls
+    scene_->advanceAnimation(time.deltaTime);       // animation controllers
+    finishScene();                                  // deferred destroys, a pending scene load
+    if (hooks.render) hooks.render(*this);
+}
+
+void Runtime::run(int count, float seconds) {
+    for (int i = 0; i < count && !quitRequested_; ++i) frame(seconds);
+}
+
+} // namespace engine

@@ -1,0 +1,76 @@
+// engine/core/Runtime.h — what outlives a scene (time, random source, quality level, input,
+// the component registry) and the one function that runs a frame.
+#pragma once
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/Input.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+/// Hooks the outer layers plug in; each may be empty (headless tests leave most of them so).
+struct RuntimeHooks {
+    /// Makes the physics world of a fresh scene.
+    std::function<std::unique_ptr<ScenePhysics>(Scene&)> makePhysics;
+    /// Fills a fresh scene from its file; false (after logging why) keeps the old scene.
+    std::function<bool(Scene&)> populateScene;
+    /// Input and UI events, before anything reads input.
+    std::function<void(Runtime&)> pollEvents;
+    /// Draws the frame.
+    std::function<void(Runtime&)> render;
+};
+
+class Runtime {
+public:
+    explicit Runtime(RuntimeHooks hooks = {});
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    ~Runtime();
+
+    Time time;
+    Random random;
+    Input input;
+    ComponentRegistry registry;
+    RuntimeHooks hooks;
+
+    Scene& scene() { return *scene_; }
+
+    /// The graphics quality level, 0 to 5; out-of-range values are clamped.
+    int quality() const { return quality_; }
+    void setQuality(int level);
+
+    /// Loads `name` at the end of this frame; the old scene's objects all end.
+    void loadScene(std::string name);
+    /// Loads at once (start-up, tests). Returns false if the scene could not be read.
+    bool loadSceneNow(const std::string& name);
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    /// The application went to the background or came back; reaches every component.
+    void applicationPaused(bool paused);
+
+    /// One frame of `realSeconds` of wall-clock time.
+    void frame(float realSeconds);
+    /// Convenience for tests and headless runs: `count` frames of `seconds` each.
+    void run(int count, float seconds = 1.0f / 60);
+
+private:
+    void beginFrame(float realSeconds);
+    void stepPhysics();
+    void finishScene();
+
+    std::unique_ptr<Scene> scene_;
+    std::optional<std::string> pendingScene_;
+    std::int64_t physicsDebt_ = 0;  // game-time ticks not yet stepped
+    int quality_ = 3;
+    bool quitRequested_ = false;
+};
+
+} // namespace engine
