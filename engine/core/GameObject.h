@@ -13,7 +13,7 @@
 namespace engine {
 
 class ComponentType;
-template <class T> const ComponentType& componentType();
+template <class T> ComponentType& componentType();
 
 /// Layers the engine itself knows; scenes name them.
 namespace layers {

@@ -33,7 +33,7 @@ void Scheduler::adopt(Sequence sequence, Component& owner) {
         return;
     }
     p.scheduler = this;
-    const Key key{now_ + p.pendingWaitNs, nextOrder_++};
+    const Key key{now_ + p.pendingWaitTicks, nextOrder_++};
     entries_.emplace(key, Entry{Ref<Component>(&owner), h, {}, 0});
 }
 

@@ -22,7 +22,7 @@ public:
         void unhandled_exception() { error = std::current_exception(); }
 
         Scheduler* scheduler = nullptr;  ///< set once the owner adopts the sequence
-        std::int64_t pendingWaitNs = 0;  ///< the wait asked for before adoption
+        std::int64_t pendingWaitTicks = 0;  ///< the wait asked for before adoption
         std::exception_ptr error;
     };
     using Handle = std::coroutine_handle<promise_type>;
@@ -46,7 +46,7 @@ private:
     Handle handle_;
 };
 
-/// Game-clock time in whole nanoseconds, so sums of frame times do not drift.
+/// Game-clock time in integer ticks (microseconds), so sums of frame times do not drift.
 std::int64_t secondsToTicks(double seconds);
 
 struct WaitAwaiter {

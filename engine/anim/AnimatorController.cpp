@@ -1,0 +1,37 @@
+#include "engine/anim/AnimatorController.h"
+
+#include "engine/anim/ControllerReader.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+std::shared_ptr<const AnimatorController> AnimatorController::load(const std::filesystem::path& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path.string() + ": cannot be read";
+        return nullptr;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), path.string(), error);
+}
+
+std::shared_ptr<const AnimatorController> AnimatorController::parse(std::string_view text, std::string source, std::string& error) {
+    return ControllerReader(std::move(source)).read(text, error);
+}
+
+int AnimatorController::indexOf(const std::vector<std::string>& names, std::string_view name) {
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return static_cast<int>(i);
+    return kNone;
+}
+
+int AnimatorController::indexOf(const std::vector<State>& list, std::string_view name) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].name == name) return static_cast<int>(i);
+    return kNone;
+}
+
+} // namespace engine
