@@ -17,6 +17,11 @@ void ComponentType::addHandler(MessageId id, HandlerSlot slot) {
     existing = slot;
 }
 
+ComponentRegistry& ComponentRegistry::global() {
+    static ComponentRegistry registry;
+    return registry;
+}
+
 const FieldInfo* RecordType::find(std::string_view fieldName) const {
     for (const FieldInfo& f : fields)
         if (f.name == fieldName) return &f;

@@ -63,9 +63,12 @@ ComponentType& componentType() {
     return type;
 }
 
-/// Component classes by the names scenes use.
+/// Component classes by the names scenes use; one for the whole program, since templates are
+/// checked outside any running scene.
 class ComponentRegistry {
 public:
+    static ComponentRegistry& global();
+
     template <class T> ComponentRegistry& add(std::string name) {
         ComponentType& t = componentType<T>();
         t.name = name;

@@ -37,7 +37,7 @@ public:
     Time time;
     Random random;
     Input input;
-    ComponentRegistry registry;
+    ComponentRegistry& registry = ComponentRegistry::global();
     RuntimeHooks hooks;
 
     Scene& scene() { return *scene_; }

@@ -1,0 +1,117 @@
+// game/contract/Names.h — every name the code and the scenes agree on: tags, object names,
+// by-name messages with their argument types, delayed-call handlers, animation states,
+// triggers and booleans, and input names. No other file spells these as literals.
+#pragma once
+
+#include "engine/core/Message.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+namespace tags {
+inline constexpr std::string_view Player = "Player";
+inline constexpr std::string_view Fighter = "Fighter";  ///< everything the player's attacks reach
+inline constexpr std::string_view Arma = "Arma";        ///< a weapon lying in the level
+inline constexpr std::string_view Brujula = "Brujula";  ///< the compass
+} // namespace tags
+
+namespace objects {
+inline constexpr std::string_view MedidorDeSalud = "MedidorDeSalud";
+inline constexpr std::string_view MedidorDeGolpeEspecial = "MedidorDeGolpeEspecial";
+inline constexpr std::string_view ContadorDeVidas = "ContadorDeVidas";
+inline constexpr std::string_view Camara = "Camara";
+inline constexpr std::string_view HandArma = "HandArma";
+inline constexpr std::string_view Usuario = "Usuario";
+inline constexpr std::string_view AdministradorDelNivel = "AdministradorDelNivel";
+inline constexpr std::string_view Entrada = "Entrada";
+inline constexpr std::string_view Porton01 = "Porton01";
+inline constexpr std::string_view CloneSuffix = "(Clone)";
+} // namespace objects
+
+/// By-name messages, each with the argument type its handlers take.
+namespace msg {
+using engine::Message;
+using Int = std::int32_t;
+using Vec3 = engine::Vec3;
+
+inline const Message<Int> Dano1{"Dano1"};
+inline const Message<Int> Dano2{"Dano2"};
+inline const Message<Vec3> Empujar{"Empujar"};
+inline const Message<Vec3> Empujar2{"Empujar2"};
+inline const Message<void> PreGolpe{"PreGolpe"};
+inline const Message<void> DanoArma{"DanoArma"};
+inline const Message<void> Soltar{"Soltar"};
+inline const Message<void> RecojerArma{"RecojerArma"};
+inline const Message<float> DanoArmaN{"DanoArmaN"};
+inline const Message<float> DanoArmaF{"DanoArmaF"};
+inline const Message<bool> ArmaEnMano{"ArmaEnMano"};
+inline const Message<void> SoltarArma{"SoltarArma"};
+inline const Message<Int> CargarVidasExtra{"CargarVidasExtra"};
+inline const Message<Int> CargarVidas{"CargarVidas"};
+inline const Message<Int> RecargarVida{"RecargarVida"};
+inline const Message<float> RecargarPoder{"RecargarPoder"};
+inline const Message<Int> ActualizarVidas{"ActualizarVidas"};
+inline const Message<void> PlayerMuerto{"PlayerMuerto"};
+inline const Message<Int> RecibirDinero{"RecibirDinero"};
+inline const Message<void> Save{"Save"};
+inline const Message<Int> SpanwPlayers{"SpanwPlayers"};
+inline const Message<Int> instanceImagen{"instanceImagen"};
+/// Two handlers share this name and never meet: the camera's takes nothing, the menu's an id.
+inline const Message<void> SetStartCamara{"SetStart"};
+inline const Message<Int> SetStartMenu{"SetStart"};
+inline const Message<void> Fin{"Fin"};
+inline const Message<void> Findelamision{"Findelamision"};
+inline const Message<std::string> Escribir{"Escribir"};
+inline const Message<void> BuscarObjetivos{"BuscarObjetivos"};
+inline const Message<void> Abrir{"Abrir"};
+inline const Message<void> Destruible{"Destruible"};
+} // namespace msg
+
+/// Handlers run by delayed and repeating calls on their own component.
+namespace calls {
+inline constexpr std::string_view EncontrarPlayer = "EncontrarPlayer";
+inline constexpr std::string_view SetUpdate = "SetUpdate";
+inline constexpr std::string_view Combatir = "Combatir";
+inline constexpr std::string_view SetTarget = "SetTarget";
+inline constexpr std::string_view BuscarPlayer = "BuscarPlayer";
+} // namespace calls
+
+/// Animation controller names: states tested on layer 0, triggers fired, booleans set.
+namespace anim {
+inline constexpr std::string_view Golpe1 = "Golpe1";
+inline constexpr std::string_view Golpe2 = "Golpe2";
+inline constexpr std::string_view Golpe3 = "Golpe3";
+inline constexpr std::string_view GolpeArma1 = "GolpeArma1";
+inline constexpr std::string_view GolpeArma2 = "GolpeArma2";
+inline constexpr std::string_view GolpeArma3 = "GolpeArma3";
+inline constexpr std::string_view GolpeEspecial = "GolpeEspecial";
+inline constexpr std::string_view Dano1 = "Dano1";
+inline constexpr std::string_view Dano2 = "Dano2";
+inline constexpr std::string_view RecojerArma = "RecojerArma";
+inline constexpr std::string_view Revivir = "Revivir";
+inline constexpr std::string_view Escudarse = "Escudarse";
+inline constexpr std::string_view Caminar = "Caminar";  ///< a state and a boolean
+inline constexpr std::string_view Correr = "Correr";    ///< a state and a boolean
+inline constexpr std::string_view Muerto = "Muerto";    ///< a trigger; also the boss's death state
+inline constexpr std::string_view Vivo = "Vivo";        ///< the trigger that leads to "Revivir"
+inline constexpr std::string_view Muetro = "Muetro";    ///< the street fighter's death state, so spelled
+inline constexpr std::string_view Golpeado = "Golpeado";
+inline constexpr std::string_view Esquivar = "Esquivar";
+} // namespace anim
+
+/// The touch kit and keyboard names the fighter reads.
+namespace input {
+inline constexpr std::string_view Joystick = "Joystick";
+inline constexpr std::string_view Horizontal = "Horizontal";
+inline constexpr std::string_view Vertical = "Vertical";
+inline constexpr std::string_view Run = "J";      ///< held
+inline constexpr std::string_view Attack = "K";   ///< pressed this frame
+inline constexpr std::string_view Special = "L";  ///< pressed this frame
+inline constexpr std::string_view AttackKey = "k";
+inline constexpr std::string_view SpecialKey = "l";
+} // namespace input
+
+} // namespace game
