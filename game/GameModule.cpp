@@ -1,5 +1,39 @@
 #include "game/GameModule.h"
 
+#include "engine/anim/AnimModule.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/RenderModule.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/ui/UiModule.h"
+#include "game/boss/BossModule.h"
+#include "game/levels/LevelsModule.h"
+#include "game/menus/MenusModule.h"
+#include "game/opponents/OpponentsModule.h"
+#include "game/player/PlayerModule.h"
+#include "game/progress/ProgressModule.h"
+
 namespace game {
-void registerComponents(engine::ComponentRegistry&) {}
+
+void registerComponents(engine::ComponentRegistry& registry) {
+    registerPlayerComponents(registry);
+    registerOpponentsComponents(registry);
+    registerBossComponents(registry);
+    registerLevelsComponents(registry);
+    registerProgressComponents(registry);
+    registerMenusComponents(registry);
 }
+
+void registerAll() {
+    auto& registry = engine::ComponentRegistry::global();
+    engine::registerPhysicsComponents(registry);
+    engine::registerAnimComponents(registry);
+    engine::registerAnimAssets();
+    engine::registerAudioComponents(registry);
+    engine::registerRenderComponents(registry);
+    engine::registerUiComponents(registry);
+    engine::registerTemplateAssets();
+    registerComponents(registry);
+}
+
+} // namespace game

@@ -1,9 +1,11 @@
-// game/GameModule.h — hands the game's component types to the engine.
+// game/GameModule.h — hands every component type and asset kind to the engine.
 #pragma once
 
 namespace engine { class ComponentRegistry; }
 
 namespace game {
-/// Registers every component type of the game, so scenes and templates can name them.
+/// Registers the game's own component types, so scenes and templates can name them.
 void registerComponents(engine::ComponentRegistry& registry);
+/// Registers the engine's and the game's types and asset kinds; safe to call more than once.
+void registerAll();
 }

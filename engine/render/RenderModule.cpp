@@ -1,0 +1,11 @@
+#include "engine/render/RenderModule.h"
+
+#include "engine/core/Camera.h"
+#include "engine/render/Figure.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+void registerRenderComponents(ComponentRegistry& r) {
+    r.add<Camera>("Camera").add<MeshRenderer>("MeshRenderer").add<Figure>("Figure");
+}
+} // namespace engine

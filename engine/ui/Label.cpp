@@ -1,0 +1,12 @@
+#include "engine/ui/Label.h"
+
+namespace engine {
+
+void Label::bind(Binding<Label>& b) {
+    b.field("text", &Label::text)
+     .field("fontSize", &Label::fontSize)
+     .field("color", &Label::color)
+     .field("alignment", &Label::alignment);
+}
+
+} // namespace engine

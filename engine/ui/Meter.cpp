@@ -1,0 +1,21 @@
+#include "engine/ui/Meter.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Meter::bind(Binding<Meter>& b) {
+    b.field("minValue", &Meter::minValue)
+     .field("maxValue", &Meter::maxValue)
+     .field("value", &Meter::value)
+     .field("fillColor", &Meter::fillColor)
+     .field("backColor", &Meter::backColor)
+     .field("size", &Meter::size);
+}
+
+float Meter::fraction() const {
+    if (maxValue <= minValue) return 0;
+    return std::clamp((value - minValue) / (maxValue - minValue), 0.0f, 1.0f);
+}
+
+} // namespace engine

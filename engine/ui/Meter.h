@@ -1,0 +1,24 @@
+// engine/ui/Meter.h — a bar that shows a value between a minimum and a maximum.
+#pragma once
+
+#include "engine/core/Binding.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class Meter : public Component {
+public:
+    float minValue = 0;
+    float maxValue = 100;
+    float value = 100;
+    Vec4 fillColor{0.85f, 0.15f, 0.15f, 1};
+    Vec4 backColor{0, 0, 0, 0.6f};
+    Vec3 size{300, 24, 0};  ///< canvas units (width, height)
+
+    /// How full the bar is, 0 to 1.
+    float fraction() const;
+
+    static void bind(Binding<Meter>& b);
+};
+
+} // namespace engine

@@ -1,0 +1,7 @@
+#include "game/player/PlayerModule.h"
+
+#include "engine/core/ComponentType.h"
+
+namespace game {
+void registerPlayerComponents(engine::ComponentRegistry&) {}
+} // namespace game

@@ -1,0 +1,7 @@
+#include "game/progress/ProgressModule.h"
+
+#include "engine/core/ComponentType.h"
+
+namespace game {
+void registerProgressComponents(engine::ComponentRegistry&) {}
+} // namespace game
