@@ -17,6 +17,11 @@ int sendMessage(GameObject& to, MessageId id, const MessageArg& arg) {
             if (c.destroyed()) continue;
             const HandlerSlot* slot = c.type().handler(id);
             if (!slot) continue;
+            if (slot->kind == kindOf(arg)) {  // the common case: no copy of the argument
+                slot->call(c, arg);
+                ++ran;
+                continue;
+            }
             MessageArg converted;
             if (!convertArg(arg, slot->kind, converted)) {
                 debugLog("SendMessage " + messageName(id) + ": " + c.type().name + " on '" + to.name + "' takes " +
