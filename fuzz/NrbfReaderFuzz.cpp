@@ -1,0 +1,63 @@
+// Feeds arbitrary bytes to the saved-file reader. Beyond not crashing, whatever it accepts
+// must survive being written and read again unchanged, as a record of the game if it is one.
+#include "game/progress/Compra.h"
+#include "game/progress/DataControles.h"
+#include "game/progress/DataGame.h"
+#include "game/progress/NrbfReader.h"
+#include "game/progress/NrbfWriter.h"
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+using namespace game;
+
+namespace {
+
+void check(bool condition) {
+    if (!condition) __builtin_trap();
+}
+
+bool sameBits(const NrbfValue& a, const NrbfValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* f = std::get_if<float>(&a))
+        return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    return a == b;
+}
+
+bool sameObject(const NrbfObject& a, const NrbfObject& b) {
+    if (a.className != b.className || a.members.size() != b.members.size()) return false;
+    for (std::size_t i = 0; i < a.members.size(); ++i)
+        if (a.members[i].name != b.members[i].name ||
+            !sameBits(a.members[i].value, b.members[i].value))
+            return false;
+    return true;
+}
+
+template <SavedRecord R>
+void recordRoundTrip(const NrbfObject& object) {
+    const Decoded<R> record = decodeRecord<R>(object);
+    check(record.value.has_value() != !record.error.empty());
+    if (!record.value) return;
+    const NrbfObject again = encodeRecord(*record.value);
+    const Decoded<R> back = decodeRecord<R>(again);
+    check(back.value.has_value());
+    check(sameObject(encodeRecord(*back.value), again));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const Decoded<NrbfObject> stream = readNrbf({data, size});
+    check(stream.value.has_value() != !stream.error.empty());
+    if (!stream.value) return 0;
+
+    const std::vector<std::uint8_t> rewritten = writeNrbf(*stream.value, "Callejon");
+    const Decoded<NrbfObject> again = readNrbf(rewritten);
+    check(again.value && sameObject(*again.value, *stream.value));
+
+    recordRoundTrip<DataGame>(*stream.value);
+    recordRoundTrip<Compra>(*stream.value);
+    recordRoundTrip<DataControles>(*stream.value);
+    return 0;
+}

@@ -1,0 +1,76 @@
+#include "game/progress/AtomicFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace game {
+namespace {
+
+std::string failure(const char* step, const std::filesystem::path& path, int error) {
+    return std::string(step) + " " + path.string() + ": " + std::strerror(error);
+}
+
+bool writeAll(const FileCalls& calls, int fd, std::span<const std::uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = calls.write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;  // a write that makes no progress would loop forever
+            return false;
+        }
+        bytes = bytes.subspan(std::size_t(n));
+    }
+    return true;
+}
+
+// Makes the rename itself survive a power cut. The new file is in place already, so a
+// folder that cannot be flushed is no reason to report the save as failed.
+void flushFolder(const std::filesystem::path& folder) {
+    const char* path = folder.empty() ? "." : folder.c_str();
+    const int fd = ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+FileCalls FileCalls::system() {
+    return {
+        [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
+        [](int fd, const void* data, std::size_t size) { return ::write(fd, data, size); },
+        [](int fd) { return ::fsync(fd); },
+        [](const char* from, const char* to) { return ::rename(from, to); },
+    };
+}
+
+std::filesystem::path temporaryFor(const std::filesystem::path& file) {
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    return temporary;
+}
+
+std::string replaceFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                        const FileCalls& calls) {
+    const std::filesystem::path temporary = temporaryFor(file);
+    const int fd = calls.open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return failure("cannot create", temporary, errno);
+
+    std::string error;
+    if (!writeAll(calls, fd, bytes)) error = failure("cannot write", temporary, errno);
+    else if (calls.fsync(fd) != 0) error = failure("cannot flush", temporary, errno);
+    if (::close(fd) != 0 && error.empty()) error = failure("cannot close", temporary, errno);
+    if (error.empty() && calls.rename(temporary.c_str(), file.c_str()) != 0)
+        error = failure("cannot rename over", file, errno);
+
+    if (!error.empty()) {
+        ::unlink(temporary.c_str());
+        return error;
+    }
+    flushFolder(file.parent_path());
+    return {};
+}
+
+} // namespace game

@@ -1,0 +1,46 @@
+// Where each saved file lives, and the shop-entry names that are refused.
+#include "game/progress/SavedFileNames.h"
+
+#include "ProgressTestSupport.h"
+#include "engine/core/DataFolder.h"
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+using namespace game;
+using engine::LogCapture;
+namespace fs = std::filesystem;
+
+namespace {
+class SaveFileNames : public ::testing::Test {
+protected:
+    SaveFileNames() : previous_(engine::dataFolder()) { engine::setDataFolder(folder.path()); }
+    ~SaveFileNames() override { engine::setDataFolder(previous_); }
+
+    progress_test::TempFolder folder;
+
+private:
+    fs::path previous_;
+};
+} // namespace
+
+TEST_F(SaveFileNames, EachFileSitsInTheDataFolder) {
+    const std::string base = folder.path().string();
+    EXPECT_EQ(saveGameFile().string(), base + "/DataAdministrador.Data");
+    EXPECT_EQ(controlLayoutFile().string(), base + "/AjustesControles.Data");
+    EXPECT_EQ(purchaseFile("Tienda_Chino")->string(), base + "/Tienda_Chino.Data");
+    EXPECT_EQ(purchaseFile("Pelea dor 2 (1)")->string(), base + "/Pelea dor 2 (1).Data");
+    EXPECT_EQ(purchaseFile(".oculto")->string(), base + "/.oculto.Data");
+}
+
+TEST_F(SaveFileNames, NamesThatCouldLeaveTheFolderAreRefused) {
+    using namespace std::string_literals;
+    for (const std::string& name : {""s, "/etc/passwd"s, "../Tienda"s, ".."s, "a/b"s, "a\\b"s,
+                                   "x..y"s, "Tienda\0/x"s}) {
+        SCOPED_TRACE(name);
+        LogCapture log;
+        EXPECT_FALSE(purchaseFile(name));
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains("refused purchase file name"));
+    }
+}

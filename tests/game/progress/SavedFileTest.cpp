@@ -1,0 +1,202 @@
+// The store and fetch steps on real files in a fresh data folder.
+#include "game/progress/SavedFile.h"
+
+#include "ProgressTestSupport.h"
+#include "engine/core/DataFolder.h"
+#include "engine/core/Log.h"
+#include "game/progress/AtomicFile.h"
+#include "game/progress/SavedFileNames.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace game;
+using namespace progress_test;
+using engine::LogCapture;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SavedFileTest : public ::testing::Test {
+protected:
+    SavedFileTest() : previous_(engine::dataFolder()) { engine::setDataFolder(folder.path()); }
+    ~SavedFileTest() override { engine::setDataFolder(previous_); }
+
+    TempFolder folder;
+
+private:
+    fs::path previous_;
+};
+
+template <class R> struct Sample;
+template <> struct Sample<DataGame> {
+    static DataGame first() { return {1500, 2, 5, 1, 3}; }
+    static DataGame second() { return {40, 0, 1, 0, 2}; }
+    static fs::path file() { return saveGameFile(); }
+};
+template <> struct Sample<Compra> {
+    static Compra first() { return {3, true}; }
+    static Compra second() { return {3, false}; }
+    static fs::path file() { return *purchaseFile("Tienda_Chino"); }
+};
+template <> struct Sample<DataControles> {
+    static DataControles first() { return {-310.5f, -160, 0, 1.25f, 300, -150.75f, 0, 0.9f}; }
+    static DataControles second() { return {-200, -100, 0, 1, 250, -120, 0, 1}; }
+    static fs::path file() { return controlLayoutFile(); }
+};
+
+template <class R>
+class SavedRecordFile : public SavedFileTest {};
+using Records = ::testing::Types<DataGame, Compra, DataControles>;
+TYPED_TEST_SUITE(SavedRecordFile, Records);
+
+using Lines = std::vector<std::string>;
+
+} // namespace
+
+TYPED_TEST(SavedRecordFile, RoundTripPrintsGuardarAndCargarWithThePath) {
+    using S = Sample<TypeParam>;
+    const fs::path file = S::file();
+    {
+        LogCapture log;
+        ASSERT_TRUE(store(S::first(), file));
+        EXPECT_EQ(log.lines(), (Lines{"guardar", file.string()}));
+    }
+    LogCapture log;
+    const std::optional<TypeParam> back = fetch<TypeParam>(file);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, S::first());
+    EXPECT_EQ(log.lines(), (Lines{"cargar", file.string()}));
+}
+
+TYPED_TEST(SavedRecordFile, EachStoreRewritesTheWholeFileTheSameWay) {
+    using S = Sample<TypeParam>;
+    const fs::path file = S::file();
+    ASSERT_TRUE(store(S::first(), file));
+    const Bytes once = readFile(file);
+    ASSERT_TRUE(store(S::first(), file));
+    EXPECT_EQ(readFile(file), once);
+    EXPECT_EQ(once, savedBytes(S::first()));
+
+    ASSERT_TRUE(store(S::second(), file));
+    EXPECT_EQ(fetch<TypeParam>(file), S::second());
+    EXPECT_FALSE(fs::exists(temporaryFor(file)));
+}
+
+TYPED_TEST(SavedRecordFile, MissingFileIsAFirstRunAndPrintsNothing) {
+    LogCapture log;
+    EXPECT_FALSE(fetch<TypeParam>(Sample<TypeParam>::file()));
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_TRUE(fs::is_empty(this->folder.path()));
+}
+
+TYPED_TEST(SavedRecordFile, FileCutAtAnyLengthIsIgnoredAndLeftAlone) {
+    const fs::path file = Sample<TypeParam>::file();
+    const Bytes whole = savedBytes(Sample<TypeParam>::first());
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        SCOPED_TRACE(length);
+        const Bytes cut(whole.begin(), whole.begin() + std::ptrdiff_t(length));
+        writeFile(file, cut);
+        LogCapture log;
+        EXPECT_FALSE(fetch<TypeParam>(file));
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].find("saved file " + file.string() + " ignored: "), 0u)
+            << log.lines()[0];
+        EXPECT_EQ(readFile(file), cut);
+    }
+}
+
+TEST_F(SavedFileTest, ShopEntryFetchPrintsOnlyTheWord) {
+    const fs::path file = *purchaseFile("Tienda_Chino");
+    ASSERT_TRUE(store(Compra{4, true}, file));
+    LogCapture log;
+    EXPECT_EQ(fetch<Compra>(file, FetchPrint::WordOnly), (Compra{4, true}));
+    EXPECT_EQ(log.lines(), (Lines{"cargar"}));
+}
+
+TEST_F(SavedFileTest, UnreadableFileIsIgnoredWithOneLineAndLeftAlone) {
+    struct Case {
+        const char* name;
+        Bytes content;
+        const char* reason;
+    };
+    const std::vector<Case> cases{
+        {"another record", savedBytes(Compra{1, true}), "it holds a \"Compra\", not a DataGame"},
+        {"another format", str("{\"Dinero\": 1500, \"Vidas\": 3}"), "not an MS-NRBF stream"},
+        {"far too large", savedBytes(DataGame{}) + Bytes(100 * 1024, 0), "too large"},
+    };
+    const fs::path file = saveGameFile();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(file, c.content);
+        LogCapture log;
+        EXPECT_FALSE(fetch<DataGame>(file));
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains(file.string()));
+        EXPECT_TRUE(log.contains(c.reason)) << log.lines()[0];
+        EXPECT_EQ(readFile(file), c.content);
+    }
+}
+
+TEST_F(SavedFileTest, FolderWhereTheFileShouldBeIsIgnored) {
+    fs::create_directory(saveGameFile());
+    LogCapture log;
+    EXPECT_FALSE(fetch<DataGame>(saveGameFile()));
+    EXPECT_EQ(log.count("not a regular file"), 1);
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST_F(SavedFileTest, StoreIntoAMissingFolderFailsWithOneLine) {
+    engine::setDataFolder(folder / "gone");
+    LogCapture log;
+    EXPECT_FALSE(store(DataGame{}, saveGameFile()));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("could not save " + saveGameFile().string()));
+    EXPECT_FALSE(log.contains("guardar"));
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+namespace {
+// Makes every file this process writes stop growing at `bytes`, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldSignal_)(int) = nullptr;
+};
+} // namespace
+
+TEST_F(SavedFileTest, DiskFullHalfWayKeepsTheOldFileByteForByte) {
+    const fs::path file = saveGameFile();
+    ASSERT_TRUE(store(DataGame{1500, 2, 5, 1, 3}, file));
+    const Bytes before = readFile(file);
+
+    LogCapture log;
+    bool stored = true;
+    {
+        FileSizeLimit limit(before.size() / 2);
+        stored = store(DataGame{0, 0, 0, 0, 0}, file);
+    }
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_FALSE(fs::exists(temporaryFor(file)));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("cannot write")) << log.lines()[0];
+    EXPECT_TRUE(log.contains("the old file is kept"));
+}
