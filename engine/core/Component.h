@@ -81,6 +81,7 @@ private:
     const ComponentType* type_ = nullptr;
     bool started_ = false;
     bool destroyed_ = false;
+    bool destroyNotified_ = false;  // onDestroy ran
 };
 
 } // namespace engine

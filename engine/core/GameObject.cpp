@@ -63,8 +63,8 @@ void GameObject::notifyActiveChange(bool nowActive) {
         if (child->gameObject().active_) child->gameObject().notifyActiveChange(nowActive);
 }
 
-void GameObject::removeDestroyedComponents() {
-    std::erase_if(components_, [](const std::unique_ptr<Component>& c) { return c->destroyed(); });
+void GameObject::removeComponent(Component* c) {
+    std::erase_if(components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
 }
 
 } // namespace engine

@@ -69,7 +69,7 @@ public:
 private:
     friend class Scene;
     void notifyActiveChange(bool nowActive);
-    void removeDestroyedComponents();
+    void removeComponent(Component* c);
 
     Scene* scene_;
     Transform transform_{*this};

@@ -7,17 +7,22 @@
 
 namespace engine {
 
+void Scene::notifyDestroyed(Component& c) {
+    if (c.destroyNotified_) return;
+    c.destroyNotified_ = true;
+    c.onDestroy();
+}
+
 Scene::Scene(Runtime& runtime, std::string name) : runtime_(&runtime), name_(std::move(name)) {}
 
 Scene::~Scene() {
     // Sequences and calls end first, then the physics world, then the objects.
     scheduler_.clear();
     for (auto& o : objects_)
-        for (auto& c : o->components_)
-            if (!c->destroyed_) {
-                c->destroyed_ = true;
-                c->onDestroy();
-            }
+        for (auto& c : o->components_) {
+            c->destroyed_ = true;
+            notifyDestroyed(*c);
+        }
     objects_.clear();
     physics_.reset();
 }
@@ -142,16 +147,18 @@ void Scene::runDueDestroys() {
 
 void Scene::flushDestroys() {
     runDueDestroys();
-    for (Component* c : doomedComponents_) {
-        c->onDestroy();
-        c->gameObject().removeDestroyedComponents();
-    }
+    // Lone components first; those of doomed objects go with their objects below.
+    auto lone = std::move(doomedComponents_);
     doomedComponents_.clear();
+    for (Component* c : lone) {
+        notifyDestroyed(*c);
+        if (!c->gameObject().destroyed()) c->gameObject().removeComponent(c);
+    }
     if (doomed_.empty()) return;
     for (GameObject* o : doomed_)
-        for (auto& c : o->components_) c->onDestroy();
+        for (auto& c : o->components_) notifyDestroyed(*c);
     doomed_.clear();
-    // Children go with their parents; detach the whole doomed set, then free it.
+    // Children go with their parents: the whole doomed set is freed together.
     std::vector<std::unique_ptr<GameObject>> dying;
     auto keep = std::stable_partition(objects_.begin(), objects_.end(),
                                       [](const std::unique_ptr<GameObject>& o) { return !o->destroyed(); });

@@ -67,6 +67,7 @@ private:
         std::int64_t at;
     };
     void markDestroyed(GameObject& o);
+    static void notifyDestroyed(Component& c);
     void runDueDestroys();
 
     Runtime* runtime_;

@@ -113,3 +113,26 @@ TEST_F(Lifecycle, ASceneLoadWaitsForTheEndOfTheFrameAndEndsEveryObject) {
     EXPECT_EQ(loading.scene().name(), "Otra");
     EXPECT_TRUE(loading.scene().find("Nuevo"));
 }
+
+namespace {
+int destroyedCount = 0;
+struct Counted : Component {
+    void onDestroy() override { ++destroyedCount; }
+};
+} // namespace
+
+TEST_F(Lifecycle, EveryComponentHearsOfItsEndOnceEvenWhenDestroyedTwoWays) {
+    destroyedCount = 0;
+    GameObject& o = rt.scene().createObject("O");
+    auto* a = o.addComponent<Counted>();
+    o.addComponent<Counted>();
+    rt.scene().destroy(*a);
+    rt.scene().destroy(o);
+    rt.frame(1.0f / 60);
+    EXPECT_EQ(destroyedCount, 2);
+    {
+        Runtime other;
+        other.scene().createObject("P").addComponent<Counted>();
+    }
+    EXPECT_EQ(destroyedCount, 3) << "ending a scene ends its components";
+}
