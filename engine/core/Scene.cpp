@@ -7,8 +7,8 @@
 
 namespace engine {
 
-void Scene::notifyDestroyed(Component& c) {
-    if (c.destroyNotified_) return;
+void Scene::notifyDestroyed(Component& c) const {
+    if (c.destroyNotified_ || inert_) return;
     c.destroyNotified_ = true;
     c.onDestroy();
 }
@@ -18,13 +18,13 @@ Scene::Scene(Runtime& runtime, std::string name) : runtime_(&runtime), name_(std
 Scene::~Scene() {
     // Sequences and calls end first, then the physics world, then the objects.
     scheduler_.clear();
+    physics_.reset();
     for (auto& o : objects_)
         for (auto& c : o->components_) {
             c->destroyed_ = true;
             notifyDestroyed(*c);
         }
     objects_.clear();
-    physics_.reset();
 }
 
 void Scene::setPhysics(std::unique_ptr<ScenePhysics> p) { physics_ = std::move(p); }
@@ -39,6 +39,7 @@ GameObject& Scene::createObject(std::string name, Transform* parent) {
 }
 
 void Scene::componentAdded(Component& c) {
+    if (inert_) return;
     c.awake();
     pendingStart_.emplace_back(&c);
 }
@@ -155,8 +156,9 @@ void Scene::flushDestroys() {
         if (!c->gameObject().destroyed()) c->gameObject().removeComponent(c);
     }
     if (doomed_.empty()) return;
-    for (GameObject* o : doomed_)
-        for (auto& c : o->components_) notifyDestroyed(*c);
+    // By index: an onDestroy (a trigger exit handler, say) may destroy more objects.
+    for (std::size_t i = 0; i < doomed_.size(); ++i)
+        for (std::size_t k = 0; k < doomed_[i]->components_.size(); ++k) notifyDestroyed(*doomed_[i]->components_[k]);
     doomed_.clear();
     // Children go with their parents: the whole doomed set is freed together.
     std::vector<std::unique_ptr<GameObject>> dying;

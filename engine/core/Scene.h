@@ -34,6 +34,11 @@ public:
     ScenePhysics* physics() const { return physics_.get(); }
     void setPhysics(std::unique_ptr<ScenePhysics> p);
 
+    /// An inert scene only holds what is built in it: its components get no callbacks at all,
+    /// so a file can be checked by building it without running any game logic.
+    void makeInert() { inert_ = true; }
+    bool inert() const { return inert_; }
+
     GameObject& createObject(std::string name, Transform* parent = nullptr);
 
     // Finds search live, active objects in creation order.
@@ -67,11 +72,12 @@ private:
         std::int64_t at;
     };
     void markDestroyed(GameObject& o);
-    static void notifyDestroyed(Component& c);
+    void notifyDestroyed(Component& c) const;
     void runDueDestroys();
 
     Runtime* runtime_;
     std::string name_;
+    bool inert_ = false;
     std::uint64_t nextCreation_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Ref<Component>> pendingStart_;

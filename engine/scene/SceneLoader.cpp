@@ -282,6 +282,7 @@ void registerTemplateAssets() {
         }
         Runtime& rt = checkingRuntime();
         Scene scratch(rt, "template check");
+        scratch.makeInert();
         try {
             buildTemplate(scratch, *t, nullptr);
         } catch (const LoadFailure& e) {
@@ -308,6 +309,7 @@ bool checkAllScenes(Runtime& runtime, std::string& error) {
                 continue;
             }
             Scene scratch(runtime, f.stem().string());
+            scratch.makeInert();
             if (!loadSceneFile(scratch, f, error)) return false;
         }
     }

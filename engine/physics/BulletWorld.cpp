@@ -1,0 +1,249 @@
+#include "engine/physics/BulletWorld.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/bullet/Convert.h"
+#include "engine/physics/bullet/RayQuery.h"
+#include "engine/physics/bullet/WorldImpl.h"
+
+#include <algorithm>
+
+namespace engine {
+
+using namespace bullet;
+
+bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    const Owner* oa = ownerOf(static_cast<const btCollisionObject*>(a->m_clientObject));
+    const Owner* ob = ownerOf(static_cast<const btCollisionObject*>(b->m_clientObject));
+    if (!oa || !ob) return true;
+    // Two static colliders never meet; nor do the parts of one body.
+    return (oa->family || ob->family) && oa->family != ob->family;
+}
+
+BulletWorld::Impl::Impl(Scene& s) : scene(s) {
+    world.setGravity(btVector3(0, kGravity, 0));
+    world.getPairCache()->setOverlapFilterCallback(&filter);
+}
+
+BulletWorld::Impl::~Impl() {
+    // Bullet's world reads its objects when it goes: take them out first.
+    for (auto& c : colliders) removeFromWorld(*c);
+    for (auto& b : bodies) removeFromWorld(*b);
+}
+
+BulletWorld::BulletWorld(Scene& scene) : impl_(std::make_unique<Impl>(scene)) {
+    // A world plugged into a scene that already has objects takes them in.
+    for (auto& o : scene.objects())
+        for (auto& c : o->components()) {
+            if (c->destroyed()) continue;
+            if (auto* body = dynamic_cast<RigidBody*>(c.get())) add(*body);
+            if (auto* collider = dynamic_cast<Collider*>(c.get())) add(*collider);
+        }
+}
+
+BulletWorld::~BulletWorld() = default;
+
+BulletWorld* BulletWorld::of(const Scene& scene) { return dynamic_cast<BulletWorld*>(scene.physics()); }
+
+void BulletWorld::step(float seconds) {
+    impl_->sync(true);
+    // One fixed step per call, no substeps: a force then acts during exactly this step.
+    impl_->world.stepSimulation(seconds, 0);
+    impl_->readBack();
+    impl_->followBodies();
+    std::vector<TriggerEvent> events;
+    impl_->triggers.update(impl_->dispatcher, [this](ColliderId id) { return impl_->colliderById(id); }, events);
+    dispatch(events);
+}
+
+RaycastHit BulletWorld::raycast(const Ray& ray, const GameObject* ignore) {
+    impl_->prepareQuery();
+    const RayResult r = castRay(impl_->world, ray, ignore, ignore ? impl_->familyOf(*ignore) : 0);
+    Collider* hit = impl_->colliderById(r.collider);
+    if (!hit) return {};
+    return {Ref<Collider>(hit), r.distance, r.point};
+}
+
+// ---- registration ----
+
+void BulletWorld::touch() { impl_->dirty = true; }
+
+void BulletWorld::add(RigidBody& body) {
+    if (impl_->bodyByComponent.count(&body)) return;
+    auto entry = std::make_unique<BodyEntry>();
+    entry->component = &body;
+    entry->key = &body;
+    entry->id = impl_->nextId++;
+    entry->owner.object = &body.gameObject();
+    entry->owner.family = entry->id;
+    if (!impl_->bodyByObject.emplace(&body.gameObject(), entry.get()).second)
+        debugLog("RigidBody on '" + body.gameObject().name + "': the object already has a rigid body; this one is ignored");
+    impl_->bodyByComponent[&body] = entry.get();
+    impl_->bodies.push_back(std::move(entry));
+    impl_->dirty = true;
+}
+
+void BulletWorld::remove(RigidBody& body) {
+    if (BodyEntry* b = impl_->entry(body)) impl_->erase(*b);
+}
+
+void BulletWorld::add(Collider& collider) {
+    if (impl_->colliderByComponent.count(&collider)) return;
+    auto entry = std::make_unique<ColliderEntry>();
+    entry->component = &collider;
+    entry->key = &collider;
+    entry->id = impl_->nextId++;
+    entry->owner.object = &collider.gameObject();
+    entry->owner.collider = entry->id;
+    impl_->colliderByComponent[&collider] = entry.get();
+    impl_->colliderByIdMap[entry->id] = entry.get();
+    impl_->colliders.push_back(std::move(entry));
+    impl_->dirty = true;
+}
+
+void BulletWorld::remove(Collider& collider) {
+    auto it = impl_->colliderByComponent.find(&collider);
+    if (it == impl_->colliderByComponent.end()) return;
+    // The collider is still alive here (its object goes after every onDestroy), so the other
+    // side can be told.
+    dispatch(impl_->erase(*it->second));
+}
+
+// ---- what RigidBody forwards ----
+
+Vec3 BulletWorld::velocity(const RigidBody& body) const {
+    const BodyEntry* b = impl_->entry(body);
+    if (!b || body.isKinematic()) return Vec3{0};
+    return b->body ? toVec3(b->body->getLinearVelocity()) : b->pendingVelocity;
+}
+
+void BulletWorld::setVelocity(const RigidBody& body, Vec3 v) {
+    BodyEntry* b = impl_->entry(body);
+    if (!b || body.isKinematic()) return;
+    b->pendingVelocity = v;
+    if (!b->body || b->applied.kinematic) return;
+    b->body->setLinearVelocity(toBt(v));
+    b->body->activate(true);
+}
+
+Vec3 BulletWorld::angularVelocity(const RigidBody& body) const {
+    const BodyEntry* b = impl_->entry(body);
+    if (!b || !b->body || body.isKinematic()) return Vec3{0};
+    return toVec3(b->body->getAngularVelocity());
+}
+
+void BulletWorld::setAngularVelocity(const RigidBody& body, Vec3 radiansPerSecond) {
+    BodyEntry* b = impl_->entry(body);
+    if (!b || !b->body || body.isKinematic() || b->applied.kinematic) return;
+    b->body->setAngularVelocity(toBt(radiansPerSecond));
+    b->body->activate(true);
+}
+
+void BulletWorld::addForce(const RigidBody& body, Vec3 force) {
+    if (BodyEntry* b = impl_->entry(body)) b->pendingForce += force;
+}
+
+void BulletWorld::addForceAtPosition(const RigidBody& body, Vec3 force, Vec3 point) {
+    BodyEntry* b = impl_->entry(body);
+    if (!b) return;
+    // The body turns about its centre of mass: the middle of its shape.
+    const Vec3 centre = b->body ? toVec3(b->body->getCenterOfMassPosition()) : body.transform().position();
+    b->pendingForce += force;
+    b->pendingTorque += glm::cross(point - centre, force);
+}
+
+void BulletWorld::addImpulse(const RigidBody& body, Vec3 impulse) {
+    BodyEntry* b = impl_->entry(body);
+    if (!b || body.isKinematic()) return;
+    if (!b->body) {
+        b->pendingVelocity += impulse / std::max(body.mass, 1e-6f);
+        return;
+    }
+    if (b->applied.kinematic) return;
+    b->body->applyCentralImpulse(toBt(impulse));
+    b->body->activate(true);
+}
+
+// ---- bookkeeping ----
+
+BodyEntry* BulletWorld::Impl::entry(const RigidBody& body) const {
+    auto it = bodyByComponent.find(&body);
+    return it == bodyByComponent.end() ? nullptr : it->second;
+}
+
+BodyEntry* BulletWorld::Impl::liveBodyOn(const GameObject& o) const {
+    auto it = bodyByObject.find(&o);
+    return it != bodyByObject.end() && it->second->live ? it->second : nullptr;
+}
+
+BodyId BulletWorld::Impl::familyOf(const GameObject& o) const {
+    for (const Transform* t = &o.transform(); t; t = t->parent())
+        if (const BodyEntry* b = liveBodyOn(t->gameObject())) return b->id;
+    return 0;
+}
+
+Collider* BulletWorld::Impl::colliderById(ColliderId id) const {
+    auto it = colliderByIdMap.find(id);
+    return it == colliderByIdMap.end() ? nullptr : it->second->component.get();
+}
+
+void BulletWorld::Impl::erase(BodyEntry& b) {
+    dirty = true;
+    removeFromWorld(b);
+    bodyByComponent.erase(b.key);
+    if (auto it = bodyByObject.find(b.owner.object); it != bodyByObject.end() && it->second == &b) bodyByObject.erase(it);
+    std::erase_if(bodies, [&b](const auto& e) { return e.get() == &b; });
+}
+
+std::vector<TriggerEvent> BulletWorld::Impl::erase(ColliderEntry& c) {
+    std::vector<TriggerEvent> exits;
+    dirty = true;
+    removeFromWorld(c);
+    triggers.forget(c.id, exits);
+    colliderByIdMap.erase(c.id);
+    colliderByComponent.erase(c.key);
+    std::erase_if(colliders, [&c](const auto& e) { return e.get() == &c; });
+    return exits;
+}
+
+void BulletWorld::Impl::dropFreed() {
+    std::vector<BodyEntry*> deadBodies;
+    for (auto& b : bodies)
+        if (!b->component) deadBodies.push_back(b.get());
+    for (BodyEntry* b : deadBodies) erase(*b);
+    std::vector<ColliderEntry*> deadColliders;
+    for (auto& c : colliders)
+        if (!c->component) deadColliders.push_back(c.get());
+    for (ColliderEntry* c : deadColliders) erase(*c);  // nobody is left to tell
+}
+
+void BulletWorld::Impl::addToWorld(BodyEntry& b) {
+    if (b.inWorld || !b.body) return;
+    // Explicit bits of our own; PairFilter makes the real decision.
+    world.addRigidBody(b.body.get(), 1, -1);
+    if (!b.applied.gravity) b.body->setGravity(btVector3(0, 0, 0));
+    b.inWorld = true;
+}
+
+void BulletWorld::Impl::removeFromWorld(BodyEntry& b) {
+    if (!b.inWorld) return;
+    world.removeRigidBody(b.body.get());
+    b.inWorld = false;
+}
+
+void BulletWorld::Impl::addToWorld(ColliderEntry& c) {
+    if (c.inWorld || !c.object) return;
+    world.addCollisionObject(c.object.get(), 1, -1);
+    c.inWorld = true;
+}
+
+void BulletWorld::Impl::removeFromWorld(ColliderEntry& c) {
+    if (!c.inWorld) return;
+    world.removeCollisionObject(c.object.get());
+    c.inWorld = false;
+}
+
+} // namespace engine

@@ -1,0 +1,73 @@
+// engine/physics/bullet/WorldImpl.h — the inside of BulletWorld: the Bullet world and the
+// entries of the scene's bodies and colliders, in the order they were registered.
+#pragma once
+
+#include "engine/physics/BulletWorld.h"
+#include "engine/physics/bullet/Entries.h"
+#include "engine/physics/bullet/TriggerTracker.h"
+
+#include <unordered_map>
+
+namespace engine::bullet {
+
+/// Which pairs Bullet may even look at: our own rules instead of its group bits, which would
+/// let kinematic and static objects never meet a sensing volume.
+class PairFilter final : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
+} // namespace engine::bullet
+
+namespace engine {
+
+struct BulletWorld::Impl {
+    explicit Impl(Scene& s);
+    ~Impl();
+
+    // Bringing Bullet up to date with the scene (WorldSync.cpp).
+    void sync(bool beforeStep);
+    void dropFreed();
+    void placeCollider(bullet::ColliderEntry& c);
+    void syncBody(bullet::BodyEntry& b, bool beforeStep);
+    void rebuildBody(bullet::BodyEntry& b, const bullet::BodySettings& settings);
+    void syncLone(bullet::ColliderEntry& c);
+    void rebuildLone(bullet::ColliderEntry& c, const bullet::ScaledShape& shape);
+    void readBack();
+    void followBodies();
+    void prepareQuery();
+
+    // Bookkeeping (BulletWorld.cpp).
+    bullet::BodyEntry* liveBodyOn(const GameObject& o) const;
+    bullet::BodyId familyOf(const GameObject& o) const;
+    bullet::BodyEntry* entry(const RigidBody& body) const;
+    Collider* colliderById(bullet::ColliderId id) const;
+    void addToWorld(bullet::BodyEntry& b);
+    void removeFromWorld(bullet::BodyEntry& b);
+    void addToWorld(bullet::ColliderEntry& c);
+    void removeFromWorld(bullet::ColliderEntry& c);
+    void erase(bullet::BodyEntry& b);
+    /// Forgets a collider; returns the exits of its trigger contacts.
+    std::vector<bullet::TriggerEvent> erase(bullet::ColliderEntry& c);
+
+    Scene& scene;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    bullet::PairFilter filter;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+
+    std::vector<std::unique_ptr<bullet::BodyEntry>> bodies;
+    std::vector<std::unique_ptr<bullet::ColliderEntry>> colliders;
+    std::unordered_map<const RigidBody*, bullet::BodyEntry*> bodyByComponent;
+    std::unordered_map<const GameObject*, bullet::BodyEntry*> bodyByObject;
+    std::unordered_map<const Collider*, bullet::ColliderEntry*> colliderByComponent;
+    std::unordered_map<bullet::ColliderId, bullet::ColliderEntry*> colliderByIdMap;
+    std::uint64_t nextId = 1;
+    bullet::TriggerTracker triggers;
+    bool aabbsStale = false;  // bodies moved by a step since Bullet last fitted their boxes
+    bool dirty = true;        // registrations or flags changed since the last sync
+};
+
+} // namespace engine

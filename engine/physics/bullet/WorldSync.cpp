@@ -1,0 +1,215 @@
+// Bringing Bullet up to date with the scene before each step and each ray, and the bodies'
+// poses back into the scene after each step.
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/bullet/Convert.h"
+#include "engine/physics/bullet/WorldImpl.h"
+
+#include <algorithm>
+
+namespace engine {
+
+using namespace bullet;
+
+namespace {
+
+constexpr float kFriction = 0.6f;       // fighters stop soon after a push instead of gliding
+constexpr float kRestitution = 0.0f;    // nothing in a street fight bounces
+constexpr float kMinMass = 1e-3f;       // kg
+
+bool isLive(const Component& c) { return !c.destroyed() && c.gameObject().activeInHierarchy(); }
+
+BodySettings settingsOf(const RigidBody& rb) {
+    BodySettings s;
+    s.mass = std::max(rb.mass, kMinMass);
+    s.kinematic = rb.isKinematic();
+    s.gravity = rb.useGravity;
+    s.angularFactor = {rb.freezeRotationX ? 0 : 1, rb.freezeRotationY ? 0 : 1, rb.freezeRotationZ ? 0 : 1};
+    s.drag = std::clamp(rb.drag, 0.0f, 1.0f);
+    s.angularDrag = std::clamp(rb.angularDrag, 0.0f, 1.0f);
+    return s;
+}
+
+void place(btCollisionObject& o, const Transform& t, Vec3 offset) {
+    const btTransform pose = poseOf(t) * btTransform(btQuaternion::getIdentity(), toBt(offset));
+    o.setWorldTransform(pose);
+    // Also the interpolation pose: a teleport must not look like a fast move.
+    o.setInterpolationWorldTransform(pose);
+}
+
+} // namespace
+
+void BulletWorld::Impl::sync(bool beforeStep) {
+    dirty = false;
+    dropFreed();
+    for (auto& b : bodies) {
+        b->live = isLive(*b->component);
+        b->wanted.clear();
+    }
+    for (auto& c : colliders) placeCollider(*c);
+    for (auto& b : bodies) syncBody(*b, beforeStep);
+    for (auto& c : colliders) syncLone(*c);
+}
+
+void BulletWorld::Impl::placeCollider(ColliderEntry& c) {
+    const Collider& collider = *c.component;
+    const GameObject& o = collider.gameObject();
+    c.live = isLive(collider);
+    BodyEntry* own = c.live ? liveBodyOn(o) : nullptr;
+    // Solid colliders on a body's own object are its shape; everything else stands alone.
+    c.home = own && !collider.isTrigger() ? own : nullptr;
+    c.family = familyOf(o);
+    if (c.home) c.home->wanted.push_back({c.id, scaled(collider.shape(), o.transform().lossyScale())});
+}
+
+void BulletWorld::Impl::syncBody(BodyEntry& b, bool beforeStep) {
+    if (!b.live || liveBodyOn(b.component->gameObject()) != &b) {  // a second body on one object stays out
+        removeFromWorld(b);
+        return;
+    }
+    const BodySettings settings = settingsOf(*b.component);
+    const Transform& t = b.component->transform();
+    if (!b.body || !(settings == b.applied) || !(b.wanted == b.parts)) {
+        rebuildBody(b, settings);
+    } else if (!b.inWorld || t.version() != b.seenVersion) {
+        place(*b.body, t, b.shape.offset);
+        b.seenVersion = t.version();
+        if (!b.applied.kinematic) b.body->activate(true);
+        addToWorld(b);
+        world.updateSingleAabb(b.body.get());
+    }
+    if (!beforeStep) return;
+    if (!b.applied.kinematic && (b.pendingForce != Vec3{0} || b.pendingTorque != Vec3{0})) {
+        b.body->activate(true);
+        b.body->applyCentralForce(toBt(b.pendingForce));
+        b.body->applyTorque(toBt(b.pendingTorque));
+    }
+    b.pendingForce = b.pendingTorque = Vec3{0};
+}
+
+void BulletWorld::Impl::rebuildBody(BodyEntry& b, const BodySettings& settings) {
+    // A fresh Bullet body is the plain way to change mass, kinematic flag or shape: motion
+    // carries over between dynamic states; a kinematic body stands still.
+    const bool keepMotion = b.body && !b.applied.kinematic && !settings.kinematic;
+    const btVector3 v = keepMotion ? b.body->getLinearVelocity() : toBt(settings.kinematic ? Vec3{0} : b.pendingVelocity);
+    const btVector3 w = keepMotion ? b.body->getAngularVelocity() : btVector3(0, 0, 0);
+    removeFromWorld(b);
+    b.body.reset();
+    if (!b.shape.root || !(b.wanted == b.parts)) {
+        std::vector<ScaledShape> shapes;
+        b.owner.children.clear();
+        for (const BodyPart& p : b.wanted) {
+            shapes.push_back(p.shape);
+            b.owner.children.push_back(p.collider);
+        }
+        b.shape = makeBodyShape(shapes);
+        b.parts = b.wanted;
+    }
+    const float mass = settings.kinematic ? 0 : settings.mass;
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0 && !b.parts.empty()) b.shape.root->calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, b.shape.root.get(), inertia);
+    info.m_friction = kFriction;
+    info.m_restitution = kRestitution;
+    info.m_linearDamping = settings.drag;
+    info.m_angularDamping = settings.angularDrag;
+    b.body = std::make_unique<btRigidBody>(info);
+    b.body->setUserPointer(&b.owner);
+    if (settings.kinematic) {
+        b.body->setCollisionFlags(b.body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        b.body->setActivationState(DISABLE_DEACTIVATION);
+    } else {
+        b.body->setAngularFactor(toBt(settings.angularFactor));
+        b.body->setLinearVelocity(v);
+        b.body->setAngularVelocity(w * toBt(settings.angularFactor));
+    }
+    if (!settings.gravity) b.body->setFlags(b.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    b.applied = settings;
+    b.pendingVelocity = Vec3{0};
+    place(*b.body, b.component->transform(), b.shape.offset);
+    b.seenVersion = b.component->transform().version();
+    addToWorld(b);
+}
+
+void BulletWorld::Impl::syncLone(ColliderEntry& c) {
+    if (!c.live || c.home) {
+        removeFromWorld(c);
+        if (c.home) c.object.reset();  // now part of its body's shape
+        return;
+    }
+    const Collider& collider = *c.component;
+    const Transform& t = collider.transform();
+    const ScaledShape shape = scaled(collider.shape(), t.lossyScale());
+    if (!c.object || !(shape == c.applied) || c.family != c.owner.family) {
+        // Re-adding also makes Bullet ask PairFilter again about every pair.
+        rebuildLone(c, shape);
+    } else if (!c.inWorld || t.version() != c.seenVersion) {
+        place(*c.object, t, c.shape.offset);
+        c.seenVersion = t.version();
+        addToWorld(c);
+        world.updateSingleAabb(c.object.get());
+    }
+    const int flags = c.object->getCollisionFlags();
+    const int trigger = btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    // Flipped in place: Bullet keeps reporting contacts, it just stops pushing.
+    c.object->setCollisionFlags(collider.isTrigger() ? flags | trigger : flags & ~trigger);
+}
+
+void BulletWorld::Impl::rebuildLone(ColliderEntry& c, const ScaledShape& shape) {
+    removeFromWorld(c);
+    if (!c.object || !(shape == c.applied)) {
+        c.object.reset();
+        c.shape = makeLone(shape);
+        c.applied = shape;
+        c.object = std::make_unique<btCollisionObject>();
+        c.object->setCollisionShape(c.shape.root.get());
+        c.object->setUserPointer(&c.owner);
+        c.object->setFriction(kFriction);
+        c.object->setRestitution(kRestitution);
+        // Moved only by its transform; kept awake so it keeps sensing bodies that sleep.
+        c.object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+        c.object->setActivationState(DISABLE_DEACTIVATION);
+    }
+    c.owner.family = c.family;
+    place(*c.object, c.component->transform(), c.shape.offset);
+    c.seenVersion = c.component->transform().version();
+    addToWorld(c);
+}
+
+void BulletWorld::Impl::readBack() {
+    for (auto& b : bodies) {
+        if (!b->inWorld || b->applied.kinematic) continue;
+        // A sleeping body does not move: its resting pose is written once.
+        const bool asleep = !b->body->isActive();
+        if (asleep && b->settled) continue;
+        b->settled = asleep;
+        Transform& t = b->component->transform();
+        const btTransform pose = b->body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), toBt(-b->shape.offset));
+        t.setPosition(toVec3(pose.getOrigin()));
+        t.setRotation(toQuat(pose.getRotation()));
+        b->seenVersion = t.version();
+    }
+    aabbsStale = true;
+}
+
+void BulletWorld::Impl::followBodies() {
+    // Trigger volumes and child colliders go where the step moved their bodies, for the rays
+    // of this frame; the next step's sync would do it too.
+    for (auto& c : colliders) {
+        if (!c->inWorld) continue;
+        const Transform& t = c->component->transform();
+        if (t.version() == c->seenVersion) continue;
+        place(*c->object, t, c->shape.offset);
+        c->seenVersion = t.version();
+    }
+}
+
+void BulletWorld::Impl::prepareQuery() {
+    if (dirty) sync(false);
+    if (aabbsStale) world.updateAabbs();
+    aabbsStale = false;
+}
+
+} // namespace engine

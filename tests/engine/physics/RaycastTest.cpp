@@ -1,0 +1,125 @@
+// Ray casts: the closest hit and its exact distance, skipping the caster and IgnoreRaycast.
+#include "PhysicsFixture.h"
+
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+
+using namespace physics_test;
+
+namespace {
+
+/// A capsule fighter 5 m ahead of a caster fighter whose eye camera looks at it, and a hand
+/// box of the caster's own, in front of its eyes.
+struct Rays : PhysicsTest {
+    GameObject* self = nullptr;
+    GameObject* eyes = nullptr;
+    GameObject* target = nullptr;
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        self = &make("Self", {0, 0, 0});
+        body(*self, false);
+        capsule(*self);
+        eyes = &make("Eyes", {0, 1.5f, 0}, &self->transform());
+        eyes->addComponent<Camera>();
+        GameObject& hand = make("Hand", {0, 1.5f, 0.8f}, &self->transform());
+        box(hand, Vec3{0.2f});
+        target = &make("Target", {0, 0, 5});
+        body(*target, false);
+        capsule(*target);
+    }
+    Camera& camera() { return *eyes->getComponent<Camera>(); }
+    std::string hitName(const RaycastHit& hit) { return hit ? hit.collider->gameObject().name : "none"; }
+};
+
+} // namespace
+
+TEST_F(PhysicsTest, RaysReportTheExactDistanceToACapsule) {
+    struct Case {
+        Vec3 origin;
+        Vec3 direction;
+        float distance;
+    };
+    const Case cases[] = {
+        {{0, 1, 0}, {0, 0, 1}, 4.5f},     // the straight side
+        {{0, 1.8f, 0}, {0, 0, 1}, 4.6f},  // the upper cap: 5 − √(0.5² − 0.3²)
+        {{10, 1, 5}, {-1, 0, 0}, 9.5f},   // from the side
+        {{0, 10, 5}, {0, -1, 0}, 8.0f},   // from above onto the top
+        {{0, 1, -3000}, {0, 0, 1}, 3004.5f},  // far away: no length limit
+    };
+    GameObject& target = make("Target", {0, 0, 5});
+    capsule(target);
+    for (const Case& c : cases) {
+        const RaycastHit hit = raycast(scene(), Ray{c.origin, c.direction});
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit.collider.get(), target.getComponent<Collider>());
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f * std::max(1.0f, c.distance / 100));
+    }
+}
+
+TEST_F(Rays, TheCastersOwnCollidersAreSkipped) {
+    const std::pair<const GameObject*, const char*> cases[] = {
+        {nullptr, "Hand"},  // without a caster its hand is in the way
+        {eyes, "Target"},   // the eyes skip their body and everything on it
+        {self, "Target"},   // the body skips its children
+    };
+    for (auto [caster, expected] : cases)
+        EXPECT_EQ(hitName(raycast(scene(), centreRay(camera()), caster)), expected);
+    const RaycastHit hit = raycastFromCentre(camera());
+    EXPECT_EQ(hitName(hit), "Target");
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+}
+
+TEST_F(Rays, SensingVolumesOnIgnoreRaycastAreSeenThroughOtherTriggersAreHit) {
+    GameObject& detector = make("Detector", {0, 1, 0}, &target->transform());
+    sphere(detector, 3, true);
+    for (auto [layer, name, distance] : {std::tuple{layers::IgnoreRaycast, "Target", 4.5f},
+                                         std::tuple{layers::Default, "Detector", 5 - std::sqrt(8.75f)}}) {
+        detector.layer = layer;
+        const RaycastHit hit = raycastFromCentre(camera());
+        EXPECT_EQ(hitName(hit), name);
+        EXPECT_NEAR(hit.distance, distance, 1e-4f);
+    }
+}
+
+TEST_F(Rays, AMissIsAnEmptyRecord) {
+    eyes->transform().setLocalRotation(eulerDegrees(0, 180, 0));
+    const RaycastHit hit = raycastFromCentre(camera());
+    EXPECT_EQ(hit.collider.get(), nullptr);
+    EXPECT_EQ(hit.distance, 0);
+}
+
+TEST_F(Rays, RaysSeeNewHiddenAndDestroyedCollidersAtOnceMovesAfterTheStep) {
+    step();
+    // Made this frame: seen at once.
+    GameObject& wall = make("Wall", {0, 1, 2});
+    box(wall, {4, 4, 0.5f});
+    EXPECT_EQ(hitName(raycastFromCentre(camera())), "Wall");
+    // Moved by game code: seen from the next step on.
+    wall.transform().setPosition({0, 1, 4});
+    EXPECT_NEAR(raycastFromCentre(camera()).distance, 1.75f, 1e-4f);
+    step();
+    EXPECT_NEAR(raycastFromCentre(camera()).distance, 3.75f, 1e-4f);
+    // Switched to a trigger: still hit (it is on the Default layer), and at once.
+    wall.getComponent<Collider>()->setTrigger(true);
+    EXPECT_EQ(hitName(raycastFromCentre(camera())), "Wall");
+    // Hidden: seen through.
+    wall.setActive(false);
+    EXPECT_EQ(hitName(raycastFromCentre(camera())), "Target");
+    wall.setActive(true);
+    // Destroyed: gone after the frame, and a kept hit reads empty.
+    const RaycastHit kept = raycastFromCentre(camera());
+    scene().destroy(wall);
+    step();
+    EXPECT_EQ(kept.collider.get(), nullptr);
+    EXPECT_EQ(hitName(raycastFromCentre(camera())), "Target");
+}
+
+TEST_F(Rays, AFallingBodyIsHitWhereTheLastStepLeftIt) {
+    target->getComponent<RigidBody>()->useGravity = true;
+    step(30);  // about 1.1 m down
+    const float drop = -target->transform().position().y;
+    ASSERT_GT(drop, 1.0f);
+    const RaycastHit hit = raycast(scene(), Ray{{0, 1 - drop, 0}, kForward}, self);
+    EXPECT_EQ(hitName(hit), "Target");
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+}
