@@ -1,2 +1,17 @@
-#include <cstdio>
-int main() { std::puts("callejon: starting"); return 0; }
+// app/main.cpp — `callejon`: the game's window, or its headless run (see --help).
+#include "engine/app/Application.h"
+#include "game/GameModule.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    engine::AppOptions options;
+    std::string error;
+    if (!options.parse({argv + 1, argv + argc}, error)) {
+        std::cerr << "callejon: " << error << '\n' << engine::AppOptions::usage() << '\n';
+        return 2;
+    }
+    game::registerAll();
+    engine::Application app(options, {CALLEJON_INSTALL_ASSETS, CALLEJON_SOURCE_ASSETS});
+    return app.run();
+}

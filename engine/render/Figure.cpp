@@ -1,5 +1,10 @@
 #include "engine/render/Figure.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
 namespace engine {
 
 void Figure::bind(Binding<Figure>& b) {
@@ -13,7 +18,45 @@ void Figure::bind(Binding<Figure>& b) {
      .field("shoes", &Figure::shoes)
      .field("hair", &Figure::hair)
      .field("cap", &Figure::cap)
-     .field("jacket", &Figure::jacket);
+     .field("jacket", &Figure::jacket)
+     .field("state", &Figure::state);
+}
+
+void Figure::awake() { scene().joinAnimationPhase(*this); }
+
+void Figure::pose(float dt) {
+    std::string name = state;
+    float normalized = 0, seconds = 0;
+    ownClock_ += dt;
+    if (Animator* a = animator.get(); a && a->currentState()) {
+        name = a->currentStateName();
+        normalized = a->normalizedTime();
+        seconds = a->timeInState();
+    } else {
+        seconds = ownClock_;
+        normalized = ownClock_;  // a held state cycles once a second
+    }
+    if (name != shownState_ || !posed_) {
+        from_ = last_;  // ease out of wherever the body was; the very first pose is not eased
+        blend_ = posed_ ? 0 : 1;
+        shownState_ = name;
+        posed_ = true;
+    }
+    blend_ = std::min(1.0f, blend_ + dt / kBlendSeconds);
+    last_ = FigurePose::mix(from_, poseFor(name, normalized, seconds), blend_);
+
+    BodyLooks looks{height, bulk, skin, top, bottom, shoes, hair, cap, jacket};
+    body_.build(looks, last_);
+    placeHand();
+}
+
+void Figure::placeHand() {
+    Transform* h = hand.get();
+    if (!h || h == &transform()) return;
+    const glm::mat4 world = transform().worldMatrix() * body_.rightHand;
+    h->setPosition(Vec3(world[3]));
+    h->setRotation(glm::normalize(glm::quat_cast(glm::mat3(glm::normalize(Vec3(world[0])), glm::normalize(Vec3(world[1])),
+                                                              glm::normalize(Vec3(world[2]))))));
 }
 
 } // namespace engine

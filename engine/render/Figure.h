@@ -1,10 +1,16 @@
 // engine/render/Figure.h — a blocky humanoid (head, torso, upper and lower arms and legs)
-// posed from its animation controller's current state and time in state.
+// posed from its animation controller's current state and time in state. The pose is worked
+// out in the frame's animation phase, window or not, and the hand anchor is moved to the posed
+// right fist (position and the forearm's rotation), so a weapon held under it moves with it
+// in headless runs too.
 #pragma once
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Binding.h"
 #include "engine/core/Component.h"
+#include "engine/render/FigureBody.h"
+
+#include <string>
 
 namespace engine {
 
@@ -21,8 +27,30 @@ public:
     Vec4 hair{0.1f, 0.07f, 0.05f, 1};
     bool cap = false;
     bool jacket = false;
+    std::string state;       ///< the state to hold without an animator (menus, props)
+
+    static constexpr float kBlendSeconds = 0.12f;  ///< a new state's pose eases in over this
+
+    /// The boxes as last posed, in the figure object's space.
+    const FigureBody& body() const { return body_; }
+    const std::string& poseState() const { return shownState_; }
+    /// Poses now from the animator (or `state`); the animation phase calls it every frame.
+    void pose(float dt);
 
     static void bind(Binding<Figure>& b);
+
+private:
+    void awake() override;
+    void start() override { pose(0); }
+    void animate(float dt) override { pose(dt); }
+    void placeHand();
+
+    FigureBody body_;
+    FigurePose from_, last_;
+    std::string shownState_;
+    float blend_ = 1;
+    bool posed_ = false;
+    float ownClock_ = 0;
 };
 
 } // namespace engine

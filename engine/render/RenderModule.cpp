@@ -2,10 +2,11 @@
 
 #include "engine/core/Camera.h"
 #include "engine/render/Figure.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace engine {
 void registerRenderComponents(ComponentRegistry& r) {
-    r.add<Camera>("Camera").add<MeshRenderer>("MeshRenderer").add<Figure>("Figure");
+    r.add<Camera>("Camera").add<MeshRenderer>("MeshRenderer").add<Figure>("Figure").add<Light>("Light");
 }
 } // namespace engine

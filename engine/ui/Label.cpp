@@ -6,7 +6,8 @@ void Label::bind(Binding<Label>& b) {
     b.field("text", &Label::text)
      .field("fontSize", &Label::fontSize)
      .field("color", &Label::color)
-     .field("alignment", &Label::alignment);
+     .field("alignment", &Label::alignment)
+     .field("shadow", &Label::shadow);
 }
 
 } // namespace engine

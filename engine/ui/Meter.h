@@ -2,11 +2,11 @@
 #pragma once
 
 #include "engine/core/Binding.h"
-#include "engine/core/Component.h"
+#include "engine/ui/Widget.h"
 
 namespace engine {
 
-class Meter : public Component {
+class Meter : public Widget {
 public:
     float minValue = 0;
     float maxValue = 100;
@@ -17,6 +17,7 @@ public:
 
     /// How full the bar is, 0 to 1.
     float fraction() const;
+    Vec2 extent() const override { return {size.x, size.y}; }
 
     static void bind(Binding<Meter>& b);
 };

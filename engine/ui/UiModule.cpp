@@ -1,10 +1,17 @@
 #include "engine/ui/UiModule.h"
 
+#include "engine/ui/Anchor.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Meter.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Slider.h"
 
 namespace engine {
 void registerUiComponents(ComponentRegistry& r) {
-    r.add<Meter>("Meter").add<Label>("Label");
+    r.add<Meter>("Meter").add<Label>("Label").add<Button>("Button").add<Slider>("Slider")
+     .add<Panel>("Panel").add<Anchor>("Anchor");
+    registerImageAssets();
 }
 } // namespace engine

@@ -1,0 +1,27 @@
+// engine/app/AppOptions.h — the command line of `callejon`.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct AppOptions {
+    bool headless = false;          ///< no window, no sound device, fixed 1/60 s frames
+    bool checkScenes = false;       ///< check every scene and template, then exit
+    bool gles = false;              ///< ask for an OpenGL ES 3.0 context
+    bool help = false;
+    std::string scene;              ///< empty: the start setting's scene
+    std::optional<double> seconds;  ///< stop after this long (game time when headless)
+    std::optional<long> frames;     ///< stop after this many frames
+    std::string dataDir;            ///< empty: CALLEJON_DATA_DIR, else SDL's pref path
+    std::string screenshot;         ///< PNG of the last frame
+    std::optional<int> quality;     ///< 0 to 5
+
+    /// Parses argv; false with `error` holding the one line to show.
+    bool parse(const std::vector<std::string>& args, std::string& error);
+    static const char* usage();
+};
+
+} // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/app/Window.h"
+
+#include "engine/app/EventPump.h"
+#include "engine/audio/MixerOutput.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/gl/Renderer.h"
+#include "engine/scene/SceneLoader.h"
+
+#include <SDL2/SDL.h>
+
+
+namespace engine {
+
+Window::Window() = default;
+
+Window::~Window() {
+    mixer_.reset();
+    renderer_.reset();
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlUp_) SDL_Quit();
+}
+
+bool Window::open(const AppOptions& options, std::string& error) {
+    // Touches arrive as fingers only; the mouse is a pointer of its own.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+        error = std::string("no display to open a window on (") + SDL_GetError() +
+                "); run `callejon --headless` for the headless mode: no window, no sound";
+        return false;
+    }
+    sdlUp_ = true;
+    // SDL falls back to its off-screen driver when there is no display; only take it when asked
+    // for (SDL_VIDEODRIVER=offscreen renders tests without an X server).
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        error = "no display to open a window on; run `callejon --headless` for the headless mode: no window, no sound";
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, options.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, options.gles ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window_ = SDL_CreateWindow("Callejón", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        error = std::string("no window could be opened (") + SDL_GetError() +
+                "); run `callejon --headless` for the headless mode: no window, no sound";
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        error = std::string("no OpenGL ") + (options.gles ? "ES 3.0" : "3.3 core") + " context (" + SDL_GetError() +
+                "); run `callejon --headless` for the headless mode";
+        return false;
+    }
+    SDL_GL_SetSwapInterval(1);
+    debugLog("video: " + driver);
+    renderer_ = std::make_unique<Renderer>();
+    if (!renderer_->init(options.gles, error)) return false;
+    openSound();
+    return true;
+}
+
+void Window::openSound() {
+    std::string error;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        mixer_ = std::make_unique<MixerOutput>();
+        if (mixer_->open(error)) {
+            AudioOutput::install(mixer_.get());
+            return;
+        }
+        mixer_.reset();
+    } else {
+        error = SDL_GetError();
+    }
+    debugLog("no sound device (" + error + "); the game plays silent");
+}
+
+int Window::play(const AppOptions& options, const std::function<bool(Runtime&)>& start) {
+    std::unique_ptr<EventPump> events;
+    RuntimeHooks hooks;
+    hooks.makePhysics = makePhysics;
+    hooks.populateScene = populateSceneByName;
+    hooks.pollEvents = [&](Runtime& rt) { events->poll(rt); };
+    int width = 0, height = 0;
+    hooks.render = [&](Runtime& rt) {
+        SDL_GL_GetDrawableSize(window_, &width, &height);
+        renderer_->draw(rt, width, height);
+    };
+    Runtime rt(hooks);
+    events = std::make_unique<EventPump>(rt, window_);
+    if (!start(rt)) return 1;
+
+    const long frameLimit = options.frames ? *options.frames : -1;
+    const double timeLimit = options.seconds ? *options.seconds : -1;
+    const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    double elapsed = 0;
+    long frames = 0;
+    while (!rt.quitRequested() && !events->closed()) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double real = static_cast<double>(now - last) * tick;
+        last = now;
+        rt.frame(static_cast<float>(real));
+        elapsed += real;
+        ++frames;
+        const bool lastFrame = (frameLimit > 0 && frames >= frameLimit) || (timeLimit > 0 && elapsed >= timeLimit);
+        if (lastFrame && !options.screenshot.empty()) {
+            std::string error;
+            if (renderer_->saveScreenshot(options.screenshot, width, height, error)) debugLog("screenshot " + options.screenshot);
+            else debugLog("no screenshot: " + error);
+        }
+        SDL_GL_SwapWindow(window_);
+        if (lastFrame) break;
+    }
+    return 0;
+}
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/input/TouchButton.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/input/TouchKit.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void TouchButton::bind(Binding<TouchButton>& b) {
+    b.field("button", &TouchButton::button)
+     .field("caption", &TouchButton::caption)
+     .field("radius", &TouchButton::radius)
+     .field("fontSize", &TouchButton::fontSize)
+     .field("color", &TouchButton::color)
+     .field("pressedColor", &TouchButton::pressedColor)
+     .field("textColor", &TouchButton::textColor);
+}
+
+bool TouchButton::receivesPointer() const { return touchkit::shown(); }
+
+bool TouchButton::hitTest(Vec2 p) const {
+    const CanvasRect r = rect();
+    return glm::length(p - r.centre) <= radius * std::max(r.scale.x, r.scale.y);
+}
+
+void TouchButton::onPointerDown(const PointerEvent&) {
+    ++fingers_;
+    runtime().input.setButtonHeld(button, true);
+    runtime().input.pressButton(button);
+}
+
+void TouchButton::onPointerUp(const PointerEvent&) {
+    if (fingers_ == 0) return;
+    if (--fingers_ == 0) runtime().input.setButtonHeld(button, false);
+}
+
+void TouchButton::onDisable() {
+    if (fingers_ == 0) return;
+    fingers_ = 0;
+    runtime().input.setButtonHeld(button, false);
+}
+
+} // namespace engine

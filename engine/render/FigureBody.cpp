@@ -1,0 +1,76 @@
+#include "engine/render/FigureBody.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+namespace {
+
+glm::mat4 rotX(const glm::mat4& m, float deg) { return glm::rotate(m, glm::radians(deg), Vec3{1, 0, 0}); }
+glm::mat4 rotY(const glm::mat4& m, float deg) { return glm::rotate(m, glm::radians(deg), Vec3{0, 1, 0}); }
+glm::mat4 rotZ(const glm::mat4& m, float deg) { return glm::rotate(m, glm::radians(deg), Vec3{0, 0, 1}); }
+glm::mat4 move(const glm::mat4& m, Vec3 v) { return glm::translate(m, v); }
+
+Vec4 shade(Vec4 c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+} // namespace
+
+void FigureBody::add(const glm::mat4& m, Vec3 size, Vec4 color) {
+    if (count < kMaxParts) parts[count++] = {m, size, color};
+}
+
+void FigureBody::build(const BodyLooks& look, const FigurePose& pose) {
+    count = 0;
+    const float H = look.height;
+    const float B = look.bulk;
+    const float hipY = 0.47f * H, upperLeg = 0.235f * H, lowerLeg = 0.225f * H;
+    const float torsoLen = 0.30f * H, torsoW = 0.25f * H * B, torsoD = 0.14f * H * B;
+    const float head = 0.135f * H, upperArm = 0.165f * H, lowerArm = 0.165f * H;
+    const float armW = 0.07f * H * std::max(B, 0.8f), legW = 0.095f * H * B;
+
+    glm::mat4 root = move(glm::mat4(1), pose.rootOffset * H);
+    root = rotY(root, pose.rootYaw);
+    root = rotX(root, pose.rootPitch);
+    root = rotZ(root, pose.rootRoll);
+
+    const glm::mat4 pelvis = move(root, {0, hipY, 0});
+    add(move(pelvis, {0, 0.02f * H, 0}), {torsoW * 0.95f, 0.09f * H, torsoD * 0.95f}, look.bottom);
+
+    // Legs hang from the pelvis, unaffected by the torso's lean.
+    for (int side = -1; side <= 1; side += 2) {
+        const LimbPose& leg = side < 0 ? pose.legL : pose.legR;
+        glm::mat4 hip = rotX(move(pelvis, {side * torsoW * 0.26f, 0, 0}), -leg.swing);
+        add(move(hip, {0, -upperLeg * 0.5f, 0}), {legW, upperLeg, legW * 1.05f}, look.bottom);
+        glm::mat4 knee = rotX(move(hip, {0, -upperLeg, 0}), leg.bend);
+        add(move(knee, {0, -lowerLeg * 0.5f, 0}), {legW * 0.9f, lowerLeg, legW * 0.95f}, shade(look.bottom, 0.85f));
+        add(move(knee, {0, -lowerLeg - 0.02f * H, 0.03f * H}), {legW * 1.05f, 0.045f * H, legW * 1.7f}, look.shoes);
+    }
+
+    glm::mat4 torso = rotX(rotY(pelvis, pose.twist), pose.lean);
+    torso = move(torso, {0, 0.05f * H, 0});
+    add(move(torso, {0, torsoLen * 0.5f, 0}), {torsoW, torsoLen, torsoD}, look.top);
+    if (look.jacket)  // an open jacket shows the shirt down the front
+        add(move(torso, {0, torsoLen * 0.5f, torsoD * 0.5f}), {torsoW * 0.3f, torsoLen * 0.92f, 0.01f * H}, shade(look.top, 1.8f));
+
+    glm::mat4 neck = rotX(move(torso, {0, torsoLen + 0.015f * H, 0}), pose.nod);
+    add(move(neck, {0, head * 0.5f, 0}), {head * 0.9f, head, head}, look.skin);
+    if (look.cap) {
+        add(move(neck, {0, head * 1.02f, 0}), {head * 0.98f, head * 0.22f, head * 1.04f}, look.top);
+        add(move(neck, {0, head * 0.94f, head * 0.6f}), {head * 0.9f, head * 0.06f, head * 0.45f}, look.top);
+    } else {
+        add(move(neck, {0, head * 0.98f, -0.04f * head}), {head * 0.96f, head * 0.2f, head * 1.0f}, look.hair);
+    }
+
+    for (int side = -1; side <= 1; side += 2) {
+        const LimbPose& arm = side < 0 ? pose.armL : pose.armR;
+        glm::mat4 shoulder = move(torso, {side * (torsoW * 0.5f + armW * 0.55f), torsoLen - armW * 0.5f, 0});
+        shoulder = rotX(rotZ(shoulder, side * arm.raise), -arm.swing);
+        const Vec4 sleeve = look.jacket ? shade(look.top, 0.9f) : look.top;
+        add(move(shoulder, {0, -upperArm * 0.5f, 0}), {armW, upperArm, armW}, sleeve);
+        glm::mat4 elbow = rotX(move(shoulder, {0, -upperArm, 0}), -arm.bend);
+        add(move(elbow, {0, -lowerArm * 0.45f, 0}), {armW * 0.9f, lowerArm * 0.9f, armW * 0.9f}, look.jacket ? sleeve : look.skin);
+        add(move(elbow, {0, -lowerArm * 0.95f, 0}), {armW * 1.1f, armW * 1.1f, armW * 1.1f}, look.skin);
+        if (side > 0) rightHand = move(elbow, {0, -lowerArm * 0.95f, 0});
+    }
+}
+
+} // namespace engine

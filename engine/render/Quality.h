@@ -1,0 +1,41 @@
+// engine/render/Quality.h — the graphics quality levels 0 to 5, read from assets/quality.json:
+//
+//     { "levels": [ { "name": "Media", "renderScale": 0.8, "msaa": 0, "shadowMapSize": 1024,
+//                     "shadowSoftness": 0, "drawDistance": 80, "fogDensity": 0.025,
+//                     "lampLights": 4, "glow": false }, ... six entries ... ] }
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+struct QualityLevel {
+    std::string name;
+    float renderScale = 1;     ///< the 3D view's resolution ÷ the window's (the HUD stays sharp)
+    int msaa = 0;              ///< anti-aliasing samples; 0 or 1 is off
+    int shadowMapSize = 0;     ///< texels per side of the sun's shadow map; 0: no shadows
+    int shadowSoftness = 0;    ///< filter radius in texels: 0 hard edges, 3 soft
+    float drawDistance = 100;  ///< metres; farther objects are not drawn
+    float fogDensity = 0.02f;  ///< per metre, exponential-squared night haze
+    int lampLights = 0;        ///< how many street lamps and signs light their surroundings
+    bool glow = false;         ///< halos around lit signs and lamps
+};
+
+class QualityTable {
+public:
+    static constexpr int kLevels = 6;
+
+    /// Reads the table; false with `error` naming the file and the entry that is wrong.
+    bool read(const std::filesystem::path& file, std::string& error);
+    const QualityLevel& level(int index) const;
+
+    /// The table under the assets folder, read once (built-in defaults if it cannot be read).
+    static const QualityTable& shipped();
+
+private:
+    std::array<QualityLevel, kLevels> levels_{};
+};
+
+} // namespace engine

@@ -1,0 +1,144 @@
+#include "engine/render/gl/CanvasPainter.h"
+
+#include "engine/core/Scene.h"
+#include "engine/input/TouchButton.h"
+#include "engine/input/TouchJoystick.h"
+#include "engine/input/TouchKit.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Meter.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Slider.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+Vec4 lighter(Vec4 c, float k) { return {std::min(c.r + k, 1.0f), std::min(c.g + k, 1.0f), std::min(c.b + k, 1.0f), c.a}; }
+Vec4 faded(Vec4 c, float a) { return {c.r, c.g, c.b, c.a * a}; }
+constexpr Vec4 kShadow{0, 0, 0, 0.65f};
+
+} // namespace
+
+CanvasPainter::~CanvasPainter() {
+    for (auto& [image, tex] : textures_) glDeleteTextures(1, &tex);
+}
+
+void CanvasPainter::paint(Scene& scene) {
+    for (auto& o : scene.objects()) {
+        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        for (auto& c : o->components()) {
+            if (c->destroyed()) continue;
+            Component* p = c.get();
+            if (auto* w = dynamic_cast<Panel*>(p)) draw(*w);
+            else if (auto* w = dynamic_cast<Meter*>(p)) draw(*w);
+            else if (auto* w = dynamic_cast<Label*>(p)) draw(*w);
+            else if (auto* w = dynamic_cast<Button*>(p)) draw(*w);
+            else if (auto* w = dynamic_cast<Slider*>(p)) draw(*w);
+            else if (auto* w = dynamic_cast<TouchJoystick*>(p)) { if (touchkit::shown()) draw(*w); }
+            else if (auto* w = dynamic_cast<TouchButton*>(p)) { if (touchkit::shown()) draw(*w); }
+        }
+    }
+}
+
+GLuint CanvasPainter::texture(const Image& image) {
+    auto it = textures_.find(&image);
+    if (it != textures_.end()) return it->second;
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    textures_[&image] = t;
+    return t;
+}
+
+void CanvasPainter::caption(std::string_view text, Vec2 centre, float height, Vec4 color, bool shadow) {
+    if (text.empty()) return;
+    const float w = batch_.textWidth(font_, text, height);
+    const Vec2 left{centre.x - w * 0.5f, centre.y};
+    if (shadow) batch_.text(font_, text, left + Vec2{height * 0.05f, -height * 0.05f}, height, faded(kShadow, color.a));
+    batch_.text(font_, text, left, height, color);
+}
+
+void CanvasPainter::draw(const Panel& w) {
+    const CanvasRect r = w.rect();
+    const Vec2 centre = w.fullScreen ? Canvas::main().size() * 0.5f : r.centre;
+    const Vec2 size = w.fullScreen ? Canvas::main().size() : r.size;
+    if (w.image && !w.image->rgba.empty()) batch_.image(texture(*w.image), centre, size, w.color);
+    else batch_.rect(centre, size, w.color);
+}
+
+void CanvasPainter::draw(const Meter& w) {
+    const CanvasRect r = w.rect();
+    const float border = 3 * r.scale.y;
+    batch_.rect(r.centre, r.size + Vec2{border * 2}, {0, 0, 0, 0.55f});
+    batch_.rect(r.centre, r.size, w.backColor);
+    const float f = w.fraction();
+    if (f <= 0) return;
+    const Vec2 fill{r.size.x * f, r.size.y};
+    const Vec2 at{r.centre.x - r.size.x * 0.5f + fill.x * 0.5f, r.centre.y};
+    batch_.rect(at, fill, w.fillColor);
+    // A lighter band along the top makes the bar read as a bar, not a flat sticker.
+    batch_.rect(at + Vec2{0, fill.y * 0.3f}, {fill.x, fill.y * 0.25f}, faded(lighter(w.fillColor, 0.25f), 0.6f));
+}
+
+void CanvasPainter::draw(const Label& w) {
+    if (w.text.empty()) return;
+    const CanvasRect r = w.rect();
+    const float height = w.fontSize * r.scale.y;
+    const float width = batch_.textWidth(font_, w.text, height);
+    float x = r.centre.x;
+    if (w.alignment == "center") x -= width * 0.5f;
+    else if (w.alignment == "right") x -= width;
+    if (w.shadow) batch_.text(font_, w.text, {x + height * 0.06f, r.centre.y - height * 0.06f}, height, faded(kShadow, w.color.a));
+    batch_.text(font_, w.text, {x, r.centre.y}, height, w.color);
+}
+
+void CanvasPainter::draw(const Button& w) {
+    const CanvasRect r = w.rect();
+    Vec4 c = w.color;
+    if (!w.interactable) c = faded(c, 0.5f);
+    else if (w.pressed()) c = lighter(c, 0.25f);
+    else if (w.hovered()) c = lighter(c, 0.12f);
+    batch_.rect(r.centre, r.size + Vec2{4 * r.scale.y}, {1, 1, 1, 0.25f * c.a});
+    batch_.rect(r.centre, r.size, c);
+    caption(w.caption, r.centre, w.fontSize * r.scale.y, w.interactable ? w.textColor : faded(w.textColor, 0.5f), true);
+}
+
+void CanvasPainter::draw(const Slider& w) {
+    const CanvasRect r = w.rect();
+    const Vec2 bar{r.size.x, r.size.y * 0.4f};
+    batch_.rect(r.centre, bar, w.backColor);
+    const float f = w.fraction();
+    const float left = r.centre.x - r.size.x * 0.5f;
+    batch_.rect({left + bar.x * f * 0.5f, r.centre.y}, {bar.x * f, bar.y}, w.fillColor);
+    batch_.disc({left + bar.x * f, r.centre.y}, r.size.y * 0.5f, w.knobColor);
+}
+
+void CanvasPainter::draw(const TouchJoystick& w) {
+    const CanvasRect r = w.rect();
+    const float radius = w.radius * r.scale.x;
+    batch_.disc(r.centre, radius, w.baseColor);
+    batch_.disc(r.centre, radius, faded(w.knobColor, 0.8f), 4 * r.scale.x);
+    const float knob = radius * 0.45f;
+    const Vec2 at = r.centre + w.knob() * radius;
+    batch_.disc(at, knob, w.held() ? lighter(w.knobColor, 0.2f) : w.knobColor);
+    batch_.disc(at, knob, {1, 1, 1, 0.6f}, 3 * r.scale.x);
+}
+
+void CanvasPainter::draw(const TouchButton& w) {
+    const CanvasRect r = w.rect();
+    const float radius = w.radius * r.scale.x;
+    batch_.disc(r.centre, radius, w.held() ? w.pressedColor : w.color);
+    batch_.disc(r.centre, radius, {1, 1, 1, 0.55f}, 4 * r.scale.x);
+    caption(w.caption, r.centre, w.fontSize * r.scale.y, w.textColor, true);
+}
+
+} // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/render/gl/Meshes.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+using Tris = std::vector<Vec3>;
+
+void quad(Tris& t, Vec3 a, Vec3 b, Vec3 c, Vec3 d) { t.insert(t.end(), {a, b, c, a, c, d}); }
+
+Tris box() {
+    Tris t;
+    const float h = 0.5f;
+    for (int axis = 0; axis < 3; ++axis)
+        for (int s = -1; s <= 1; s += 2) {
+            Vec3 n{0}, u{0}, v{0};
+            n[axis] = static_cast<float>(s);
+            u[(axis + 1) % 3] = 1;
+            v[(axis + 2) % 3] = 1;
+            if (s < 0) std::swap(u, v);
+            const Vec3 c = n * h;
+            quad(t, c - u * h - v * h, c + u * h - v * h, c + u * h + v * h, c - u * h + v * h);
+        }
+    return t;
+}
+
+/// A latitude-longitude ring surface from y = y0 to y1 with radius profile r(y); caps optional.
+Tris lathe(const std::vector<Vec2>& profile, int sides) {
+    Tris t;
+    for (std::size_t i = 0; i + 1 < profile.size(); ++i)
+        for (int k = 0; k < sides; ++k) {
+            const float a0 = 2 * kPi * k / sides, a1 = 2 * kPi * (k + 1) / sides;
+            auto at = [&](std::size_t j, float a) { return Vec3{profile[j].x * std::cos(a), profile[j].y, profile[j].x * std::sin(a)}; };
+            quad(t, at(i, a0), at(i + 1, a0), at(i + 1, a1), at(i, a1));
+        }
+    return t;
+}
+
+Tris sphere(float radius, float halfMiddle, int rings, int sides) {
+    std::vector<Vec2> profile;
+    for (int i = 0; i <= rings; ++i) {
+        const float a = -kPi / 2 + kPi * i / rings;
+        const float y = radius * std::sin(a) + (i <= rings / 2 ? -halfMiddle : halfMiddle);
+        profile.push_back({radius * std::cos(a), y});
+        if (i == rings / 2 && halfMiddle > 0) profile.push_back({radius * std::cos(a), y + 2 * halfMiddle});
+    }
+    return lathe(profile, sides);
+}
+
+Tris cylinder(int sides) {
+    Tris t = lathe({{0, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {0, 0.5f}}, sides);
+    return t;
+}
+
+Tris plane() {
+    Tris t;
+    quad(t, {-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f});
+    return t;
+}
+
+} // namespace
+
+bool shapeNamed(std::string_view name, Shape& out) {
+    constexpr std::array<std::string_view, 5> names{"box", "sphere", "capsule", "cylinder", "plane"};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) {
+            out = static_cast<Shape>(i);
+            return true;
+        }
+    return false;
+}
+
+Meshes::~Meshes() {
+    for (Mesh& m : meshes_) {
+        if (m.vao) glDeleteVertexArrays(1, &m.vao);
+        if (m.vertices) glDeleteBuffers(1, &m.vertices);
+        if (m.instances) glDeleteBuffers(1, &m.instances);
+    }
+}
+
+void Meshes::build() {
+    make(Shape::Box, box());
+    make(Shape::Sphere, sphere(0.5f, 0, 8, 12));
+    make(Shape::Capsule, sphere(0.5f, 0.5f, 8, 12));
+    make(Shape::Cylinder, cylinder(12));
+    make(Shape::Plane, plane());
+}
+
+void Meshes::make(Shape shape, const Tris& tris) {
+    Mesh& m = meshes_[static_cast<int>(shape)];
+    glGenVertexArrays(1, &m.vao);
+    glBindVertexArray(m.vao);
+    glGenBuffers(1, &m.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(tris.size() * sizeof(Vec3)), tris.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
+    glGenBuffers(1, &m.instances);
+    glBindBuffer(GL_ARRAY_BUFFER, m.instances);
+    // Locations 1-4 the model matrix's columns, 5 the colour, 6 the extras.
+    for (int i = 0; i < 6; ++i) {
+        glEnableVertexAttribArray(1 + i);
+        glVertexAttribPointer(1 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(sizeof(Vec4) * i));
+        glVertexAttribDivisor(1 + i, 1);
+    }
+    glBindVertexArray(0);
+    m.count = static_cast<GLsizei>(tris.size());
+}
+
+void Meshes::upload(Shape shape, const std::vector<Instance>& list) {
+    Mesh& m = meshes_[static_cast<int>(shape)];
+    m.uploaded = static_cast<GLsizei>(list.size());
+    if (list.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, m.instances);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.size() * sizeof(Instance)), list.data(), GL_STREAM_DRAW);
+}
+
+int Meshes::draw(Shape shape) {
+    Mesh& m = meshes_[static_cast<int>(shape)];
+    if (m.uploaded == 0) return 0;
+    glBindVertexArray(m.vao);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, m.count, m.uploaded);
+    glBindVertexArray(0);
+    return 1;
+}
+
+} // namespace engine

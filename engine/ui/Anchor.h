@@ -1,0 +1,30 @@
+// engine/ui/Anchor.h — pins a group of widgets to a corner, an edge or the centre of the canvas.
+// The object's position (and so its children's) is then measured from that point, so the
+// group stays in its corner whatever the screen's shape.
+#pragma once
+
+#include "engine/core/Binding.h"
+#include "engine/core/Component.h"
+
+#include <string>
+
+namespace engine {
+
+class Anchor : public Component {
+public:
+    /// "center", "top", "bottom", "left", "right", "top-left", "top-right", "bottom-left" or
+    /// "bottom-right".
+    std::string point = "center";
+
+    /// The anchor point in canvas units for a canvas of `size`; the centre for an unknown name.
+    Vec2 position(Vec2 canvasSize) const;
+    /// The fraction of the canvas (0 to 1 on each axis) a point name stands for; false if unknown.
+    static bool fraction(std::string_view name, Vec2& out);
+
+    static void bind(Binding<Anchor>& b);
+
+private:
+    void start() override;
+};
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::bind(Binding<Button>& b) {
+    b.field("caption", &Button::caption)
+     .field("fontSize", &Button::fontSize)
+     .field("color", &Button::color)
+     .field("textColor", &Button::textColor)
+     .field("size", &Button::size)
+     .field("interactable", &Button::interactable)
+     .field("onClick", &Button::onClick);
+}
+
+void Button::onPointerUp(const PointerEvent& e) {
+    if (e.pointerId == pressedBy_) pressedBy_ = kNoPointer;
+}
+
+void Button::onPointerClick(const PointerEvent&) {
+    if (interactable) click();
+}
+
+void Button::click() {
+    ++clicks_;
+    // Copy: a handler may load a scene or change this list.
+    const std::vector<ButtonCall> calls = onClick;
+    for (const ButtonCall& c : calls) c.send(gameObject());
+}
+
+} // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Canvas::setScreen(int width, int height) {
+    pixels_ = {std::max(width, 1), std::max(height, 1)};
+    scale_ = std::min(pixels_.x / kReference.x, pixels_.y / kReference.y);
+    size_ = pixels_ / scale_;
+}
+
+Vec2 Canvas::fromPixels(Vec2 pixel) const { return {pixel.x / scale_, (pixels_.y - pixel.y) / scale_}; }
+
+Canvas& Canvas::main() {
+    static Canvas canvas;
+    return canvas;
+}
+
+} // namespace engine

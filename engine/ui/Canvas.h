@@ -1,0 +1,36 @@
+// engine/ui/Canvas.h — the user interface's space: 1280×720 logical units scaled to fit the
+// screen, origin at the bottom-left corner, x right, y up. On a wider or taller screen the
+// canvas grows in that direction, so widgets anchored to corners and edges stay in them.
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Canvas {
+public:
+    static constexpr Vec2 kReference{1280, 720};
+
+    /// Logical size; at least the reference size in both directions.
+    Vec2 size() const { return size_; }
+    /// Screen pixels per canvas unit.
+    float scale() const { return scale_; }
+    Vec2 pixelSize() const { return pixels_; }
+
+    /// Fits the reference canvas into a screen of `width` × `height` pixels.
+    void setScreen(int width, int height);
+    /// A point in screen pixels (origin top-left, y down) in canvas units.
+    Vec2 fromPixels(Vec2 pixel) const;
+    /// A point in normalised screen coordinates (touch events: 0 to 1, y down).
+    Vec2 fromNormalised(Vec2 point) const { return fromPixels(point * pixels_); }
+
+    /// The canvas the app shows; tests may resize it.
+    static Canvas& main();
+
+private:
+    Vec2 size_ = kReference;
+    Vec2 pixels_ = kReference;
+    float scale_ = 1;
+};
+
+} // namespace engine

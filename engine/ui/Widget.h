@@ -1,0 +1,35 @@
+// engine/ui/Widget.h — what every canvas widget shares: where its object's transform puts it.
+// A widget's rectangle is centred on its object's canvas position; the object's scale (and
+// its parents') scales it, so moving or scaling a group's parent moves and scales the group.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct CanvasRect {
+    Vec2 centre{0};
+    Vec2 size{0};   ///< canvas units, scale applied
+    Vec2 scale{1};  ///< the object's world scale on the canvas
+    bool contains(Vec2 p) const {
+        const Vec2 d = glm::abs(p - centre);
+        return d.x <= size.x * 0.5f && d.y <= size.y * 0.5f;
+    }
+};
+
+/// The canvas position of `t`: its world position measured from its nearest Anchor.
+Vec2 canvasPosition(const Transform& t);
+
+class Widget : public Component {
+public:
+    /// Width and height in canvas units before scale; (0, 0) for widgets without an area.
+    virtual Vec2 extent() const { return {0, 0}; }
+    /// Takes pointer presses (and so hides what lies under it from them).
+    virtual bool receivesPointer() const { return false; }
+    virtual bool hitTest(Vec2 canvasPoint) const { return rect().contains(canvasPoint); }
+
+    CanvasRect rect() const;
+};
+
+} // namespace engine
