@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimModule.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/input/InputModule.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderModule.h"
 #include "engine/scene/SceneLoader.h"
@@ -32,6 +33,7 @@ void registerAll() {
     engine::registerAudioComponents(registry);
     engine::registerRenderComponents(registry);
     engine::registerUiComponents(registry);
+    engine::registerInputComponents(registry);
     engine::registerTemplateAssets();
     registerComponents(registry);
 }

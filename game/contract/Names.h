@@ -77,6 +77,12 @@ inline constexpr std::string_view SetUpdate = "SetUpdate";
 inline constexpr std::string_view Combatir = "Combatir";
 inline constexpr std::string_view SetTarget = "SetTarget";
 inline constexpr std::string_view BuscarPlayer = "BuscarPlayer";
+// The street fighter's operations that a scene (an animation event, say) may call by name.
+inline constexpr std::string_view Saltar = "Saltar";
+inline constexpr std::string_view ModoLucha = "ModoLucha";
+inline constexpr std::string_view combo = "combo";
+inline constexpr std::string_view Muerto = "Muerto";
+inline constexpr std::string_view FinMision = "FinMision";
 } // namespace calls
 
 /// Animation controller names: states tested on layer 0, triggers fired, booleans set.

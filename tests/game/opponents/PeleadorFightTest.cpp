@@ -1,0 +1,69 @@
+// A whole fight: the real player's fighter against one real street fighter, headless, until one
+// of them is down.
+#include "PeleadorFixture.h"
+
+#include "game/player/BeatEmUpPlayerV03.h"
+
+namespace opponents_test {
+namespace {
+
+class PeleadorFight : public PeleadorTest {
+protected:
+    void SetUp() override {
+        suelo();
+        jugadorReal = world.spawn("templates/Jugador01.json", {0, 0, 0}).getComponent<game::BeatEmUpPlayerV03>();
+        peleadorReal = &peleador({0, 0, 4}, 180);
+        nombre = peleadorReal->gameObject().name;
+    }
+
+    /// Steers the stick toward the fighter until within arm's length, and presses attack
+    /// every `cadencia` frames (0: never).
+    void pelear(int cadencia, double hasta) {
+        int n = 0;
+        while (now() < hasta && jugadorReal->Jugador.Vida > 0 && !peleadorReal->murio) {
+            engine::Input& in = world.rt.input;
+            const Vec3 d = peleadorReal->transform().position() - jugadorReal->transform().position();
+            const float lejos = std::hypot(d.x, d.z);
+            in.setAxis(game::input::Joystick, game::input::Horizontal, cadencia && lejos > 0.9f ? d.x / lejos : 0);
+            in.setAxis(game::input::Joystick, game::input::Vertical, cadencia && lejos > 0.9f ? d.z / lejos : 0);
+            if (cadencia && ++n % cadencia == 0) in.pressButton(game::input::Attack);
+            frame();
+        }
+        world.rt.input.releaseAll();
+    }
+
+    game::BeatEmUpPlayerV03* jugadorReal = nullptr;
+    IA_Peleador* peleadorReal = nullptr;
+    std::string nombre;
+};
+
+// Left alone, the player is beaten: light blows of 5 and a heavy one of 15 closing each series.
+TEST_F(PeleadorFight, AnIdlePlayerIsBeatenDown) {
+    jugadorReal->transform().setPosition({0, 0, 3.35f});  // standing at the fighter
+    pelear(0, 90);
+    EXPECT_LE(jugadorReal->Jugador.Vida, 0);
+    EXPECT_FALSE(peleadorReal->murio);
+    EXPECT_GE(std::count(log.lines().begin(), log.lines().end(), "Dano2"), 3);
+    frame();
+    EXPECT_FALSE(jugadorReal->vivo());
+}
+
+// Fighting back, the player wins: the fighter falls, drops its item, reports and is removed.
+TEST_F(PeleadorFight, APlayerWhoFightsBackBeatsTheFighter) {
+    pelear(20, 60);
+    ASSERT_TRUE(peleadorReal->murio) << "player health " << jugadorReal->Jugador.Vida;
+    EXPECT_GT(jugadorReal->Jugador.Vida, 0);
+    EXPECT_TRUE(log.contains("Golpe1"));  // the player's swings name themselves
+    EXPECT_TRUE(log.contains("Golpe3"));
+    EXPECT_TRUE(log.contains("SendMessage PreGolpe has no receiver on '" + nombre + "'"));
+    frame();
+    EXPECT_TRUE(anim(*peleadorReal).isInState(anim::Muetro));
+
+    frame(95);  // a little over 1.5 s
+    EXPECT_NE(scene().findWithTag(game::tags::Arma), nullptr);  // a pipe or a bat
+    EXPECT_TRUE(log.contains("SendMessage Fin has no receiver on '" + nombre + "'"));
+    EXPECT_EQ(scene().find(nombre), nullptr);
+}
+
+} // namespace
+} // namespace opponents_test
