@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/bullet/Convert.h"
 
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include "engine/physics/bullet/RayShapes.h"
 
 namespace engine::bullet {
 
@@ -19,30 +19,49 @@ bool related(const GameObject& a, const GameObject& b) {
     return &a == &b || isAncestor(a, b) || isAncestor(b, a);
 }
 
-class ClosestHit final : public btCollisionWorld::ClosestRayResultCallback {
+/// Walks the broadphase along a segment and keeps the closest exact hit among the shapes the
+/// engine's rays may see.
+class ClosestHit final : public btBroadphaseRayCallback {
 public:
-    ClosestHit(const btVector3& from, const btVector3& to, const GameObject* ignore, BodyId family)
-        : ClosestRayResultCallback(from, to), ignore_(ignore), family_(family) {
-        // The default sub-simplex cast was millimetres off on capsules.
-        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    ClosestHit(const btVector3& from, const btVector3& dir, btScalar length, const GameObject* ignore, BodyId family)
+        : from_(from), dir_(dir), best_(length), ignore_(ignore), family_(family) {
+        const btVector3 to = from + dir * length;
+        const btVector3 delta = to - from;
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = delta[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / delta[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = 1;
     }
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const Owner* owner = ownerOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        if (!owner || !owner->object || owner->object->layer == layers::IgnoreRaycast) return false;
-        if (family_ && owner->family == family_) return false;
-        return !ignore_ || !related(*owner->object, *ignore_);
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const Owner* owner = ownerOf(object);
+        if (!owner || !seen(*owner)) return true;
+        int part = -1;
+        const auto t = rayShape(*object->getCollisionShape(), object->getWorldTransform(), from_, dir_, part);
+        if (t && *t <= best_) {
+            best_ = *t;
+            hit = owner;
+            this->part = part;
+        }
+        return true;
     }
 
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        // Bullet calls this only for hits closer than the best so far.
-        part = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
-    }
+    btScalar distance() const { return best_; }
 
+    const Owner* hit = nullptr;
     int part = -1;
 
 private:
+    bool seen(const Owner& owner) const {
+        if (!owner.object || owner.object->layer == layers::IgnoreRaycast) return false;
+        if (family_ && owner.family == family_) return false;
+        return !ignore_ || !related(*owner.object, *ignore_);
+    }
+
+    btVector3 from_, dir_;
+    btScalar best_;
     const GameObject* ignore_;
     BodyId family_;
 };
@@ -50,19 +69,18 @@ private:
 } // namespace
 
 namespace {
-RayResult castSegment(const btCollisionWorld& world, const Ray& ray, Vec3 dir, float length, const GameObject* ignore,
+RayResult castSegment(btCollisionWorld& world, const Ray& ray, Vec3 dir, float length, const GameObject* ignore,
                       BodyId ignoreFamily) {
     const btVector3 from = toBt(ray.origin);
-    const btVector3 to = toBt(ray.origin + dir * length);
-    ClosestHit hit(from, to, ignore, ignoreFamily);
-    world.rayTest(from, to, hit);
-    const Owner* owner = ownerOf(hit.m_collisionObject);
-    if (!hit.hasHit() || !owner) return {};
-    return {owner->colliderAt(hit.part), hit.m_closestHitFraction * length, toVec3(hit.m_hitPointWorld)};
+    ClosestHit hit(from, toBt(dir), length, ignore, ignoreFamily);
+    world.getBroadphase()->rayTest(from, from + toBt(dir) * length, hit);
+    if (!hit.hit) return {};
+    const float distance = static_cast<float>(hit.distance());
+    return {hit.hit->colliderAt(hit.part), distance, ray.origin + dir * distance};
 }
 } // namespace
 
-RayResult castRay(const btCollisionWorld& world, const Ray& ray, const GameObject* ignore, BodyId ignoreFamily) {
+RayResult castRay(btCollisionWorld& world, const Ray& ray, const GameObject* ignore, BodyId ignoreFamily) {
     const Vec3 dir = glm::length(ray.direction) > 0 ? glm::normalize(ray.direction) : kForward;
     // A hit on the near segment is the closest of all; only a miss needs the long one, which
     // starts at the origin again because a segment never reports a shape it starts inside.

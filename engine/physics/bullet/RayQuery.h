@@ -20,6 +20,6 @@ struct RayResult {
 
 /// Skips the IgnoreRaycast layer, `ignore` with its parents and descendants, and everything
 /// moving with body `ignoreFamily` (when not 0).
-RayResult castRay(const btCollisionWorld& world, const Ray& ray, const GameObject* ignore, BodyId ignoreFamily);
+RayResult castRay(btCollisionWorld& world, const Ray& ray, const GameObject* ignore, BodyId ignoreFamily);
 
 } // namespace engine::bullet

@@ -4,6 +4,8 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 
+#include <cmath>
+
 using namespace physics_test;
 
 namespace {
@@ -53,6 +55,40 @@ TEST_F(PhysicsTest, RaysReportTheExactDistanceToACapsule) {
         ASSERT_TRUE(hit);
         EXPECT_EQ(hit.collider.get(), target.getComponent<Collider>());
         EXPECT_NEAR(hit.distance, c.distance, 1e-4f * std::max(1.0f, c.distance / 100));
+    }
+}
+
+TEST_F(PhysicsTest, RaysMeasureEveryShapeKindExactly) {
+    // A box turned 45° about y, a sphere, and a body holding a box and a sphere as one compound.
+    GameObject& turned = make("Turned", {0, 0, 10});
+    turned.transform().setRotation(eulerDegrees(0, 45, 0));
+    box(turned, Vec3{2});
+    sphere(make("Ball", {10, 1, 0}), 0.5f);
+    GameObject& pair = make("Pair", {-10, 0, 0});
+    body(pair, false);
+    box(pair, Vec3{1}, {0, 0.5f, 0});
+    sphere(pair, 0.5f).center = {0, 3, 0};
+    struct Case {
+        Vec3 origin, direction;
+        const char* hit;
+        float distance;
+    };
+    const float corner = 10 - std::sqrt(2.0f);
+    const Case cases[] = {
+        {{0, 0.5f, 0}, {0, 0, 1}, "Turned", corner},       // onto the turned box's corner edge
+        {{0, -0.9f, 0}, {0, 0, 1}, "Turned", corner},
+        {{0, 1, 0}, {1, 0, 0}, "Ball", 9.5f},
+        {{10, 5, 0}, {0, -1, 0}, "Ball", 3.5f},             // from above
+        {{0, 0.5f, 0}, {-1, 0, 0}, "Pair", 9.5f},           // the compound's box
+        {{0, 3, 0}, {-1, 0, 0}, "Pair", 9.5f},              // the compound's sphere
+        {{10, 1, 0}, {1, 0, 0}, "none", 0},                 // from inside the ball: not seen
+        {{11, 1, 0}, {1, 0, 0}, "none", 0},                 // the ball is behind
+    };
+    for (const Case& c : cases) {
+        const RaycastHit hit = raycast(scene(), Ray{c.origin, c.direction});
+        SCOPED_TRACE(c.hit);
+        EXPECT_EQ(hit ? hit.collider->gameObject().name : "none", c.hit);
+        if (hit) { EXPECT_NEAR(hit.distance, c.distance, 0.01f); }
     }
 }
 
