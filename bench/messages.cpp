@@ -19,7 +19,8 @@ struct Hurtable {
 struct Fighter : Component, Hurtable {
     std::int32_t Vida = 1 << 30;
     void Dano1Handler(std::int32_t d) { Vida -= d; }
-    void hurt(std::int32_t d) override { Vida -= d; }
+    // Kept out of line: the send path cannot inline its handler either.
+    [[gnu::noinline]] void hurt(std::int32_t d) override { Vida -= d; }
     static void bind(Binding<Fighter>& b) { b.handler<&Fighter::Dano1Handler>(Dano1); }
 };
 struct Bystander : Component {};
@@ -50,8 +51,8 @@ BENCHMARK(BM_SendRealToIntegerHandler);
 void BM_DirectVirtualCall(benchmark::State& state) {
     Setup s;
     Hurtable* h = s.fighter;
-    benchmark::DoNotOptimize(h);
     for (auto _ : state) {
+        benchmark::DoNotOptimize(h);  // a fresh pointer each time: no devirtualised loop
         h->hurt(1);
         benchmark::ClobberMemory();
     }
