@@ -22,6 +22,9 @@ struct Stats {
 };
 
 struct Marker : Component {
+    static inline int woken = 0;  // creation steps and ends run, over every scene
+    void awake() override { ++woken; }
+    void onDestroy() override { ++woken; }
     static void bind(Binding<Marker>&) {}
 };
 
@@ -123,6 +126,18 @@ TEST_F(SceneFiles, ACloneIsNamedAfterItsTemplateAndPointsIntoItself) {
     EXPECT_EQ(b.getComponent<Brain>()->Other.get(), &b);
     EXPECT_EQ(b.getComponent<Brain>()->Mark->transform().parent(), &b.transform());
     EXPECT_FLOAT_EQ(b.getComponent<Brain>()->Target->position().x, 2.0f);
+}
+
+TEST_F(SceneFiles, CheckingFilesRunsNoneOfTheirComponents) {
+    folder.write("templates/Peleador.json", kTemplate);
+    folder.write("scenes/Calle.json", R"({"objects": [{"template": "templates/Peleador.json"}]})");
+    Marker::woken = 0;
+    std::string error;
+    ASSERT_TRUE(Assets::instance().load<Template>("template", "templates/Peleador.json", error)) << error;
+    ASSERT_TRUE(checkAllScenes(rt, error)) << error;
+    EXPECT_EQ(Marker::woken, 0) << "a check builds objects but never starts or ends them";
+    instantiate(rt.scene(), *Assets::instance().load<Template>("template", "templates/Peleador.json", error));
+    EXPECT_EQ(Marker::woken, 1) << "a real clone wakes";
 }
 
 TEST_F(SceneFiles, ABadFileFailsWithOneMessageNamingFileObjectAndField) {
