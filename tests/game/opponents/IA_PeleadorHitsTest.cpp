@@ -160,7 +160,7 @@ TEST_F(PeleadorHits, HeavyKnockBackLandsBeforeTheInvulnerabilityItsHitStarts) {
 TEST_F(PeleadorHits, DeathDropsTheItemReportsAndGoes) {
     p->Items.resize(1);  // the pipe
     const std::string nombre = p->gameObject().name;
-    engine::GameObject* marcador = &p->Target->gameObject();
+    const std::string marcador = p->Target->gameObject().name;  // read now: the object goes
     engine::send(p->gameObject(), msg::Dano1, 1000);
     const double murio = now();
     EXPECT_EQ(p->TimeInvulnerable, 0);
@@ -178,7 +178,7 @@ TEST_F(PeleadorHits, DeathDropsTheItemReportsAndGoes) {
     EXPECT_NEAR(glm::length(tubo->transform().position() - ultimo), 0, 0.01f);
     EXPECT_TRUE(log.contains("SendMessage Fin has no receiver on '" + nombre + "'"));
     EXPECT_EQ(scene().find(nombre), nullptr);
-    EXPECT_EQ(scene().find(marcador->name), nullptr);  // its marker went with it
+    EXPECT_EQ(scene().find(marcador), nullptr);  // its marker went with it
     EXPECT_EQ(scene().findWithTag(game::tags::Fighter), nullptr);
 }
 

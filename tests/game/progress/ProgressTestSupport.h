@@ -1,6 +1,8 @@
 // tests/game/progress/ProgressTestSupport.h — byte helpers and a fresh folder per test.
 #pragma once
 
+#include "support/TempFolder.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -50,25 +52,6 @@ inline void writeFile(const std::filesystem::path& file, const Bytes& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-/// A new empty folder under the system's temporary folder, removed with its contents.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "callejon-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
+using testing_support::TempFolder;
 
 } // namespace progress_test
