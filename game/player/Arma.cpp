@@ -1,6 +1,9 @@
 #include "game/player/Arma.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+
+#include <string>
 #include "engine/core/Send.h"
 #include "game/contract/Names.h"
 
@@ -30,6 +33,7 @@ void Arma::RecojerArma() {
     if (col) col->setTrigger(true);
     engine::GameObject* mano = scene().find(objects::HandArma);
     Hand = mano ? &mano->transform() : nullptr;
+    if (!mano) engine::debugLog("Arma '" + gameObject().name + "': no object named '" + std::string(objects::HandArma) + "' to hang from");
     if (engine::Transform* h = Hand.get()) {
         transform().setParent(h);
         transform().setPosition(h->position());
@@ -37,6 +41,7 @@ void Arma::RecojerArma() {
     }
     engine::GameObject* jugador = scene().findWithTag(tags::Player);
     player = jugador ? &jugador->transform() : nullptr;
+    if (!jugador) engine::debugLog("Arma '" + gameObject().name + "': no object tagged '" + std::string(tags::Player) + "' to hold it");
     if (engine::Transform* p = player.get()) {
         engine::send(*p, msg::DanoArmaN, DanoN);
         engine::send(*p, msg::DanoArmaF, DanoF);

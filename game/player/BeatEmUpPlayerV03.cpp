@@ -1,5 +1,6 @@
 #include "game/player/BeatEmUpPlayerV03.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Send.h"
@@ -38,21 +39,36 @@ void BeatEmUpPlayerV03::bind(engine::Binding<BeatEmUpPlayerV03>& b) {
 
 namespace {
 template <class W>
-W* widgetNamed(engine::Scene& scene, std::string_view name) {
+W* widgetNamed(engine::Scene& scene, std::string_view name, std::string_view what) {
     engine::GameObject* o = scene.find(name);
-    return o ? o->getComponent<W>() : nullptr;
+    W* w = o ? o->getComponent<W>() : nullptr;
+    if (!w) engine::debugLog("BeatEmUpPlayerV03: no " + std::string(what) + " named '" + std::string(name) + "' in the scene");
+    return w;
+}
+
+/// The swings read elements 1 and 2 of the thresholds and 0 and 1 of the waits.
+void revisarTiempos(const std::string& quien, std::string_view campo, const std::vector<float>& v, std::size_t minimo) {
+    if (v.size() >= minimo) return;
+    engine::debugLog("BeatEmUpPlayerV03 on '" + quien + "': " + std::string(campo) + " needs " + std::to_string(minimo) +
+                     " values, has " + std::to_string(v.size()) + "; the missing ones count as 0");
 }
 } // namespace
 
 void BeatEmUpPlayerV03::start() {
     engine::Scene& s = scene();
-    playerVar.MedidorVida = widgetNamed<engine::Meter>(s, objects::MedidorDeSalud);
-    playerVar.MedidorEspecial = widgetNamed<engine::Meter>(s, objects::MedidorDeGolpeEspecial);
-    playerVar.ContadorVida = widgetNamed<engine::Label>(s, objects::ContadorDeVidas);
+    playerVar.MedidorVida = widgetNamed<engine::Meter>(s, objects::MedidorDeSalud, "meter");
+    playerVar.MedidorEspecial = widgetNamed<engine::Meter>(s, objects::MedidorDeGolpeEspecial, "meter");
+    playerVar.ContadorVida = widgetNamed<engine::Label>(s, objects::ContadorDeVidas, "label");
     // Lives loaded at level start arrive before this step, so the label shows their sum.
     if (playerVar.ContadorVida) playerVar.ContadorVida->text = std::to_string(Jugador.Vidas);
     if (engine::GameObject* camara = s.find(objects::Camara)) engine::send(*camara, msg::SetStartCamara);
+    else engine::debugLog("BeatEmUpPlayerV03: no object named '" + std::string(objects::Camara) + "' to follow the fighter");
     if (AS) AS->clip = Audio;
+    const std::string& quien = gameObject().name;
+    revisarTiempos(quien, "datosCombos.tiempoPorLosCombos", datosCombos.tiempoPorLosCombos, 3);
+    revisarTiempos(quien, "datosCombosArmas.tiempoPorLosCombos", datosCombosArmas.tiempoPorLosCombos, 3);
+    revisarTiempos(quien, "datosCombos.tiempoParaMandarGolpe", datosCombos.tiempoParaMandarGolpe, 2);
+    revisarTiempos(quien, "datosCombosArmas.tiempoParaMandarGolpe", datosCombosArmas.tiempoParaMandarGolpe, 2);
 }
 
 void BeatEmUpPlayerV03::update() {
@@ -125,7 +141,11 @@ void BeatEmUpPlayerV03::onTriggerEnter(engine::Collider& other) {
     engine::GameObject& o = other.gameObject();
     if (!o.compareTag(tags::Arma)) return;
     const game::Arma* arma = o.getComponent<game::Arma>();
-    if (!arma || arma->ArmaRota) return;  // a broken weapon is never noticed again
+    if (!arma) {
+        engine::debugLog("BeatEmUpPlayerV03: '" + o.name + "' is tagged Arma but has no Arma component; ignored");
+        return;
+    }
+    if (arma->ArmaRota) return;  // a broken weapon is never noticed again
     ObjetoArma = &o.transform();
     ArmaCerca = true;
 }

@@ -44,8 +44,10 @@ public:
     engine::AudioClipRef Audio;              ///< hurt sound
     engine::Ref<engine::AudioSource> AS;     ///< plays Audio on every hit taken
 
-    void Dano1(std::int32_t Damage);         // light hit taken
-    void Dano2(std::int32_t Damage);         // heavy hit taken
+    // Hits taken. The boss strikes with real amounts; the message layer hands them over
+    // rounded to the nearest whole point, halves away from zero (12.5 → 13, -20.5 → -21).
+    void Dano1(std::int32_t Damage);         // light hit
+    void Dano2(std::int32_t Damage);         // heavy hit
 
     // Read-only views for the HUD and the tests.
     bool vivo() const { return Vivo; }

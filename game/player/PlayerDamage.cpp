@@ -80,6 +80,8 @@ engine::Sequence BeatEmUpPlayerV03::Muerto() {
     }
     // The last life revives and ends the game at once; none left ends it after the wait.
     if (Jugador.Vidas == 0 && usuario) engine::send(*usuario, msg::PlayerMuerto);
+    if (!usuario && Jugador.Vidas >= 0)
+        engine::debugLog("BeatEmUpPlayerV03: no object named '" + std::string(objects::Usuario) + "' to hear of the death");
 }
 
 void BeatEmUpPlayerV03::CargarVidas(std::int32_t VidasG) {

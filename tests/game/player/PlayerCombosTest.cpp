@@ -134,34 +134,91 @@ TEST(PlayerCombos, OnlyFightersAreHitAndOnlyBareHandsNeedTheirOwnStateStillPlayi
 }
 
 TEST(PlayerCombos, MessagesReachTheTargetInEachSwingsOrder) {
-    struct Row { bool weapon; std::int32_t combo; std::vector<std::string> order; std::int32_t damage; };
+    enum Kind { Bare, Weapon, Special };
+    struct Row { Kind kind; std::int32_t combo; std::vector<std::string> order; std::int32_t damage; };
     const Row rows[] = {
-        {false, 0, {"PreGolpe", "Dano1", "Empujar"}, 8},
-        {false, 1, {"PreGolpe", "Dano1", "Empujar"}, 8},
-        {false, 2, {"PreGolpe", "Empujar2", "Dano2"}, 15},
-        {true, 0, {"Dano1", "Empujar"}, 13},   // 12.5 arrives rounded away from zero
-        {true, 1, {"Dano1", "Empujar"}, 13},
-        {true, 2, {"Empujar2", "Dano2"}, -21},  // -20.5 likewise
+        {Bare, 0, {"PreGolpe", "Dano1", "Empujar"}, 8},
+        {Bare, 1, {"PreGolpe", "Dano1", "Empujar"}, 8},
+        {Bare, 2, {"PreGolpe", "Empujar2", "Dano2"}, 15},
+        {Weapon, 0, {"Dano1", "Empujar"}, 13},   // 12.5 arrives rounded away from zero
+        {Weapon, 1, {"Dano1", "Empujar"}, 13},
+        {Weapon, 2, {"Empujar2", "Dano2"}, -21},  // -20.5 likewise
+        {Special, 0, {"Empujar2", "Dano2"}, 27},
     };
     for (const Row& r : rows) {
         PlayerWorld w;
         w.noSteps();
         auto& target = w.recorder(w.target({0, 0, 1.6f}));
-        w.ctl->Arma = r.weapon;
+        w.ctl->Arma = r.kind == Weapon;
         w.ctl->datosCombosArmas.DanoN = 12.5f;
         w.ctl->datosCombosArmas.DanoF = -20.5f;
+        w.ctl->datoGolpeEspecial.DanoEspecial = 27;
         w.ctl->datosCombos.Combo = r.combo;
         w.ctl->datosCombos.tiempoCombo = 1;
         w.step();
-        w.press(input::Attack);
+        w.press(r.kind == Special ? input::Special : input::Attack);
         w.stepFor(0.5);
-        SCOPED_TRACE(testing::Message() << (r.weapon ? "weapon " : "bare ") << r.combo + 1);
+        SCOPED_TRACE(testing::Message() << "kind " << r.kind << " swing " << r.combo + 1);
         EXPECT_EQ(messages(target), r.order);
         for (const auto& m : target.received) {
             if (m.message == msg::Dano1.name || m.message == msg::Dano2.name) { EXPECT_EQ(m.damage, r.damage); }
             if (m.message == msg::Empujar.name || m.message == msg::Empujar2.name) {
                 EXPECT_NEAR(glm::length(m.from - w.player->transform().position()), 0, 1e-3);
             }
+        }
+    }
+}
+
+TEST(PlayerCombos, WhichStatesLetEachKindOfPressStartItsSwing) {
+    // `through` are the triggers that lead to the state `meets` that the press finds playing
+    // (after `settle` seconds more); `after` is the state the press leaves.
+    enum Press { Bare, Weapon, Special };
+    struct Row {
+        Press press;
+        std::int32_t combo;
+        std::vector<std::string_view> through;
+        double settle;
+        std::string_view meets, after;
+    };
+    const std::vector<std::string_view> revive{anim::Muerto, anim::Vivo};
+    const Row rows[] = {
+        {Bare, 0, {anim::Golpe3}, 0, anim::Golpe3, anim::Golpe3},
+        {Bare, 1, {anim::Golpe3}, 0, anim::Golpe3, anim::Golpe2},  // only a first hit minds the swing playing
+        {Bare, 0, {anim::GolpeEspecial}, 0, anim::GolpeEspecial, anim::GolpeEspecial},
+        {Bare, 0, {anim::GolpeArma3}, 0, anim::GolpeArma3, anim::GolpeArma3},
+        {Bare, 0, {anim::GolpeArma2}, 0, anim::GolpeArma2, anim::Golpe1},
+        {Bare, 1, {anim::Dano1}, 0, anim::Dano1, anim::Dano1},
+        {Bare, 2, {anim::Dano2}, 0, anim::Dano2, anim::Dano2},
+        {Bare, 0, revive, 0, anim::Revivir, anim::Revivir},
+        {Bare, 0, {anim::Dano2}, 1.0, anim::Escudarse, anim::Golpe1},
+        {Weapon, 0, {anim::GolpeArma3}, 0, anim::GolpeArma3, anim::GolpeArma3},
+        {Weapon, 0, {anim::GolpeEspecial}, 0, anim::GolpeEspecial, anim::GolpeEspecial},
+        {Weapon, 0, {anim::Golpe3}, 0, anim::Golpe3, anim::GolpeArma1},
+        {Weapon, 0, {anim::Dano1}, 0, anim::Dano1, anim::GolpeArma1},  // a weapon swing does not mind a flinch
+        {Weapon, 1, revive, 0, anim::Revivir, anim::GolpeArma2},
+        {Weapon, 0, {anim::Dano2}, 0, anim::Dano2, anim::Dano2},
+        {Special, 0, {anim::GolpeEspecial}, 0, anim::GolpeEspecial, anim::GolpeEspecial},
+        {Special, 0, {anim::Dano1}, 0, anim::Dano1, anim::Dano1},
+        {Special, 0, {anim::Dano2}, 0, anim::Dano2, anim::Dano2},
+        {Special, 0, {anim::Golpe3}, 0, anim::Golpe3, anim::GolpeEspecial},
+    };
+    for (const Row& r : rows) {
+        PlayerWorld w;
+        w.ctl->Arma = r.press == Weapon;
+        for (std::string_view t : r.through) w.force(t);
+        w.stepFor(r.settle);
+        SCOPED_TRACE(testing::Message() << "press " << r.press << " combo " << r.combo << " in " << r.meets);
+        ASSERT_EQ(w.state(), std::string(r.meets));
+        w.ctl->datosCombos.Combo = r.combo;
+        w.ctl->datosCombos.tiempoCombo = 1;
+        w.ctl->datoGolpeEspecial.CargaDePoder = 50;
+        w.press(r.press == Special ? input::Special : input::Attack);
+        EXPECT_EQ(w.state(), std::string(r.after));
+        const bool started = r.after != r.meets;
+        if (r.press == Special) {
+            EXPECT_FLOAT_EQ(w.ctl->datoGolpeEspecial.CargaDePoder, started ? 25 : 50);
+        } else {
+            EXPECT_EQ(w.ctl->datosCombos.Combo, started ? (r.combo + 1) % 3 : r.combo);
         }
     }
 }

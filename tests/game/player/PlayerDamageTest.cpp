@@ -192,3 +192,29 @@ TEST(PlayerDamage, LivesLoadedBeforeTheCreationStepShowAsTheirSum) {
     EXPECT_TRUE(log.contains("Vidas Extras Recibidas: 2"));
     EXPECT_TRUE(log.contains("Vidas Recibidas: 3"));
 }
+
+TEST(PlayerDamage, AStreetMissingWhatTheFighterLooksUpOnlyCostsLogLines) {
+    testing_support::GameWorld g;
+    auto& suelo = g.scene().createObject("Suelo");
+    suelo.addComponent<engine::BoxCollider>()->size = {20, 1, 20};
+    suelo.getComponent<engine::BoxCollider>()->center = {0, -0.5f, 0};
+    auto* ctl = g.spawn(PlayerWorld::kTemplate).getComponent<game::BeatEmUpPlayerV03>();
+    ctl->datosCombos.tiempoPorLosCombos = {0};
+    engine::LogCapture log;
+    g.rt.run(1, PlayerWorld::kFrame);
+    for (const char* line : {"no meter named 'MedidorDeSalud'", "no meter named 'MedidorDeGolpeEspecial'",
+                             "no label named 'ContadorDeVidas'", "no object named 'Camara'",
+                             "datosCombos.tiempoPorLosCombos needs 3 values, has 1"}) {
+        EXPECT_EQ(log.count(line), 1) << line;
+    }
+    ctl->datosCombos.Combo = 2;
+    ctl->datosCombos.tiempoCombo = 0.5f;
+    g.rt.input.pressButton(game::input::Attack);
+    g.rt.run(1, PlayerWorld::kFrame);
+    EXPECT_EQ(ctl->datosCombos.Combo, 0) << "a missing threshold counts as 0";
+
+    ctl->Jugador.Vidas = 0;
+    ctl->Jugador.Vida = 0;
+    g.rt.run(7 * 64, PlayerWorld::kFrame);
+    EXPECT_EQ(log.count("no object named 'Usuario'"), 1);
+}

@@ -110,23 +110,28 @@ TEST(PlayerMotion, NothingMovesOrTurnsWhileABlockingStatePlays) {
     }
 }
 
-TEST(PlayerMotion, SnapsToFaceAFighterCloseInFrontUnlessWalking) {
+TEST(PlayerMotion, SnapsToFaceAFighterCloseInFrontUnlessWalkingOrRunning) {
     // The target stands a little to the right of the eyes ray, so squaring up turns the fighter.
-    struct Row { float distance; bool walking; bool snaps; };
-    const Row rows[] = {{0.8f, false, true}, {1.0f, false, false}, {0.8f, true, false}};
+    struct Row { float distance; std::string_view locomotion; bool snaps; };
+    const Row rows[] = {
+        {0.8f, "Idle", true}, {1.0f, "Idle", false}, {0.8f, anim::Caminar, false}, {0.8f, anim::Correr, false},
+    };
     for (const Row& r : rows) {
         PlayerWorld w;
-        if (r.walking) {
-            w.ctl->movilidad.VelocidadMovimiento = 0;  // the walk plays, the fighter stays
+        if (r.locomotion != "Idle") {
+            // The walk or run plays while the fighter stays where it is.
+            w.ctl->movilidad.VelocidadMovimiento = 0;
+            w.ctl->movilidad.VelocidadParaCorrer = 0;
+            w.rt.input.setButtonHeld(input::Run, r.locomotion == anim::Correr);
             stick(w, 0, 1);
-            w.step(2);
-            ASSERT_EQ(w.state(), std::string(anim::Caminar));
+            w.step(3);
+            ASSERT_EQ(w.state(), std::string(r.locomotion));
         }
         const float side = 0.15f, radius = 0.3f, eyes = 0.1f;
         const float surface = std::sqrt(radius * radius - side * side);
         auto& t = w.target({side, 0, eyes + surface + r.distance + (r.snaps ? 0 : 1e-3f)});
         w.step();
-        SCOPED_TRACE(testing::Message() << "distance " << r.distance << (r.walking ? " walking" : ""));
+        SCOPED_TRACE(testing::Message() << "distance " << r.distance << " " << r.locomotion);
         ASSERT_TRUE(w.ctl->playerVar.hit.collider);
         ASSERT_EQ(w.ctl->playerVar.hit.collider->gameObject().name, t.name);
         EXPECT_NEAR(w.ctl->playerVar.hit.distance, r.distance, 2e-3);
