@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include "engine/app/AppDataFolder.h"
 #include "engine/app/AssetPath.h"
 #include "engine/app/Window.h"
 #include "engine/core/DataFolder.h"
@@ -24,15 +25,30 @@ namespace {
 
 void say(const std::string& line) { std::cerr << "callejon: " << line << '\n'; }
 
-fs::path dataFolderFor(const AppOptions& o) {
-    if (!o.dataDir.empty()) return o.dataDir;
-    if (const char* env = std::getenv("CALLEJON_DATA_DIR"); env && *env) return env;
-    if (char* pref = SDL_GetPrefPath("Callejon", "Callejon")) {
-        fs::path p = pref;
-        SDL_free(pref);
-        return p;
-    }
-    return fs::current_path() / "callejon-data";
+constexpr const char* kNoDisplay =
+    "no display to open a window on; run `callejon --headless` for the headless mode: no window, no sound";
+
+[[maybe_unused]] bool envSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+// With no display at all SDL still probes Wayland, whose library prints a line of its own;
+// say our one line before SDL gets the chance. A console user picks SDL_VIDEODRIVER.
+bool noDisplayAtAll() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    return !envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY") && !envSet("SDL_VIDEODRIVER");
+#else
+    return false;
+#endif
+}
+
+// An X display and no Wayland one: go straight to X11, or a dead X display would have SDL
+// probe Wayland next and its library print a line of its own.
+void preferX11WithoutWayland() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY") && !envSet("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
 }
 
 } // namespace
@@ -57,7 +73,7 @@ bool Application::prepare() {
         return false;
     }
     Assets::instance().setRoot(assets);
-    const fs::path data = dataFolderFor(options_);
+    const fs::path data = chooseDataFolder(options_);
     std::error_code ec;
     fs::create_directories(data, ec);
     if (!fs::is_directory(data, ec)) {
@@ -126,6 +142,11 @@ int Application::runHeadless() {
 }
 
 int Application::runWindowed() {
+    if (noDisplayAtAll()) {
+        say(kNoDisplay);
+        return 2;
+    }
+    preferX11WithoutWayland();
     Window window;
     std::string error;
     if (!window.open(options_, error)) {

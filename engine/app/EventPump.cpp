@@ -37,6 +37,7 @@ EventPump::~EventPump() {
 }
 
 void EventPump::resizeCanvas() {
+    if (!window_) return;
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     Canvas::main().setScreen(w, h);
@@ -62,9 +63,17 @@ void EventPump::poll(Runtime& rt) {
 
 void EventPump::handle(Runtime& rt, const SDL_Event& e) {
     switch (e.type) {
-    case SDL_QUIT: closed_ = true; break;
-    case SDL_APP_WILLENTERBACKGROUND: pause(rt, true); break;
-    case SDL_APP_DIDENTERFOREGROUND: pause(rt, false); break;
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING: closed_ = true; break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        background_ = true;
+        keys_.releaseAll();
+        updatePause(rt);
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        background_ = false;
+        updatePause(rt);
+        break;
     case SDL_WINDOWEVENT: window(rt, e.window); break;
     case SDL_KEYDOWN:
         if (!e.key.repeat) keys_.keyDown(keyName(e.key.keysym.sym));
@@ -84,16 +93,21 @@ void EventPump::window(Runtime& rt, const SDL_WindowEvent& e) {
     switch (e.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: resizeCanvas(); break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        keys_.releaseAll();
-        pause(rt, true);
+        unfocused_ = true;
+        keys_.releaseAll();  // their key-up events go to another window
+        updatePause(rt);
         break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: pause(rt, false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        unfocused_ = false;
+        updatePause(rt);
+        break;
     case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
     default: break;
     }
 }
 
-void EventPump::pause(Runtime& rt, bool paused) {
+void EventPump::updatePause(Runtime& rt) {
+    const bool paused = unfocused_ || background_;
     if (paused == paused_) return;
     paused_ = paused;
     rt.applicationPaused(paused);

@@ -18,6 +18,7 @@ class Scene;
 
 class EventPump {
 public:
+    /// `window` may be null (no window: the canvas keeps its size).
     EventPump(Runtime& rt, SDL_Window* window);
     ~EventPump();
     EventPump(const EventPump&) = delete;
@@ -25,15 +26,16 @@ public:
 
     /// Handles every pending event.
     void poll(Runtime& rt);
+    /// Handles one event (poll's step; tests hand events in directly).
+    void handle(Runtime& rt, const SDL_Event& e);
     bool closed() const { return closed_; }
 
 private:
-    void handle(Runtime& rt, const SDL_Event& e);
     void window(Runtime& rt, const SDL_WindowEvent& e);
     void finger(Runtime& rt, const SDL_TouchFingerEvent& e);
     void mouse(Runtime& rt, const SDL_Event& e);
     void pad(const SDL_Event& e);
-    void pause(Runtime& rt, bool paused);
+    void updatePause(Runtime& rt);
     void resizeCanvas();
     int fingerId(SDL_FingerID id);
 
@@ -45,6 +47,9 @@ private:
     SDL_GameController* controller_ = nullptr;
     Scene* scene_ = nullptr;  // pointers are forgotten when the scene changes
     Vec2 stick_{0};
+    // The game counts as paused while either holds; components hear each change once.
+    bool unfocused_ = false;
+    bool background_ = false;
     bool paused_ = false;
     bool closed_ = false;
 };

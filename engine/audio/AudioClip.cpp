@@ -17,7 +17,8 @@ void registerAudioAssets() {
         auto clip = std::make_shared<AudioClip>();
         clip->path = file.filename().string();
         clip->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (clip->bytes.size() < 12 || std::string(clip->bytes.begin(), clip->bytes.begin() + 4) != "RIFF") {
+        const auto tag = [&](std::size_t at) { return std::string(clip->bytes.begin() + at, clip->bytes.begin() + at + 4); };
+        if (clip->bytes.size() < 12 || tag(0) != "RIFF" || tag(8) != "WAVE") {
             error = file.string() + ": not a WAV file";
             return nullptr;
         }

@@ -61,6 +61,11 @@ void MixerOutput::play(const AudioSource& source, const AudioClip& clip, float v
     Mix_PlayChannel(channel, chunk, 0);
 }
 
+int MixerOutput::channelOf(const AudioSource& source) const {
+    auto it = channels_.find(&source);
+    return it == channels_.end() ? -1 : it->second;
+}
+
 void MixerOutput::stop(const AudioSource& source) {
     auto it = channels_.find(&source);
     if (!open_ || it == channels_.end()) return;

@@ -26,6 +26,9 @@ public:
     void play(const AudioSource& source, const AudioClip& clip, float volume) override;
     void stop(const AudioSource& source) override;
 
+    /// The mixer channel a source owns since its first play; -1 before it or after its stop.
+    int channelOf(const AudioSource& source) const;
+
 private:
     struct ChunkFree { void operator()(Mix_Chunk* c) const; };
     int channelFor(const AudioSource& source);

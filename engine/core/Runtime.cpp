@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace engine {
 
@@ -27,9 +28,13 @@ bool Runtime::loadSceneNow(const std::string& name) {
 }
 
 void Runtime::applicationPaused(bool paused) {
+    // Snapshot: a handler may create objects. Hidden objects get no callbacks.
+    std::vector<Ref<Component>> targets;
     for (auto& o : scene_->objects())
-        for (auto& c : o->components())
-            if (!c->destroyed()) c->onApplicationPause(paused);
+        if (!o->destroyed() && o->activeInHierarchy())
+            for (auto& c : o->components()) targets.emplace_back(c.get());
+    for (auto& r : targets)
+        if (Component* c = r.get(); c && !c->destroyed()) c->onApplicationPause(paused);
 }
 
 void Runtime::beginFrame(float realSeconds) {

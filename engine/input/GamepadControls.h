@@ -16,6 +16,9 @@ public:
     static constexpr float kDeadZone = 0.2f;
 
     explicit GamepadControls(Input& input) : input_(input) {}
+    GamepadControls(const GamepadControls&) = delete;
+    GamepadControls& operator=(const GamepadControls&) = delete;
+    ~GamepadControls();
 
     /// The left stick, x right and y up.
     void stick(Vec2 value);
@@ -26,7 +29,6 @@ public:
 
 private:
     Input& input_;
-    bool stickActive_ = false;
 };
 
 } // namespace engine

@@ -1,12 +1,16 @@
 #include "engine/input/KeyboardControls.h"
 
 #include "engine/core/Input.h"
+#include "engine/input/Hands.h"
 
 namespace engine {
 namespace {
 constexpr std::string_view kController = "Joystick";
 constexpr std::string_view kRun = "J";
 } // namespace
+
+// The app's event pump may end after the runtime whose input it fed.
+KeyboardControls::~KeyboardControls() { hands::forget(this); }
 
 bool KeyboardControls::movesStick(std::string_view k) {
     for (std::string_view m : {"w", "a", "s", "d", "up", "down", "left", "right"})
@@ -43,10 +47,9 @@ void KeyboardControls::publishStick() {
     const float y = float(down("w") || down("up")) - float(down("s") || down("down"));
     // Diagonals read like a stick pushed to its rim, not beyond it.
     const float scale = (x != 0 && y != 0) ? 0.70710678f : 1.0f;
-    input_.setAxis(kController, "Horizontal", x * scale);
-    input_.setAxis(kController, "Vertical", y * scale);
+    hands::steer(input_, kController, "Horizontal", "Vertical", this, Vec2{x, y} * scale);
 }
 
-void KeyboardControls::publishRun() { input_.setButtonHeld(kRun, down("left shift") || down("right shift")); }
+void KeyboardControls::publishRun() { hands::hold(input_, kRun, this, down("left shift") || down("right shift")); }
 
 } // namespace engine

@@ -1,8 +1,9 @@
 // engine/input/KeyboardControls.h — the desktop's keys on the touch kit's names: WASD and the
 // arrow keys move the "Joystick" axes, Shift holds "J", and every key press is also a key
 // press by its own name ("k", "l"), which the game reads beside "K" and "L". Key names are
-// lower case ("a", "left", "left shift"). The axes are written only when a movement key
-// changes, so a thumb on the touch stick is not overridden by idle keys.
+// lower case ("a", "left", "left shift"). The keys are one hand among others (engine/input/
+// Hands.h): letting go of Shift keeps "J" held while a finger holds it, and releasing the
+// arrows hands the stick back to a thumb still on it.
 #pragma once
 
 #include <set>
@@ -16,6 +17,9 @@ class Input;
 class KeyboardControls {
 public:
     explicit KeyboardControls(Input& input) : input_(input) {}
+    KeyboardControls(const KeyboardControls&) = delete;
+    KeyboardControls& operator=(const KeyboardControls&) = delete;
+    ~KeyboardControls();
 
     void keyDown(std::string_view key);
     void keyUp(std::string_view key);

@@ -1,6 +1,7 @@
 #include "engine/input/TouchButton.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/input/Hands.h"
 #include "engine/input/TouchKit.h"
 
 #include <algorithm>
@@ -26,19 +27,22 @@ bool TouchButton::hitTest(Vec2 p) const {
 
 void TouchButton::onPointerDown(const PointerEvent&) {
     ++fingers_;
-    runtime().input.setButtonHeld(button, true);
+    hands::hold(runtime().input, button, this, true);
     runtime().input.pressButton(button);
 }
 
 void TouchButton::onPointerUp(const PointerEvent&) {
     if (fingers_ == 0) return;
-    if (--fingers_ == 0) runtime().input.setButtonHeld(button, false);
+    if (--fingers_ == 0) hands::hold(runtime().input, button, this, false);
 }
 
-void TouchButton::onDisable() {
+void TouchButton::onDisable() { release(); }
+void TouchButton::onDestroy() { release(); }
+
+void TouchButton::release() {
     if (fingers_ == 0) return;
     fingers_ = 0;
-    runtime().input.setButtonHeld(button, false);
+    hands::hold(runtime().input, button, this, false);
 }
 
 } // namespace engine

@@ -32,6 +32,8 @@ private:
     void onPointerDown(const PointerEvent& e) override;
     void onPointerUp(const PointerEvent& e) override;
     void onDisable() override;
+    void onDestroy() override;
+    void release();
 
     int fingers_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/input/TouchJoystick.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/input/Hands.h"
 #include "engine/input/TouchKit.h"
 
 #include <algorithm>
@@ -48,7 +49,10 @@ void TouchJoystick::onPointerUp(const PointerEvent& e) {
     publish();
 }
 
-void TouchJoystick::onDisable() {
+void TouchJoystick::onDisable() { release(); }
+void TouchJoystick::onDestroy() { release(); }
+
+void TouchJoystick::release() {
     if (!held()) return;
     finger_ = kNone;
     knob_ = {0, 0};
@@ -64,10 +68,6 @@ void TouchJoystick::follow(Vec2 at) {
     publish();
 }
 
-void TouchJoystick::publish() {
-    const Vec2 a = axes();
-    runtime().input.setAxis(controller, horizontal, a.x);
-    runtime().input.setAxis(controller, vertical, a.y);
-}
+void TouchJoystick::publish() { hands::steer(runtime().input, controller, horizontal, vertical, this, axes()); }
 
 } // namespace engine

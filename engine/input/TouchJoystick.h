@@ -39,6 +39,8 @@ private:
     void onPointerDrag(const PointerEvent& e) override;
     void onPointerUp(const PointerEvent& e) override;
     void onDisable() override;
+    void onDestroy() override;
+    void release();
     void follow(Vec2 at);
     void publish();
 

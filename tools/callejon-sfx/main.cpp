@@ -1,0 +1,78 @@
+// callejon-sfx — writes the game's sound effects as 16-bit mono WAV files.
+//
+//     callejon-sfx assets/sounds      every effect into that folder
+//     callejon-sfx --list             what each file is for
+//
+// The same program writes the same bytes every time, so the shipped files can be checked
+// against a fresh run.
+#include "Effects.h"
+#include "Synth.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+void put16(std::ofstream& out, std::uint16_t v) {
+    const char b[2] = {static_cast<char>(v & 0xff), static_cast<char>(v >> 8)};
+    out.write(b, 2);
+}
+
+void put32(std::ofstream& out, std::uint32_t v) {
+    put16(out, static_cast<std::uint16_t>(v & 0xffff));
+    put16(out, static_cast<std::uint16_t>(v >> 16));
+}
+
+bool writeWav(const std::filesystem::path& file, const std::vector<double>& samples) {
+    std::ofstream out(file, std::ios::binary);
+    if (!out) return false;
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+    out.write("RIFF", 4);
+    put32(out, 36 + dataBytes);
+    out.write("WAVEfmt ", 8);
+    put32(out, 16);
+    put16(out, 1);  // PCM
+    put16(out, 1);  // mono
+    put32(out, sfx::kRate);
+    put32(out, sfx::kRate * 2);
+    put16(out, 2);
+    put16(out, 16);
+    out.write("data", 4);
+    put32(out, dataBytes);
+    for (double v : samples) {
+        const double clamped = v > 1 ? 1 : v < -1 ? -1 : v;
+        const double scaled = clamped * 32767;
+        put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(scaled < 0 ? scaled - 0.5 : scaled + 0.5)));
+    }
+    return static_cast<bool>(out);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string arg = argc == 2 ? argv[1] : "";
+    if (arg.empty() || arg == "--help") {
+        std::cerr << "usage: callejon-sfx FOLDER | --list\n";
+        return 2;
+    }
+    if (arg == "--list") {
+        for (const auto& e : sfx::effects()) std::cout << e.file << ": " << e.meaning << '\n';
+        return 0;
+    }
+    const std::filesystem::path folder = arg;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    for (const auto& e : sfx::effects()) {
+        const auto samples = e.make();
+        if (!writeWav(folder / e.file, samples)) {
+            std::cerr << "callejon-sfx: cannot write " << (folder / e.file).string() << '\n';
+            return 1;
+        }
+        std::cout << (folder / e.file).string() << ": " << samples.size() * 1000 / sfx::kRate << " ms\n";
+    }
+    return 0;
+}
