@@ -4,6 +4,11 @@
 // and from the first frame on each one's marker is kept on the player, as its detector does
 // once it is near, so every fighter turns and walks. Frames are 1/60 s, so five in six of them
 // take one 0.02 s physics step. Each benchmark runs 240 frames (4 s of chase) on a fresh street.
+//
+// FightersChase/whole/N is the frame as the game runs it. The two others take one part away
+// after the warm-up, to show what it costs: without_sensing removes every fighter's sensing
+// sphere (its trigger pairs with the other fighters, the ground and the other spheres), blind
+// clears every fighter's eyes (no eyes ray).
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -25,6 +30,8 @@ using engine::Vec3;
 
 constexpr int kWarmUp = 30;
 constexpr int kFrames = 240;
+
+enum class Parte { Todo, SinSensores, Ciegos };
 
 std::shared_ptr<const engine::Template> plantilla(const std::string& path) {
     std::string error;
@@ -57,6 +64,13 @@ struct Calle {
         h.makePhysics = engine::makePhysics;
         return h;
     }
+    void quitar(Parte parte) {
+        for (game::IA_Peleador* p : peleadores) {
+            if (parte == Parte::Ciegos) p->camera = nullptr;
+            if (parte == Parte::SinSensores)
+                if (engine::Transform* d = p->transform().find("Detector")) rt.scene().destroy(d->gameObject());
+        }
+    }
     void frame() {
         const Vec3 at = jugador->position();
         for (game::IA_Peleador* p : peleadores)
@@ -65,7 +79,7 @@ struct Calle {
     }
 };
 
-void FightersChase(benchmark::State& state) {
+void FightersChase(benchmark::State& state, Parte parte) {
     const int n = static_cast<int>(state.range(0));
     std::unique_ptr<Calle> calle;
     int frames = 0;
@@ -75,13 +89,20 @@ void FightersChase(benchmark::State& state) {
             calle.reset();
             calle = std::make_unique<Calle>(n);
             for (int i = 0; i < kWarmUp; ++i) calle->frame();
+            calle->quitar(parte);
+            calle->frame();  // the removals take effect at the end of this frame
             state.ResumeTiming();
         }
         calle->frame();
     }
     state.counters["fighters"] = n;
 }
-BENCHMARK(FightersChase)->Arg(10)->Arg(100)->Arg(1000)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FightersChase, whole, Parte::Todo)
+    ->Arg(10)->Arg(100)->Arg(1000)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FightersChase, without_sensing, Parte::SinSensores)
+    ->Arg(10)->Arg(100)->Arg(1000)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FightersChase, blind, Parte::Ciegos)
+    ->Arg(10)->Arg(100)->Arg(1000)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -83,6 +83,9 @@ inline constexpr std::string_view ModoLucha = "ModoLucha";
 inline constexpr std::string_view combo = "combo";
 inline constexpr std::string_view Muerto = "Muerto";
 inline constexpr std::string_view FinMision = "FinMision";
+// The street fighter's two timed sequences, also startable by name.
+inline constexpr std::string_view golpe = "golpe";
+inline constexpr std::string_view MuerteFinal = "MuerteFinal";
 } // namespace calls
 
 /// Animation controller names: states tested on layer 0, triggers fired, booleans set.

@@ -1,5 +1,7 @@
 #include "game/opponents/DetectorEnemigos.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "game/contract/Names.h"
 
@@ -7,6 +9,10 @@ namespace game {
 
 void DetectorEnemigos::bind(engine::Binding<DetectorEnemigos>& b) {
     b.field("Peleador", &DetectorEnemigos::Peleador);
+}
+
+void DetectorEnemigos::start() {
+    if (!Peleador) engine::debugLog("DetectorEnemigos on '" + gameObject().name + "': no Peleador to feed");
 }
 
 // Called once per physics step for each collider inside, so the marker keeps up with the player.

@@ -15,6 +15,7 @@ public:
     static void bind(engine::Binding<DetectorEnemigos>& b);
 
 private:
+    void start() override;
     void onTriggerStay(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
 };

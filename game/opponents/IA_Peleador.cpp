@@ -44,7 +44,9 @@ void IA_Peleador::bind(engine::Binding<IA_Peleador>& b) {
      .handler<&IA_Peleador::Saltar>(calls::Saltar)
      .handler<&IA_Peleador::ModoLucha>(calls::ModoLucha)
      .handler<&IA_Peleador::combo>(calls::combo)
+     .handler<&IA_Peleador::golpePorNombre>(calls::golpe)
      .handler<&IA_Peleador::Muerto>(calls::Muerto)
+     .handler<&IA_Peleador::MuerteFinalPorNombre>(calls::MuerteFinal)
      .handler<&IA_Peleador::FinMision>(calls::FinMision);
 }
 
@@ -63,6 +65,7 @@ constexpr float kAntesDeDesaparecer = 1.5f;
 constexpr float kPeriodoBusqueda = 5;    // s between wander points
 constexpr std::size_t kSonidoDano = 0;
 constexpr std::size_t kSonidoMuerte = 1;
+constexpr std::size_t kGolpesEnSerie = 3;
 } // namespace
 
 IA_Peleador::IA_Peleador()
@@ -80,6 +83,32 @@ void IA_Peleador::start() {
     Anim = gameObject().getComponent<engine::Animator>();
     rb = gameObject().getComponent<engine::RigidBody>();
     invokeRepeating(calls::SetTarget, 0, kPeriodoBusqueda);
+    revisarPiezas();
+}
+
+// A fighter short of a part still runs without it (no sound, no drop, no walking); the scene's
+// maker hears of it once.
+void IA_Peleador::revisarPiezas() const {
+    std::string faltan;
+    auto falta = [&faltan](bool ausente, const char* que) {
+        if (ausente) faltan += (faltan.empty() ? "" : ", ") + std::string(que);
+    };
+    falta(!AD, "an audio source");
+    falta(!rb, "a rigid body");
+    falta(!Anim, "an animation controller");
+    falta(!camera, "camera");
+    falta(!Target, "Target");
+    falta(!IA, "IA");
+    falta(AC.size() < 2, "AC with a hurt and a death clip");
+    falta(Items.empty(), "Items with a drop");
+    falta(Golpes.size() != kGolpesEnSerie, "Golpes with three swing names");
+    if (!faltan.empty()) engine::debugLog("IA_Peleador on '" + gameObject().name + "': missing " + faltan);
+}
+
+// The marker lives at the scene's root but belongs to this fighter: it goes when the body goes,
+// whatever removes the body.
+void IA_Peleador::onDestroy() {
+    if (engine::GameObject* marker = marcadorPropio_.get()) scene().destroy(*marker);
 }
 
 // The marker must stay where it is put while the body walks: a marker that came inside the
@@ -142,8 +171,8 @@ void IA_Peleador::Desplasar() {
     if (tiempoCombo > kPausaSerie && !heridoOMuerto()) combo();
 }
 
-// Height comes from the body's own local position, so a fighter standing on a raised parent
-// wanders at that height.
+// The point is raised by the body's own local height (relative to its parent) at the call, on
+// top of the creation height: a fighter cloned in the air sets its first point higher still.
 void IA_Peleador::SetTarget() {
     engine::Transform* marker = Target.get();
     if (!marker) return;
@@ -185,6 +214,8 @@ engine::Sequence IA_Peleador::golpe() {
         golpeLigero();
     }
 }
+
+void IA_Peleador::golpePorNombre() { run(golpe()); }
 
 void IA_Peleador::golpeLigero() {
     engine::Collider* c = Rhit.collider.get();
@@ -270,9 +301,10 @@ engine::Sequence IA_Peleador::MuerteFinal() {
             engine::instantiate(scene(), *item, transform().position(), transform().rotation());
     }
     FinMision();
-    if (engine::GameObject* marker = marcadorPropio_.get()) scene().destroy(*marker);
     scene().destroy(gameObject());
 }
+
+void IA_Peleador::MuerteFinalPorNombre() { run(MuerteFinal()); }
 
 void IA_Peleador::FinMision() { engine::send(gameObject(), msg::Fin); }
 

@@ -9,7 +9,7 @@
 // IgnoreRaycast layer) and "Target" (the marker). The marker is a child only so that the
 // template owns it: at creation the fighter lifts it out to the scene's root, keeping its
 // world place, so it stays where it was put while the body walks; it is removed together with
-// the body when the fighter is done. A marker placed outside the fighter is left where it is.
+// the body, however the body goes. A marker placed outside the fighter is left where it is.
 #pragma once
 
 #include "engine/anim/Animator.h"
@@ -64,6 +64,7 @@ public:
 private:
     void start() override;
     void update() override;
+    void onDestroy() override;
 
     void Mirar();
     void TiempoCombo();
@@ -75,6 +76,7 @@ private:
 
     void combo();
     engine::Sequence golpe();
+    void golpePorNombre();
     void golpeLigero();
     void golpeFuerte();
     void Empujar(engine::Vec3 EnemyPos);
@@ -82,9 +84,11 @@ private:
     void empujar(engine::Vec3 EnemyPos, float factor);
     void Muerto();
     engine::Sequence MuerteFinal();
+    void MuerteFinalPorNombre();
     void FinMision();
 
     void liberarMarcador();
+    void revisarPiezas() const;
     bool enEstado(std::string_view state) const;
     bool heridoOMuerto() const;
     void disparar(std::string_view trigger);

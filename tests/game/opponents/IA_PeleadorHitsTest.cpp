@@ -182,6 +182,32 @@ TEST_F(PeleadorHits, DeathDropsTheItemReportsAndGoes) {
     EXPECT_EQ(scene().findWithTag(game::tags::Fighter), nullptr);
 }
 
+// However the body goes, its marker goes with it.
+TEST_F(PeleadorHits, MarkerGoesWhenTheBodyIsRemovedFromOutside) {
+    engine::GameObject* marcador = &p->Target->gameObject();
+    ASSERT_EQ(p->Target->parent(), nullptr);
+    const std::string nombre = marcador->name;
+    scene().destroy(p->gameObject());
+    frame();
+    EXPECT_EQ(scene().find(nombre), nullptr);
+}
+
+// The two timed sequences start by name as well as from the fighter's own code.
+TEST_F(PeleadorHits, SwingAndDeathFinishStartByName) {
+    p->hit = 1;
+    engine::sendByName(p->gameObject(), game::calls::golpe);
+    EXPECT_EQ(p->hit, 2);
+    EXPECT_TRUE(anim(*p).isTriggerSet(anim::Golpe3));
+    EXPECT_LE(p->tiempoCombo, 2);
+
+    p->Items.resize(1);
+    engine::sendByName(p->gameObject(), game::calls::MuerteFinal);
+    frame(95);
+    EXPECT_NE(scene().find("Tubo(Clone)"), nullptr);
+    EXPECT_TRUE(log.contains("SendMessage Fin has no receiver"));
+    EXPECT_EQ(scene().findWithTag(game::tags::Fighter), nullptr);
+}
+
 // The drop is drawn from every entry: over a few deaths both the pipe and the bat turn up.
 TEST_F(PeleadorHits, DropIsOneOfItsItems) {
     ASSERT_EQ(p->Items.size(), 2u);

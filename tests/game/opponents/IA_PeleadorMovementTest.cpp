@@ -1,6 +1,7 @@
 // Wandering, walking, turning and the detector's lock.
 #include "PeleadorFixture.h"
 
+#include "game/opponents/DetectorEnemigos.h"
 #include "game/opponents/IA_PeleadorV02.h"
 
 namespace opponents_test {
@@ -256,6 +257,35 @@ TEST_F(PeleadorTest, SaltarPushesTheBodyUp) {
     step(1);
     const float m = cuerpo(p).mass;
     EXPECT_NEAR(cuerpo(p).velocity().y, p.JumpSpeed * engine::Time::kPhysicsStep / m - 9.81f * 0.02f, 0.3f);
+}
+
+// A fighter built without its parts says so once and keeps running without them.
+TEST_F(PeleadorTest, AFighterShortOfItsPartsSaysSoOnceAndGoesOn) {
+    suelo();
+    IA_Peleador& p = peleador({0, 0, 0});
+    p.camera = nullptr;
+    p.IA = nullptr;
+    p.AC.resize(1);
+    p.Items.clear();
+    frame(120);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+        "IA_Peleador on '" + p.gameObject().name +
+        "': missing camera, IA, AC with a hurt and a death clip, Items with a drop"}));
+    engine::send(p.gameObject(), msg::Dano1, 1000);
+    frame(100);
+    EXPECT_EQ(scene().findWithTag(game::tags::Fighter), nullptr);
+}
+
+TEST_F(PeleadorTest, ADetectorFeedingNoFighterSaysSoOnceAndGoesOn) {
+    suelo();
+    jugador({0, 0, 0});
+    engine::GameObject& d = scene().createObject("Suelto");
+    auto* s = d.addComponent<engine::SphereCollider>();
+    s->setTrigger(true);
+    s->radius = 3;
+    d.addComponent<game::DetectorEnemigos>();
+    step(3);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"DetectorEnemigos on 'Suelto': no Peleador to feed"}));
 }
 
 TEST_F(PeleadorTest, TheNextVersionDoesNothing) {

@@ -4,6 +4,8 @@
 
 #include "game/player/BeatEmUpPlayerV03.h"
 
+#include <algorithm>
+
 namespace opponents_test {
 namespace {
 
@@ -14,6 +16,8 @@ protected:
         jugadorReal = world.spawn("templates/Jugador01.json", {0, 0, 0}).getComponent<game::BeatEmUpPlayerV03>();
         peleadorReal = &peleador({0, 0, 4}, 180);
         nombre = peleadorReal->gameObject().name;
+        frame();      // creation: the player notes that this small street has no HUD and no camera
+        log.clear();  // the fight's own lines start here
     }
 
     /// Steers the stick toward the fighter until within arm's length, and presses attack
@@ -32,6 +36,14 @@ protected:
         world.rt.input.releaseAll();
     }
 
+    /// The log lines that are none of `esperadas`: a fight leaves no stray complaint.
+    std::vector<std::string> ajenas(const std::vector<std::string>& esperadas) const {
+        std::vector<std::string> out;
+        for (const std::string& l : log.lines())
+            if (std::find(esperadas.begin(), esperadas.end(), l) == esperadas.end()) out.push_back(l);
+        return out;
+    }
+
     game::BeatEmUpPlayerV03* jugadorReal = nullptr;
     IA_Peleador* peleadorReal = nullptr;
     std::string nombre;
@@ -44,6 +56,7 @@ TEST_F(PeleadorFight, AnIdlePlayerIsBeatenDown) {
     EXPECT_LE(jugadorReal->Jugador.Vida, 0);
     EXPECT_FALSE(peleadorReal->murio);
     EXPECT_GE(std::count(log.lines().begin(), log.lines().end(), "Dano2"), 3);
+    EXPECT_EQ(ajenas({"Dano2"}), std::vector<std::string>{});
     frame();
     EXPECT_FALSE(jugadorReal->vivo());
 }
@@ -63,6 +76,9 @@ TEST_F(PeleadorFight, APlayerWhoFightsBackBeatsTheFighter) {
     EXPECT_NE(scene().findWithTag(game::tags::Arma), nullptr);  // a pipe or a bat
     EXPECT_TRUE(log.contains("SendMessage Fin has no receiver on '" + nombre + "'"));
     EXPECT_EQ(scene().find(nombre), nullptr);
+    EXPECT_EQ(ajenas({"Golpe1", "Golpe2", "Golpe3", "Dano2", "SendMessage PreGolpe has no receiver on '" + nombre + "'",
+                      "SendMessage Fin has no receiver on '" + nombre + "'"}),
+              std::vector<std::string>{});
 }
 
 } // namespace
