@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine::bullet {
 
@@ -35,25 +36,31 @@ void TriggerTracker::touchingNow(btDispatcher& dispatcher, std::vector<Key>& key
 
 void TriggerTracker::update(btDispatcher& dispatcher, const Resolve& resolve, std::vector<TriggerEvent>& out) {
     std::vector<Key> keys;
+    keys.reserve(contacts_.size() + 16);
     touchingNow(dispatcher, keys);
     std::vector<Contact> now;
     now.reserve(keys.size());
+    // Contacts move from one step's list to the next: a street has thousands of stays a step.
     std::vector<TriggerEvent> enters, stays, exits;
+    stays.reserve(std::min(keys.size(), contacts_.size()));
     auto before = contacts_.begin();
     for (const Key& key : keys) {
         for (; before != contacts_.end() && before->key < key; ++before)
-            exits.push_back({TriggerPhase::Exit, before->a, before->b});
+            exits.push_back({TriggerPhase::Exit, std::move(before->a), std::move(before->b)});
         if (before != contacts_.end() && before->key == key) {
-            now.push_back(*before++);
+            now.push_back(std::move(*before++));
             stays.push_back({TriggerPhase::Stay, now.back().a, now.back().b});
             continue;
         }
         now.push_back({key, resolve(key.first), resolve(key.second)});
         enters.push_back({TriggerPhase::Enter, now.back().a, now.back().b});
     }
-    for (; before != contacts_.end(); ++before) exits.push_back({TriggerPhase::Exit, before->a, before->b});
+    for (; before != contacts_.end(); ++before)
+        exits.push_back({TriggerPhase::Exit, std::move(before->a), std::move(before->b)});
     contacts_ = std::move(now);
-    for (auto* list : {&enters, &stays, &exits}) out.insert(out.end(), list->begin(), list->end());
+    out.reserve(out.size() + enters.size() + stays.size() + exits.size());
+    for (auto* list : {&enters, &stays, &exits})
+        out.insert(out.end(), std::make_move_iterator(list->begin()), std::make_move_iterator(list->end()));
 }
 
 void TriggerTracker::forget(ColliderId collider, std::vector<TriggerEvent>& out) {
