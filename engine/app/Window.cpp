@@ -1,6 +1,7 @@
 #include "engine/app/Window.h"
 
 #include "engine/app/EventPump.h"
+#include "engine/app/SoundProbe.h"
 #include "engine/audio/MixerOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -69,6 +70,10 @@ bool Window::open(const AppOptions& options, std::string& error) {
 
 void Window::openSound() {
     std::string error;
+    if (!soundDeviceMayExist(error)) {
+        debugLog("no sound device (" + error + "); the game plays silent");
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         mixer_ = std::make_unique<MixerOutput>();
         if (mixer_->open(error)) {

@@ -25,23 +25,21 @@ void Figure::bind(Binding<Figure>& b) {
 void Figure::awake() { scene().joinAnimationPhase(*this); }
 
 void Figure::pose(float dt) {
-    std::string name = state;
-    float normalized = 0, seconds = 0;
-    ownClock_ += dt;
-    if (Animator* a = animator.get(); a && a->currentState()) {
-        name = a->currentStateName();
-        normalized = a->normalizedTime();
-        seconds = a->timeInState();
-    } else {
-        seconds = ownClock_;
-        normalized = ownClock_;  // a held state cycles once a second
-    }
+    const Animator* a = animator.get();
+    const bool driven = a && a->currentState();
+    const std::string name = driven ? a->currentStateName() : state;
     if (name != shownState_ || !posed_) {
         from_ = last_;  // ease out of wherever the body was; the very first pose is not eased
         blend_ = posed_ ? 0 : 1;
         shownState_ = name;
         posed_ = true;
+        ownClock_ = 0;
+    } else {
+        ownClock_ += dt;
     }
+    // Without an animator a held state runs on the figure's own clock, a cycle a second.
+    const float normalized = driven ? a->normalizedTime() : ownClock_;
+    const float seconds = driven ? a->timeInState() : ownClock_;
     blend_ = std::min(1.0f, blend_ + dt / kBlendSeconds);
     last_ = FigurePose::mix(from_, poseFor(name, normalized, seconds), blend_);
 

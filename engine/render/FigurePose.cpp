@@ -52,7 +52,8 @@ FigurePose punch(float t, bool right, float reachTwist) {
     const float out = pulse(t, 0.15f, 0.38f, 0.6f, 0.95f);
     LimbPose& arm = right ? p.armR : p.armL;
     arm = {lerpf(arm.swing, 88, out), lerpf(arm.raise, 4, out), lerpf(arm.bend, 4, out)};
-    p.twist = lerpf(-8, right ? reachTwist : -reachTwist, out);
+    // The punching side's shoulder comes forward: a right jab turns the torso left.
+    p.twist = lerpf(-8, right ? -reachTwist : reachTwist, out);
     p.lean = 8 * out;
     p.legL.swing = 14 * out;
     p.legR.swing = -10 * out;

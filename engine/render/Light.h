@@ -1,7 +1,8 @@
 // engine/render/Light.h — a light on its object. "directional" shines along the object's
 // forward axis (the moon; one per scene is used, with the scene's ambient light); "point"
 // lights what lies within `range` of the object (street lamps, shop signs). How many point
-// lights are drawn depends on the quality level: the nearest to the camera first.
+// lights are drawn depends on the quality level: those nearest to where the camera looks
+// (a few metres ahead of it) first.
 #pragma once
 
 #include "engine/core/Binding.h"

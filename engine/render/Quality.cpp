@@ -31,10 +31,12 @@ bool QualityTable::read(const std::filesystem::path& file, std::string& error) {
             q.msaa = std::clamp(e.value("msaa", 0), 0, 8);
             q.shadowMapSize = std::clamp(e.value("shadowMapSize", 0), 0, 8192);
             q.shadowSoftness = std::clamp(e.value("shadowSoftness", 0), 0, 4);
+            q.blobShadows = e.value("blobShadows", false);
             q.drawDistance = std::max(e.value("drawDistance", 100.0f), 5.0f);
             q.fogDensity = std::max(e.value("fogDensity", 0.02f), 0.0f);
             q.lampLights = std::clamp(e.value("lampLights", 0), 0, 16);
             q.glow = e.value("glow", false);
+            q.wetStreet = e.value("wetStreet", false);
         }
     } catch (const nlohmann::json::exception& e) {
         error = file.string() + ": " + e.what();

@@ -1,8 +1,9 @@
 // engine/render/Quality.h — the graphics quality levels 0 to 5, read from assets/quality.json:
 //
-//     { "levels": [ { "name": "Media", "renderScale": 0.8, "msaa": 0, "shadowMapSize": 1024,
-//                     "shadowSoftness": 0, "drawDistance": 80, "fogDensity": 0.025,
-//                     "lampLights": 4, "glow": false }, ... six entries ... ] }
+//     { "levels": [ { "name": "Media", "renderScale": 0.8, "msaa": 0, "shadowMapSize": 0,
+//                     "shadowSoftness": 0, "blobShadows": true, "drawDistance": 80,
+//                     "fogDensity": 0.025, "lampLights": 4, "glow": false, "wetStreet": false },
+//                   ... six entries ... ] }
 #pragma once
 
 #include <array>
@@ -17,10 +18,12 @@ struct QualityLevel {
     int msaa = 0;              ///< anti-aliasing samples; 0 or 1 is off
     int shadowMapSize = 0;     ///< texels per side of the sun's shadow map; 0: no shadows
     int shadowSoftness = 0;    ///< filter radius in texels: 0 hard edges, 3 soft
+    bool blobShadows = false;  ///< without a shadow map: a soft dark patch under each figure
     float drawDistance = 100;  ///< metres; farther objects are not drawn
     float fogDensity = 0.02f;  ///< per metre, exponential-squared night haze
     int lampLights = 0;        ///< how many street lamps and signs light their surroundings
-    bool glow = false;         ///< halos around lit signs and lamps
+    bool glow = false;         ///< halos around lit signs and lamps, stars
+    bool wetStreet = false;    ///< rain-wet ground in which the lamps and signs glint
 };
 
 class QualityTable {

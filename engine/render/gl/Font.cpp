@@ -28,6 +28,7 @@ bool Font::load(const std::filesystem::path& file, std::string& error) {
         error = file.string() + ": not a font that can be read";
         return false;
     }
+    loaded_ = true;
     return true;
 }
 

@@ -29,6 +29,7 @@ public:
     ~Font();
 
     bool load(const std::filesystem::path& file, std::string& error);
+    bool loaded() const { return loaded_; }
 
     /// The atlas for text `pixels` tall; made on first use.
     struct Atlas {
@@ -52,6 +53,7 @@ private:
     std::vector<unsigned char> bytes_;
     stbtt_fontinfo info_{};
     std::map<int, std::unique_ptr<Atlas>> atlases_;
+    bool loaded_ = false;
 };
 
 } // namespace engine

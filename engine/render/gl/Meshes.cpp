@@ -27,7 +27,7 @@ Tris box() {
     return t;
 }
 
-/// A latitude-longitude ring surface from y = y0 to y1 with radius profile r(y); caps optional.
+/// A surface of revolution about y through the (radius, y) points of `profile`, bottom to top.
 Tris lathe(const std::vector<Vec2>& profile, int sides) {
     Tris t;
     for (std::size_t i = 0; i + 1 < profile.size(); ++i)
@@ -39,13 +39,11 @@ Tris lathe(const std::vector<Vec2>& profile, int sides) {
     return t;
 }
 
-Tris sphere(float radius, float halfMiddle, int rings, int sides) {
+Tris sphere(float radius, int rings, int sides) {
     std::vector<Vec2> profile;
     for (int i = 0; i <= rings; ++i) {
         const float a = -kPi / 2 + kPi * i / rings;
-        const float y = radius * std::sin(a) + (i <= rings / 2 ? -halfMiddle : halfMiddle);
-        profile.push_back({radius * std::cos(a), y});
-        if (i == rings / 2 && halfMiddle > 0) profile.push_back({radius * std::cos(a), y + 2 * halfMiddle});
+        profile.push_back({radius * std::cos(a), radius * std::sin(a)});
     }
     return lathe(profile, sides);
 }
@@ -63,16 +61,6 @@ Tris plane() {
 
 } // namespace
 
-bool shapeNamed(std::string_view name, Shape& out) {
-    constexpr std::array<std::string_view, 5> names{"box", "sphere", "capsule", "cylinder", "plane"};
-    for (std::size_t i = 0; i < names.size(); ++i)
-        if (names[i] == name) {
-            out = static_cast<Shape>(i);
-            return true;
-        }
-    return false;
-}
-
 Meshes::~Meshes() {
     for (Mesh& m : meshes_) {
         if (m.vao) glDeleteVertexArrays(1, &m.vao);
@@ -83,8 +71,7 @@ Meshes::~Meshes() {
 
 void Meshes::build() {
     make(Shape::Box, box());
-    make(Shape::Sphere, sphere(0.5f, 0, 8, 12));
-    make(Shape::Capsule, sphere(0.5f, 0.5f, 8, 12));
+    make(Shape::Sphere, sphere(0.5f, 8, 12));
     make(Shape::Cylinder, cylinder(12));
     make(Shape::Plane, plane());
 }

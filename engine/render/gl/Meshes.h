@@ -1,28 +1,16 @@
-// engine/render/gl/Meshes.h — the five primitive shapes as unit meshes, drawn instanced: one
-// draw call per shape per pass, each instance a model matrix, a colour and an emissive flag.
-// Unit sizes: box and plane 1 m across, sphere and cylinder 1 m wide and high, capsule 1 m
-// wide and 2 m high (scaled to the renderer's size).
+// engine/render/gl/Meshes.h — the primitive shapes as unit meshes (see Shape), drawn
+// instanced: one draw call per shape per pass, each instance a model matrix, a colour and an
+// emissive flag.
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/RenderList.h"
 #include "engine/render/gl/GlApi.h"
 
 #include <array>
-#include <string_view>
 #include <vector>
 
 namespace engine {
-
-enum class Shape { Box, Sphere, Capsule, Cylinder, Plane, Count };
-
-/// The shape a MeshRenderer names; false for an unknown name.
-bool shapeNamed(std::string_view name, Shape& out);
-
-struct Instance {
-    glm::mat4 model;
-    Vec4 color;
-    Vec4 extra;  ///< x: 1 when emissive
-};
 
 class Meshes {
 public:

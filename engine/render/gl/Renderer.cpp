@@ -1,24 +1,113 @@
-#include "engine/render/gl/Renderer.h"
+#include "engine/render/gl/RendererImpl.h"
 
-#define GL_GLEXT_PROTOTYPES
-#include <GL/gl.h>
-#include <GL/glext.h>
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/gl/SceneShaders.h"
+#include "engine/scene/Assets.h"
+#include "engine/ui/Canvas.h"
+
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace engine {
 
-struct Renderer::Impl {
-    RenderStats stats;
-};
+bool Renderer::Impl::init(std::string& error) {
+    for (int v = 0; v < 4; ++v) {
+        const std::string defines = std::string(v & 1 ? "#define SHADOWS 1\n" : "") + (v & 2 ? "#define WET 1\n" : "");
+        if (!lit[v].build(gles, shaders::litVertex, shaders::litFragment, error, defines)) return false;
+    }
+    if (!depth.build(gles, shaders::depthVertex, shaders::depthFragment, error) ||
+        !halo.build(gles, shaders::haloVertex, shaders::haloFragment, error) ||
+        !sky.build(gles, shaders::skyVertex, shaders::skyFragment, error) || !ui.init(gles, error))
+        return false;
+    // Without its font the game still plays; the canvas shows no text.
+    if (std::string why; !font.load(Assets::instance().resolve("fonts/DejaVuSans.ttf"), why)) debugLog("renderer: " + why + "; no text is drawn");
+    painter = std::make_unique<CanvasPainter>(ui, font);
+    meshes.build();
+
+    glGenVertexArrays(1, &emptyVao);
+    glGenVertexArrays(1, &haloVao);
+    glGenBuffers(1, &haloVbo);
+    glBindVertexArray(haloVao);
+    glBindBuffer(GL_ARRAY_BUFFER, haloVbo);
+    for (int i = 0; i < 2; ++i) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, sizeof(Vec4) * 2, reinterpret_cast<void*>(sizeof(Vec4) * i));
+        glVertexAttribDivisor(i, 1);
+    }
+    glBindVertexArray(0);
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbuffer);
+    return true;
+}
+
+void Renderer::Impl::drawCanvas(Scene& scene, int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    const Vec2 size = Canvas::main().size();
+    ui.begin(size, static_cast<float>(width) / std::max(size.x, 1.0f));
+    painter->paint(scene);
+    ui.end();
+    stats.drawCalls += ui.drawCalls();
+}
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
 Renderer::~Renderer() = default;
-bool Renderer::init(bool, std::string&) { return true; }
-void Renderer::draw(Runtime&, int w, int h) {
-    glViewport(0, 0, w, h);
-    glClearColor(0.05f, 0.05f, 0.1f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+
+bool Renderer::init(bool gles, std::string& error) {
+    impl_->gles = gles;
+    return impl_->init(error);
 }
-bool Renderer::saveScreenshot(const std::filesystem::path&, int, int, std::string& e) const { e = "not yet"; return false; }
+
+void Renderer::draw(Runtime& rt, int width, int height) {
+    Impl& r = *impl_;
+    r.stats = {};
+    if (width <= 0 || height <= 0) return;
+    const QualityLevel& q = QualityTable::shipped().level(rt.quality());
+    r.list.gather(rt.scene(), static_cast<float>(width) / static_cast<float>(height), q);
+    if (r.list.hasCamera) {
+        r.drawScene(q, width, height);
+    } else {  // menus without a camera: the canvas over the night colour
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        glClearColor(r.list.air.fogColor.r, r.list.air.fogColor.g, r.list.air.fogColor.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    r.drawCanvas(rt.scene(), width, height);
+    if (!r.checked) {  // a driver that refuses something says so once, not every frame
+        r.checked = true;
+        if (const GLenum e = glGetError(); e != GL_NO_ERROR) debugLog("renderer: OpenGL error " + std::to_string(e) + " in the first frame");
+    }
+}
+
+bool Renderer::saveScreenshot(const std::filesystem::path& file, int width, int height, std::string& error) const {
+    if (width <= 0 || height <= 0) {
+        error = "nothing drawn yet";
+        return false;
+    }
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * height * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    // GL's rows run bottom-up; a picture's run top-down. The alpha channel is dropped.
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* from = &rgba[static_cast<std::size_t>(height - 1 - y) * width * 4];
+        unsigned char* to = &rgb[static_cast<std::size_t>(y) * width * 3];
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c) to[x * 3 + c] = from[x * 4 + c];
+    }
+    if (!stbi_write_png(file.string().c_str(), width, height, 3, rgb.data(), width * 3)) {
+        error = file.string() + ": cannot be written";
+        return false;
+    }
+    return true;
+}
+
 const RenderStats& Renderer::stats() const { return impl_->stats; }
 
 } // namespace engine

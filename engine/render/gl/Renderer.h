@@ -1,7 +1,18 @@
 // engine/render/gl/Renderer.h — draws a scene: its rendering camera's view of every
-// MeshRenderer and Figure, lit by a moon (one directional light, with shadows), ambient light
-// and, by quality level, the street's lamps and signs; then the canvas widgets on top.
-// Needs a current OpenGL 3.3 core or GLES 3.0 context.
+// MeshRenderer and Figure, lit by the moon (the first directional light, with its ambient light
+// and night haze), and by the lamps and signs nearest to where the camera looks; then the
+// canvas widgets on top at the window's full resolution. Needs a current OpenGL 3.3 core or
+// GLES 3.0 context.
+//
+// A frame, with what the quality level (assets/quality.json) changes in brackets:
+//   1. gather what is within the draw distance [drawDistance] and in view (RenderList);
+//   2. the moon's depth map from above the fight [shadowMapSize; 0: none];
+//   3. the street into a target [renderScale, msaa samples], flat-shaded, lit by ambient, moon
+//      [shadowSoftness: filter taps] and lamps [lampLights], fogged [fogDensity], wet
+//      [wetStreet: lamps glint in the ground]; soft patches under figures when there is no
+//      shadow map [blobShadows]; the sky where nothing was drawn [glow: stars]; additive
+//      halos round lamps and signs [glow];
+//   4. the target stretched onto the window, then the canvas.
 #pragma once
 
 #include <filesystem>

@@ -1,6 +1,9 @@
 // engine/render/gl/SceneShaders.h — the GLSL of the 3D passes: lit flat-shaded instances
 // (normals come from screen-space derivatives, so every face is flat whatever its scale), the
-// sun's depth pass, and additive halos around lamps and signs.
+// moon's depth pass, additive halos around lamps and signs, and the sky. Written once for GLSL
+// 3.30 core and GLSL ES 3.00: Shader puts the version line and precisions in front. The lit
+// pass comes in variants (SHADOWS, WET defined or not): a software rasteriser pays for every
+// branch not taken, so what a quality level leaves out is left out of its program.
 #pragma once
 
 namespace engine::shaders {
@@ -45,27 +48,31 @@ uniform float uFogDensity;
 uniform int uLightCount;
 uniform vec4 uLightPos[16];
 uniform vec4 uLightColor[16];
-uniform int uShadows;
+out vec4 fragColor;
+
+#ifdef SHADOWS
 uniform int uSoftness;
 uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
-out vec4 fragColor;
 
 float sunShadow(vec3 n) {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.z >= 1.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0) return 1.0;
-    float bias = 0.0008 + 0.002 * (1.0 - abs(dot(n, uSunDir)));
+    float bias = 0.0006 + 0.0015 * (1.0 - abs(dot(n, uSunDir)));
+    if (uSoftness == 0) return texture(uShadowMap, vec3(p.xy, p.z - bias));
+    // Taps a texel apart between texel centres: each filtered tap already blends 2x2 texels.
+    float reach = float(uSoftness) - 0.5;
     float sum = 0.0;
     float count = 0.0;
-    for (int x = -3; x <= 3; ++x) {
-        for (int y = -3; y <= 3; ++y) {
-            if (abs(x) > uSoftness || abs(y) > uSoftness) continue;
-            sum += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z - bias));
+    for (float x = -reach; x <= reach; x += 1.0) {
+        for (float y = -reach; y <= reach; y += 1.0) {
+            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - bias));
             count += 1.0;
         }
     }
     return sum / count;
 }
+#endif
 
 void main() {
     vec3 toCam = uCamPos - vWorld;
@@ -73,22 +80,41 @@ void main() {
     if (dot(n, toCam) < 0.0) n = -n;
     vec3 base = vColor.rgb;
     vec3 c;
+    float fd = uFogDensity * length(toCam);
     if (vEmissive > 0.5) {
-        c = base * 1.1;
+        // Lit glass and neon shine through the haze longer than walls do.
+        c = base;
+        fd *= 0.6;
     } else {
         float sun = max(dot(n, -uSunDir), 0.0);
-        if (uShadows == 1 && sun > 0.0) sun *= sunShadow(n);
-        vec3 light = uAmbient * (0.75 + 0.35 * n.y) + uSunColor * sun;
-        for (int i = 0; i < 16; ++i) {
-            if (i >= uLightCount) break;
+#ifdef SHADOWS
+        if (sun > 0.0) sun *= sunShadow(n);
+#endif
+        vec3 light = uAmbient * (0.8 + 0.3 * n.y) + uSunColor * sun;
+        for (int i = 0; i < uLightCount; ++i) {
             vec3 d = uLightPos[i].xyz - vWorld;
-            float dist = length(d);
-            float att = clamp(1.0 - dist / uLightPos[i].w, 0.0, 1.0);
-            light += uLightColor[i].rgb * att * att * (0.3 + 0.7 * max(dot(n, d / max(dist, 0.001)), 0.0));
+            float dd = max(dot(d, d), 1e-6);
+            float near = 1.0 - min(dd * uLightPos[i].w, 1.0);  // w: one over the range squared
+            float att = near * near;
+            float facing = max(dot(n, d), 0.0) * inversesqrt(dd);
+            light += uLightColor[i].rgb * (att * (0.25 + 0.75 * facing));
         }
         c = base * light;
+#ifdef WET
+        // Rain on the ground: darker, and the moon, lamps and signs glint in it.
+        if (n.y > 0.8) {
+            vec3 v = normalize(toCam);
+            vec3 glint = uSunColor * sun * pow(max(dot(n, normalize(v - uSunDir)), 0.0), 90.0);
+            for (int i = 0; i < uLightCount; ++i) {
+                vec3 d = uLightPos[i].xyz - vWorld;
+                float dd = max(dot(d, d), 1e-6);
+                float near = 1.0 - min(dd * uLightPos[i].w, 1.0);
+                glint += uLightColor[i].rgb * (near * near) * pow(max(dot(n, normalize(d * inversesqrt(dd) + v)), 0.0), 28.0);
+            }
+            c = c * 0.7 + glint;
+        }
+#endif
     }
-    float fd = uFogDensity * length(toCam);
     c = mix(uFogColor, c, exp(-fd * fd));
     fragColor = vec4(c, 1.0);
 }
@@ -110,7 +136,7 @@ void main() { fragColor = vec4(1.0); }
 )";
 
 inline const char* haloVertex = R"(
-layout(location = 0) in vec4 aCentre;  // xyz, size
+layout(location = 0) in vec4 aCentre;  // xyz, radius
 layout(location = 1) in vec4 aColor;
 uniform mat4 uViewProj;
 uniform vec3 uRight;
@@ -127,15 +153,54 @@ void main() {
 }
 )";
 
+// Also the soft patches under figures: then the quad lies on the ground and darkens.
 inline const char* haloFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-uniform vec3 uFogColor;
+uniform float uFalloff;
 out vec4 fragColor;
 void main() {
     float r = length(vUv);
-    float a = pow(max(1.0 - r, 0.0), 2.2);
+    float a = pow(max(1.0 - r, 0.0), uFalloff);
     fragColor = vec4(vColor.rgb * a * vColor.a, 1.0);
+}
+)";
+
+// The night sky behind everything: haze at the horizon darkening upward, and, when the
+// quality level allows effects, a sprinkle of stars.
+inline const char* skyVertex = R"(
+out vec2 vNdc;
+void main() {
+    vec2 corners[3] = vec2[3](vec2(-1, -1), vec2(3, -1), vec2(-1, 3));
+    vNdc = corners[gl_VertexID];
+    // At the far plane: drawn after the street, only where nothing else was.
+    gl_Position = vec4(vNdc, 1.0, 1.0);
+}
+)";
+
+inline const char* skyFragment = R"(
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uCamPos;
+uniform vec3 uFogColor;
+uniform int uStars;
+out vec4 fragColor;
+float hash(vec3 p) {
+    p = fract(p * vec3(0.1031, 0.1030, 0.0973));
+    p += dot(p, p.yxz + 33.33);
+    return fract((p.x + p.y) * p.z);
+}
+void main() {
+    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uCamPos);
+    float up = clamp(dir.y, 0.0, 1.0);
+    vec3 c = mix(uFogColor, uFogColor * 0.3, pow(up, 0.6));
+    if (uStars == 1 && up > 0.15) {
+        vec3 cell = floor(dir * 260.0);
+        float h = hash(cell);
+        if (h > 0.9965) c += vec3(0.55, 0.58, 0.7) * (h - 0.9965) / 0.0035 * smoothstep(0.15, 0.4, up);
+    }
+    fragColor = vec4(c, 1.0);
 }
 )";
 

@@ -1,6 +1,7 @@
 #include "engine/render/gl/UiBatch.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -136,21 +137,25 @@ void UiBatch::image(GLuint texture, Vec2 centre, Vec2 size, Vec4 tint) {
 }
 
 float UiBatch::textWidth(Font& font, std::string_view s, float height) {
+    if (!font.loaded()) return 0;
     return font.measure(s, height * unitPixels_) / unitPixels_;
 }
 
 void UiBatch::text(Font& font, std::string_view s, Vec2 leftMiddle, float height, Vec4 color) {
+    if (!font.loaded() || s.empty()) return;
     const float px = height * unitPixels_;
     const Font::Atlas& a = font.atlas(px);
     const float k = px / a.pixels / unitPixels_;  // atlas pixels to canvas units
     static thread_local std::vector<GlyphQuad> glyphs;
     glyphs.clear();
     font.layout(s, px, glyphs);
-    // Centre the glyphs' usual extent (ascent to descent) on the middle line.
-    const float baseline = leftMiddle.y - (a.ascent + a.descent) * 0.5f * k;
+    // Centre the glyphs' usual extent (ascent to descent) on the middle line; the pen starts on
+    // a whole pixel so the atlas's texels land on the screen's and stems stay sharp.
+    const float baseline = std::round((leftMiddle.y - (a.ascent + a.descent) * 0.5f * k) * unitPixels_) / unitPixels_;
+    const float left = std::round(leftMiddle.x * unitPixels_) / unitPixels_;
     for (const GlyphQuad& g : glyphs) {
-        const Vec2 p0{leftMiddle.x + g.p0.x * k, baseline - g.p1.y * k};
-        const Vec2 p1{leftMiddle.x + g.p1.x * k, baseline - g.p0.y * k};
+        const Vec2 p0{left + g.p0.x * k, baseline - g.p1.y * k};
+        const Vec2 p1{left + g.p1.x * k, baseline - g.p0.y * k};
         quad(p0, p1, {g.uv0.x, g.uv1.y}, {g.uv1.x, g.uv0.y}, color, {1, 0, 0, 0}, a.texture);
     }
 }

@@ -1,0 +1,88 @@
+// engine/render/RenderList.h — what one frame draws, gathered from a scene without touching
+// GL (so it is tested headless): the rendering camera's view, the moon and the night air, the
+// boxes, spheres, cylinders and planes of every MeshRenderer and Figure as instances, and the
+// lamps and signs that light the street at this quality level.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/Quality.h"
+
+#include <array>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+class Camera;
+
+/// The unit meshes: box and plane 1 m across, sphere and cylinder 1 m wide and high. A capsule
+/// is drawn as a cylinder between two spheres, so its ends stay round whatever its length.
+enum class Shape { Box, Sphere, Cylinder, Plane, Count };
+inline constexpr int kShapeCount = static_cast<int>(Shape::Count);
+
+struct Instance {
+    glm::mat4 model{1};
+    Vec4 color{1};
+    Vec4 extra{0};  ///< x: 1 when emissive (lit signs, lamps, windows)
+};
+
+struct PointLight {
+    Vec3 position{0};
+    float range = 10;  ///< metres
+    Vec3 color{1};     ///< colour × intensity
+};
+
+struct RenderView {
+    glm::mat4 view{1}, projection{1}, viewProjection{1};
+    Vec3 eye{0};
+    Vec3 forward{0, 0, 1};
+    float nearClip = 0.1f, farClip = 100;
+};
+
+struct NightAir {
+    Vec3 sunDirection{0.3f, -0.8f, 0.5f};  ///< unit, the way the light travels
+    Vec3 sunColor{0.35f, 0.4f, 0.6f};      ///< colour × intensity
+    Vec3 ambient{0.12f, 0.13f, 0.2f};
+    Vec3 fogColor{0.04f, 0.05f, 0.09f};
+    bool hasSun = false;
+};
+
+class RenderList {
+public:
+    /// Gathers `scene` as seen by its rendering camera on a view `aspect` wide per unit high.
+    void gather(const Scene& scene, float aspect, const QualityLevel& quality);
+
+    bool hasCamera = false;
+    RenderView view;
+    NightAir air;
+    /// In the camera's view and within the draw distance.
+    std::array<std::vector<Instance>, kShapeCount> visible;
+    /// Within the draw distance of the view, in view or not: what casts shadows.
+    std::array<std::vector<Instance>, kShapeCount> casters;
+    /// The lamps and signs that light their surroundings, nearest to where the camera looks
+    /// first, as many as the quality level allows.
+    std::vector<PointLight> lights;
+    /// Every lamp and sign in view, lighting or not: where halos glow.
+    std::vector<PointLight> glowing;
+    /// Where each figure in view stands (xyz, the feet) and how wide its shadow patch is (w).
+    std::vector<Vec4> blobs;
+
+    int instanceCount() const;
+    /// The camera that shows the scene: rendering, active, the highest depth (first on a tie).
+    static const Camera* renderingCamera(const Scene& scene);
+
+private:
+    void add(Shape shape, const glm::mat4& model, Vec4 color, bool emissive, const QualityLevel& q);
+    void addMesh(const class MeshRenderer& mesh, const QualityLevel& q);
+    void addFigure(const class Figure& figure, const QualityLevel& q);
+    void addLight(const class Light& light, const QualityLevel& q, std::vector<PointLight>& points);
+    bool inView(Vec3 centre, float radius) const;
+
+    std::array<Vec4, 6> planes_{};
+    std::set<std::string, std::less<>> reported_;  // unknown shape names, told once
+};
+
+} // namespace engine

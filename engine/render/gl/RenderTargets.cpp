@@ -1,0 +1,116 @@
+#include "engine/render/gl/RenderTargets.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+GLuint renderbuffer(GLenum format, int width, int height, int samples) {
+    GLuint rb = 0;
+    glGenRenderbuffers(1, &rb);
+    glBindRenderbuffer(GL_RENDERBUFFER, rb);
+    if (samples > 1) glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+    else glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+    return rb;
+}
+
+} // namespace
+
+void SceneTarget::release() {
+    if (fbo_) glDeleteFramebuffers(1, &fbo_);
+    if (resolveFbo_) glDeleteFramebuffers(1, &resolveFbo_);
+    GLuint rbs[3] = {color_, depth_, resolveColor_};
+    for (GLuint rb : rbs)
+        if (rb) glDeleteRenderbuffers(1, &rb);
+    fbo_ = color_ = depth_ = resolveFbo_ = resolveColor_ = 0;
+}
+
+void SceneTarget::make(int width, int height, int samples) {
+    release();
+    width_ = width;
+    height_ = height;
+    samples_ = samples;
+    glGenFramebuffers(1, &fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    color_ = renderbuffer(GL_RGBA8, width, height, samples);
+    depth_ = renderbuffer(GL_DEPTH_COMPONENT24, width, height, samples);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    if (samples > 1) {
+        // A multisampled picture can only be stretched once resolved at its own size.
+        glGenFramebuffers(1, &resolveFbo_);
+        glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
+        resolveColor_ = renderbuffer(GL_RGBA8, width, height, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor_);
+    }
+}
+
+void SceneTarget::begin(int width, int height, int samples, int windowWidth, int windowHeight) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    samples = samples > 1 ? samples : 0;
+    windowWidth_ = windowWidth;
+    windowHeight_ = windowHeight;
+    direct_ = samples == 0 && width == windowWidth && height == windowHeight;
+    if (direct_) {
+        width_ = width;
+        height_ = height;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+        if (!fbo_ || width != width_ || height != height_ || samples != samples_) make(width, height, samples);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    }
+    glViewport(0, 0, width_, height_);
+}
+
+void SceneTarget::finish() {
+    if (direct_) return;
+    GLuint source = fbo_;
+    if (samples_ > 1) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
+        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        source = resolveFbo_;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const bool same = width_ == windowWidth_ && height_ == windowHeight_;
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth_, windowHeight_, GL_COLOR_BUFFER_BIT,
+                      same ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void ShadowMap::release() {
+    if (fbo_) glDeleteFramebuffers(1, &fbo_);
+    if (texture_) glDeleteTextures(1, &texture_);
+    fbo_ = texture_ = 0;
+    size_ = 0;
+}
+
+void ShadowMap::begin(int size) {
+    if (size != size_) {
+        release();
+        size_ = size;
+        glGenTextures(1, &texture_);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        // Linear filtering of a comparison gives 2×2 soft edges for free.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &fbo_);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
+        // A depth-only target: GLES 3 wants the colour output named as none too.
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glViewport(0, 0, size_, size_);
+}
+
+} // namespace engine

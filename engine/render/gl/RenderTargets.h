@@ -1,0 +1,58 @@
+// engine/render/gl/RenderTargets.h — where the 3D view is drawn before it reaches the screen:
+// a framebuffer at the quality level's render scale, multisampled for anti-aliasing, then
+// resolved and stretched onto the window (the HUD is drawn afterwards at full resolution);
+// and the moon's shadow map.
+#pragma once
+
+#include "engine/render/gl/GlApi.h"
+
+namespace engine {
+
+class SceneTarget {
+public:
+    SceneTarget() = default;
+    SceneTarget(const SceneTarget&) = delete;
+    SceneTarget& operator=(const SceneTarget&) = delete;
+    ~SceneTarget() { release(); }
+
+    /// Binds a target of `width` × `height` with `samples` (0 or 1: none) for drawing; when
+    /// that is exactly the window, the window itself is drawn into.
+    void begin(int width, int height, int samples, int windowWidth, int windowHeight);
+    /// Puts what was drawn onto the window's framebuffer, stretched to its size.
+    void finish();
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool direct() const { return direct_; }
+
+private:
+    void make(int width, int height, int samples);
+    void release();
+
+    GLuint fbo_ = 0, color_ = 0, depth_ = 0;
+    GLuint resolveFbo_ = 0, resolveColor_ = 0;
+    int width_ = 0, height_ = 0, samples_ = 0;
+    int windowWidth_ = 0, windowHeight_ = 0;
+    bool direct_ = true;
+};
+
+class ShadowMap {
+public:
+    ShadowMap() = default;
+    ShadowMap(const ShadowMap&) = delete;
+    ShadowMap& operator=(const ShadowMap&) = delete;
+    ~ShadowMap() { release(); }
+
+    /// Binds a depth map `size` texels square for the moon's pass.
+    void begin(int size);
+    GLuint texture() const { return texture_; }
+    int size() const { return size_; }
+
+private:
+    void release();
+
+    GLuint fbo_ = 0, texture_ = 0;
+    int size_ = 0;
+};
+
+} // namespace engine

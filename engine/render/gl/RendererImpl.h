@@ -1,0 +1,62 @@
+// engine/render/gl/RendererImpl.h — the renderer's insides, shared by Renderer.cpp (frame,
+// canvas, screenshot) and ScenePasses.cpp (the 3D passes).
+#pragma once
+
+#include "engine/render/Quality.h"
+#include "engine/render/RenderList.h"
+#include "engine/render/gl/CanvasPainter.h"
+#include "engine/render/gl/Font.h"
+#include "engine/render/gl/GlApi.h"
+#include "engine/render/gl/Meshes.h"
+#include "engine/render/gl/RenderTargets.h"
+#include "engine/render/gl/Renderer.h"
+#include "engine/render/gl/Shader.h"
+#include "engine/render/gl/UiBatch.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+
+struct Renderer::Impl {
+    bool gles = false;
+    /// The lit pass without and with shadows (bit 0) and a wet street (bit 1).
+    std::array<Shader, 4> lit;
+    Shader depth, halo, sky;
+    Meshes meshes;
+    Font font;
+    UiBatch ui;
+    std::unique_ptr<CanvasPainter> painter;
+    SceneTarget target;
+    ShadowMap shadow;
+    RenderList list;
+    RenderStats stats;
+    GLuint haloVao = 0, haloVbo = 0, emptyVao = 0;
+    int maxSamples = 0;
+    int maxTexture = 2048, maxRenderbuffer = 2048;
+    bool checked = false;
+    glm::mat4 lightViewProj{1};
+
+    ~Impl() {
+        if (haloVao) glDeleteVertexArrays(1, &haloVao);
+        if (haloVbo) glDeleteBuffers(1, &haloVbo);
+        if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
+    }
+
+    bool init(std::string& error);
+    void drawScene(const QualityLevel& q, int width, int height);
+    void shadowPass(const QualityLevel& q);
+    void skyPass(const QualityLevel& q);
+    void litPass(const QualityLevel& q);
+    void haloPass();
+    void blobPass();
+    void drawQuads(const std::vector<Vec4>& data, Vec3 right, Vec3 up, float falloff);
+    void drawShapes(const std::array<std::vector<Instance>, kShapeCount>& lists);
+    void drawCanvas(Scene& scene, int width, int height);
+};
+
+} // namespace engine

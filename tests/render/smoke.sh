@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The rendering smoke test: the sandbox street drawn for some frames at quality 0 and 5 (and
+# once through an OpenGL ES 3 context), each frame saved as a PNG and looked at by
+# render_check: not blank, the HUD where the scene lays it out, the two levels different.
+#
+#   smoke.sh CALLEJON RENDER_CHECK SCENE_JSON OUT_DIR xvfb|offscreen
+#
+# xvfb: a virtual X server (xvfb-run); offscreen: SDL's EGL driver, no X server at all.
+set -euo pipefail
+callejon=$1 checker=$2 scene=$3 out=$4 driver=$5
+
+if [ "$driver" = xvfb ] && [ -z "${CALLEJON_SMOKE_INSIDE:-}" ]; then
+  command -v xvfb-run >/dev/null || { echo "smoke: xvfb-run is missing (scripts/setup installs xvfb)"; exit 1; }
+  export CALLEJON_SMOKE_INSIDE=1
+  exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$@"
+fi
+if [ "$driver" = offscreen ]; then
+  unset DISPLAY WAYLAND_DISPLAY
+  export SDL_VIDEODRIVER=offscreen
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR=$work SDL_AUDIODRIVER=dummy
+mkdir -p "$out"
+rm -f "$out"/*.png
+
+shoot() {  # name, then callejon's options
+  local name=$1
+  shift
+  "$callejon" --scene Calle --frames 12 --data-dir "$work/data" --screenshot "$out/$name.png" "$@"
+  [ -s "$out/$name.png" ] || { echo "smoke: callejon $* saved no screenshot"; exit 1; }
+}
+
+hud=(--meter MedidorDeSalud --label ContadorDeVidas --label ContadorDeDinero --button BotonPausa)
+shoot quality0 --quality 0
+shoot quality5 --quality 5
+shoot gles3 --quality 3 --gles
+"$checker" picture "$out/quality0.png" "$scene" "${hud[@]}"
+"$checker" picture "$out/quality5.png" "$scene" "${hud[@]}"
+"$checker" picture "$out/gles3.png" "$scene" "${hud[@]}"
+"$checker" differ "$out/quality0.png" "$out/quality5.png"
+echo "smoke: $driver renders the street and its HUD"
