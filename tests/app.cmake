@@ -24,6 +24,9 @@ run_case(no-display EXIT nonzero ONE_LINE "no display.*--headless"
          UNSET DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER ARGS --data-dir ${callejon_data})
 run_case(dead-display EXIT nonzero ONE_LINE "no display.*--headless"
          UNSET WAYLAND_DISPLAY SDL_VIDEODRIVER SET DISPLAY=:4711 ARGS --data-dir ${callejon_data})
+# Tests labelled "display" load the system's X, D-Bus and GL libraries, whose own allocations
+# outlive the run; the sanitizer pass leaves them out.
+set_tests_properties(callejon.dead-display PROPERTIES LABELS display)
 run_case(data-dir-option EXIT 0 MAKES ${callejon_data}/opcion/perfil
          ARGS --headless --frames 1 --data-dir ${callejon_data}/opcion/perfil)
 run_case(data-dir-env EXIT 0 MAKES ${callejon_data}/entorno SET CALLEJON_DATA_DIR=${callejon_data}/entorno

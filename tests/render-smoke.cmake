@@ -8,5 +8,5 @@ foreach(driver xvfb offscreen)
   add_test(NAME render.smoke.${driver}
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/render/smoke.sh $<TARGET_FILE:callejon> $<TARGET_FILE:render_check>
                    ${CMAKE_SOURCE_DIR}/assets/scenes/Calle.json ${CMAKE_CURRENT_BINARY_DIR}/render-smoke/${driver} ${driver})
-  set_tests_properties(render.smoke.${driver} PROPERTIES TIMEOUT 180 LABELS render)
+  set_tests_properties(render.smoke.${driver} PROPERTIES TIMEOUT 180 LABELS "render;display")
 endforeach()
