@@ -26,9 +26,6 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy
 BulletWorld::Impl::Impl(Scene& s) : scene(s) {
     world.setGravity(btVector3(0, kGravity, 0));
     world.getPairCache()->setOverlapFilterCallback(&filter);
-    // New pairs are found once per step instead of at every moved box: a street moves most of
-    // its bodies each frame.
-    broadphase.m_deferedcollide = true;
 }
 
 BulletWorld::Impl::~Impl() {
