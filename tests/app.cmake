@@ -25,7 +25,7 @@ run_case(no-display EXIT nonzero ONE_LINE "no display.*--headless"
 run_case(dead-display EXIT nonzero ONE_LINE "no display.*--headless"
          UNSET WAYLAND_DISPLAY SDL_VIDEODRIVER SET DISPLAY=:4711 ARGS --data-dir ${callejon_data})
 # Tests labelled "display" load the system's X, D-Bus and GL libraries, whose own allocations
-# outlive the run; the sanitizer pass leaves them out.
+# outlive the run; the sanitizer pass runs them without its leak check.
 set_tests_properties(callejon.dead-display PROPERTIES LABELS display)
 run_case(data-dir-option EXIT 0 MAKES ${callejon_data}/opcion/perfil
          ARGS --headless --frames 1 --data-dir ${callejon_data}/opcion/perfil)
