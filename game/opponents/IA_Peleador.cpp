@@ -239,31 +239,29 @@ void IA_Peleador::golpeFuerte() {
 
 // ---- hits taken ------------------------------------------------------------------------
 
-void IA_Peleador::Dano1(std::int32_t Damage) {
-    if (murio) return;
-    if (enEstado(anim::Dano2) || TimeInvulnerable > 0) return;
+// What both hits do first. False when the hit is ignored or kills: the caller then stops.
+bool IA_Peleador::encajar(std::int32_t Damage) {
+    if (murio) return false;
+    if (enEstado(anim::Dano2) || TimeInvulnerable > 0) return false;
     Vida -= static_cast<float>(Damage);
     sonar(kSonidoDano);
     if (Vida <= 0) {
         Muerto();
         disparar(anim::Muerto);
-        return;
+        return false;
     }
+    return true;
+}
+
+void IA_Peleador::Dano1(std::int32_t Damage) {
+    if (!encajar(Damage)) return;
     disparar(anim::Dano1);
     hit = -1;
     tiempoCombo = 0;
 }
 
 void IA_Peleador::Dano2(std::int32_t Damage) {
-    if (murio) return;
-    if (enEstado(anim::Dano2) || TimeInvulnerable > 0) return;
-    Vida -= static_cast<float>(Damage);
-    sonar(kSonidoDano);
-    if (Vida <= 0) {
-        Muerto();
-        disparar(anim::Muerto);
-        return;
-    }
+    if (!encajar(Damage)) return;
     disparar(anim::Dano2);
     tiempoCombo = 0;
     TimeInvulnerable = kInvulnerableFuerte;

@@ -87,6 +87,7 @@ private:
     void MuerteFinalPorNombre();
     void FinMision();
 
+    bool encajar(std::int32_t Damage);
     void liberarMarcador();
     void revisarPiezas() const;
     bool enEstado(std::string_view state) const;
