@@ -16,7 +16,8 @@ bool number(const std::string& text, T& out) {
 
 const char* AppOptions::usage() {
     return "usage: callejon [--headless] [--scene NAME] [--seconds N | --frames N] [--data-dir DIR]\n"
-           "                [--screenshot FILE.png] [--quality 0-5] [--gles] [--check-scenes]";
+           "                [--screenshot FILE.png] [--quality 0-5] [--gles] [--check-scenes]\n"
+           "                [--autoplay] [--seed N] [--record FILE | --replay FILE]";
 }
 
 bool AppOptions::parse(const std::vector<std::string>& args, std::string& error) {
@@ -38,6 +39,15 @@ bool AppOptions::parse(const std::vector<std::string>& args, std::string& error)
         else if (a == "--scene") { if (!value(scene)) return false; }
         else if (a == "--data-dir") { if (!value(dataDir)) return false; }
         else if (a == "--screenshot") { if (!value(screenshot)) return false; }
+        else if (a == "--autoplay") autoplay = true;
+        else if (a == "--record") { if (!value(record)) return false; }
+        else if (a == "--replay") { if (!value(replay)) return false; }
+        else if (a == "--seed") {
+            std::uint64_t s = 0;
+            if (!value(v)) return false;
+            if (!number(v, s)) { error = "--seed takes a whole number from 0 up, not '" + v + "'"; return false; }
+            seed = s;
+        }
         else if (a == "--seconds") {
             double s = 0;
             if (!value(v)) return false;
@@ -57,6 +67,10 @@ bool AppOptions::parse(const std::vector<std::string>& args, std::string& error)
             error = "unknown option '" + a + "'";
             return false;
         }
+    }
+    if (!replay.empty() && (!record.empty() || autoplay || seed)) {
+        error = "--replay plays a recording as it was: it goes with none of --record, --autoplay, --seed";
+        return false;
     }
     return true;
 }

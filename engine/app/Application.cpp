@@ -2,6 +2,7 @@
 
 #include "engine/app/AppDataFolder.h"
 #include "engine/app/AssetPath.h"
+#include "engine/app/PlaySession.h"
 #include "engine/app/Window.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
@@ -53,8 +54,8 @@ void preferX11WithoutWayland() {
 
 } // namespace
 
-Application::Application(AppOptions options, std::vector<fs::path> fallbacks)
-    : options_(std::move(options)), fallbacks_(std::move(fallbacks)) {}
+Application::Application(AppOptions options, std::vector<fs::path> fallbacks, PlayHooks play)
+    : options_(std::move(options)), fallbacks_(std::move(fallbacks)), play_(std::move(play)) {}
 
 int Application::run() {
     if (options_.help) {
@@ -97,7 +98,8 @@ int Application::checkScenes() {
     return 0;
 }
 
-std::string Application::startScene() const {
+std::string Application::startScene(const PlaySession& session) const {
+    if (std::string replayed = session.sceneOverride(); !replayed.empty()) return replayed;
     if (!options_.scene.empty()) return options_.scene;
     // The start setting: assets/settings.json {"startScene": "..."}; the sandbox street if absent.
     std::ifstream in(Assets::instance().resolve("settings.json"));
@@ -116,8 +118,10 @@ void Application::applyStartOptions(Runtime& rt) const {
     if (options_.quality) rt.setQuality(*options_.quality);
 }
 
-bool Application::loadFirstScene(Runtime& rt) const {
-    const std::string name = startScene();
+bool Application::loadFirstScene(Runtime& rt, PlaySession& session) const {
+    const std::string name = startScene(session);
+    // Seeded before the scene is built, so its creation steps draw from the seeded source.
+    session.begin(rt, name);
     if (rt.loadSceneNow(name)) return true;
     say("the scene '" + name + "' could not be loaded (see the line above)");
     return false;
@@ -128,17 +132,27 @@ int Application::runHeadless() {
     RuntimeHooks hooks;
     hooks.makePhysics = makePhysics;
     hooks.populateScene = populateSceneByName;
+    PlaySession session(options_, play_);
+    std::string error;
+    if (!session.open(error)) {
+        say(error);
+        return 1;
+    }
+    hooks.pollEvents = [&](Runtime& r) { session.poll(r); };
     Runtime rt(hooks);
     applyStartOptions(rt);
-    if (!loadFirstScene(rt)) return 1;
+    if (!loadFirstScene(rt, session)) return 1;
     constexpr float kFrame = 1.0f / 60;
     long limit = -1;
     if (options_.frames) limit = *options_.frames;
     else if (options_.seconds) limit = std::lround(*options_.seconds * 60);
     long done = 0;
-    for (; (limit < 0 || done < limit) && !rt.quitRequested(); ++done) rt.frame(kFrame);
+    for (; (limit < 0 || done < limit) && !rt.quitRequested() && !session.finished(); ++done) {
+        rt.frame(session.frameSeconds(kFrame));
+        session.afterFrame(rt);
+    }
     say("headless: " + std::to_string(done) + " frames of " + rt.scene().name());
-    return 0;
+    return session.finish(rt);
 }
 
 int Application::runWindowed() {
@@ -147,15 +161,20 @@ int Application::runWindowed() {
         return 2;
     }
     preferX11WithoutWayland();
-    Window window;
+    PlaySession session(options_, play_);
     std::string error;
+    if (!session.open(error)) {
+        say(error);
+        return 1;
+    }
+    Window window;
     if (!window.open(options_, error)) {
         say(error);
         return 2;
     }
-    return window.play(options_, [&](Runtime& rt) {
+    return window.play(options_, session, [&](Runtime& rt) {
         applyStartOptions(rt);
-        return loadFirstScene(rt);
+        return loadFirstScene(rt, session);
     });
 }
 

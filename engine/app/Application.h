@@ -3,18 +3,20 @@
 #pragma once
 
 #include "engine/app/AppOptions.h"
+#include "engine/app/PlayHooks.h"
 
 #include <filesystem>
 #include <string>
 
 namespace engine {
 
+class PlaySession;
 class Runtime;
 
 class Application {
 public:
     /// `assetFallbacks`: folders tried after the usual places (the install and source trees).
-    Application(AppOptions options, std::vector<std::filesystem::path> assetFallbacks);
+    Application(AppOptions options, std::vector<std::filesystem::path> assetFallbacks, PlayHooks play = {});
 
     /// The process exit code.
     int run();
@@ -24,12 +26,13 @@ private:
     int checkScenes();
     int runHeadless();
     int runWindowed();
-    std::string startScene() const;
+    std::string startScene(const PlaySession& session) const;
     void applyStartOptions(Runtime& rt) const;
-    bool loadFirstScene(Runtime& rt) const;
+    bool loadFirstScene(Runtime& rt, PlaySession& session) const;
 
     AppOptions options_;
     std::vector<std::filesystem::path> fallbacks_;
+    PlayHooks play_;
 };
 
 } // namespace engine

@@ -75,6 +75,14 @@ void EventPump::handle(Runtime& rt, const SDL_Event& e) {
         updatePause(rt);
         break;
     case SDL_WINDOWEVENT: window(rt, e.window); break;
+    default:
+        if (!muted_) input(rt, e);
+        break;
+    }
+}
+
+void EventPump::input(Runtime& rt, const SDL_Event& e) {
+    switch (e.type) {
     case SDL_KEYDOWN:
         if (!e.key.repeat) keys_.keyDown(keyName(e.key.keysym.sym));
         break;
@@ -110,6 +118,8 @@ void EventPump::updatePause(Runtime& rt) {
     const bool paused = unfocused_ || background_;
     if (paused == paused_) return;
     paused_ = paused;
+    if (muted_) return;
+    if (pauseTap_) pauseTap_(paused);
     rt.applicationPaused(paused);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/app/Window.h"
 
 #include "engine/app/EventPump.h"
+#include "engine/app/PlaySession.h"
 #include "engine/app/SoundProbe.h"
 #include "engine/audio/MixerOutput.h"
 #include "engine/core/Log.h"
@@ -87,12 +88,15 @@ void Window::openSound() {
     debugLog("no sound device (" + error + "); the game plays silent");
 }
 
-int Window::play(const AppOptions& options, const std::function<bool(Runtime&)>& start) {
+int Window::play(const AppOptions& options, PlaySession& session, const std::function<bool(Runtime&)>& start) {
     std::unique_ptr<EventPump> events;
     RuntimeHooks hooks;
     hooks.makePhysics = makePhysics;
     hooks.populateScene = populateSceneByName;
-    hooks.pollEvents = [&](Runtime& rt) { events->poll(rt); };
+    hooks.pollEvents = [&](Runtime& rt) {
+        events->poll(rt);
+        session.poll(rt);
+    };
     int width = 0, height = 0;
     hooks.render = [&](Runtime& rt) {
         SDL_GL_GetDrawableSize(window_, &width, &height);
@@ -101,6 +105,7 @@ int Window::play(const AppOptions& options, const std::function<bool(Runtime&)>&
     Runtime rt(hooks);
     events = std::make_unique<EventPump>(rt, window_);
     if (!start(rt)) return 1;
+    session.attach(*events);  // after the start: the recording is set up there
 
     const long frameLimit = options.frames ? *options.frames : -1;
     const double timeLimit = options.seconds ? *options.seconds : -1;
@@ -108,11 +113,12 @@ int Window::play(const AppOptions& options, const std::function<bool(Runtime&)>&
     Uint64 last = SDL_GetPerformanceCounter();
     double elapsed = 0;
     long frames = 0;
-    while (!rt.quitRequested() && !events->closed()) {
+    while (!rt.quitRequested() && !events->closed() && !session.finished()) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double real = static_cast<double>(now - last) * tick;
         last = now;
-        rt.frame(static_cast<float>(real));
+        rt.frame(session.frameSeconds(static_cast<float>(real)));
+        session.afterFrame(rt);
         elapsed += real;
         ++frames;
         const bool lastFrame = (frameLimit > 0 && frames >= frameLimit) || (timeLimit > 0 && elapsed >= timeLimit);
@@ -124,7 +130,7 @@ int Window::play(const AppOptions& options, const std::function<bool(Runtime&)>&
         SDL_GL_SwapWindow(window_);
         if (lastFrame) break;
     }
-    return 0;
+    return session.finish(rt);
 }
 
 } // namespace engine

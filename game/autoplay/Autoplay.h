@@ -1,0 +1,72 @@
+// game/autoplay/Autoplay.h — the bot of `callejon --autoplay`: it plays through the touch
+// kit's own names (the joystick's axes, "J" held to run, "K" and "L" pressed) and presses the
+// screen's buttons with pointer strokes at their places, deciding from what the screen shows
+// (Sight). It walks to the nearest fighter on its feet (or where the compass points, or to an
+// open exit), squares up, throws combos in reach, runs when far, spends the special when
+// charged, takes weapons and pickups (health when low) and turns pages and menus.
+//
+// The goal follows from where it starts: from a level, reaching the next scene; from "Menu",
+// coming back to it after playing; from a sandbox street, beating every fighter on it. It
+// draws no random numbers, so a seed decides the whole run. A game-time minute without
+// progress (a fighter beaten, a hit landed, a step nearer its mark, a scene or page turned)
+// ends the run with a clear line and a non-zero code.
+#pragma once
+
+#include "engine/app/PlayHooks.h"
+#include "game/autoplay/Sight.h"
+
+#include <set>
+
+namespace game::autoplay {
+
+class Autoplay : public engine::PlayDriver {
+public:
+    static constexpr double kPatience = 60;  ///< seconds without progress before giving up
+    static constexpr int kStuck = 3;         ///< exit code of a bot that got nowhere
+
+    void drive(engine::Runtime& rt, engine::PointerRouter& pointers) override;
+    std::optional<int> outcome() const override { return outcome_; }
+    std::string verdict() const override { return verdict_; }
+
+    int beaten() const { return beaten_; }
+
+private:
+    struct Mark {
+        engine::Vec3 at{0};
+        const void* id = nullptr;  ///< what it is, to notice a change of mark
+        bool fight = false;        ///< a fighter or a breakable thing: square up and swing
+        bool take = false;         ///< a weapon: press "K" on it
+    };
+
+    void enterScene(const Sight& v);
+    void checkGoal(const Sight& v);
+    void notice(const Sight& v);
+    void progress() { lastProgress_ = clock_; }
+    void fight(engine::Runtime& rt, const Sight& v);
+    std::optional<Mark> choose(const Sight& v) const;
+    void steer(engine::Runtime& rt, const Sight& v, const Mark& m);
+    void swing(engine::Runtime& rt, const Sight& v, const Mark& m);
+    void pressButtons(engine::Runtime& rt, engine::PointerRouter& pointers, const Sight& v);
+    void finish(int code, std::string line);
+
+    std::optional<int> outcome_;
+    std::string verdict_ = "autoplay: still playing";
+    std::string start_, scene_;
+    bool playedLevel_ = false;
+    bool sawEnemy_ = false;
+    double clock_ = 0;           // seconds of frames played (unscaled: a pause still counts)
+    double lastProgress_ = 0;
+    double sceneSince_ = 0;
+    double clearSince_ = -1;     // since when no fighter stands (sandbox goal)
+    double nextSwing_ = 0, nextSpecial_ = 0, nextPress_ = 0;
+    double pushedSince_ = -1, sidestepUntil_ = -1;
+    engine::Vec3 pushedFrom_{0};
+    const void* markId_ = nullptr;
+    float bestDistance_ = 0;
+    int beaten_ = 0;
+    int pressesHere_ = 0;
+    std::set<const void*> fallenSeen_, hurtSeen_;
+    std::set<std::string> pressedHere_;
+};
+
+} // namespace game::autoplay
