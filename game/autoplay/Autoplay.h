@@ -50,7 +50,7 @@ private:
     void finish(int code, std::string line);
 
     std::optional<int> outcome_;
-    std::string verdict_ = "autoplay: still playing";
+    std::string verdict_ = "autoplay: the run was stopped before the goal was reached";
     std::string start_, scene_;
     bool playedLevel_ = false;
     bool sawEnemy_ = false;
