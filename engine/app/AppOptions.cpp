@@ -17,7 +17,7 @@ bool number(const std::string& text, T& out) {
 const char* AppOptions::usage() {
     return "usage: callejon [--headless] [--scene NAME] [--seconds N | --frames N] [--data-dir DIR]\n"
            "                [--screenshot FILE.png] [--quality 0-5] [--gles] [--check-scenes]\n"
-           "                [--autoplay] [--seed N] [--record FILE | --replay FILE]";
+           "                [--autoplay] [--seed N] [--record FILE | --replay FILE] [--overlay]";
 }
 
 bool AppOptions::parse(const std::vector<std::string>& args, std::string& error) {
@@ -40,6 +40,7 @@ bool AppOptions::parse(const std::vector<std::string>& args, std::string& error)
         else if (a == "--data-dir") { if (!value(dataDir)) return false; }
         else if (a == "--screenshot") { if (!value(screenshot)) return false; }
         else if (a == "--autoplay") autoplay = true;
+        else if (a == "--overlay") overlay = true;
         else if (a == "--record") { if (!value(record)) return false; }
         else if (a == "--replay") { if (!value(replay)) return false; }
         else if (a == "--seed") {

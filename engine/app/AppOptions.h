@@ -23,6 +23,7 @@ struct AppOptions {
     std::string record;             ///< write every frame's input to this file
     std::string replay;             ///< play this recording back instead of any input
     bool autoplay = false;          ///< the game's bot plays
+    bool overlay = false;           ///< start with the training overlay shown (F3 toggles it)
 
     /// Parses argv; false with `error` holding the one line to show.
     bool parse(const std::vector<std::string>& args, std::string& error);

@@ -2,6 +2,7 @@
 
 #include "engine/app/AppDataFolder.h"
 #include "engine/app/AssetPath.h"
+#include "engine/app/OverlayMarks.h"
 #include "engine/app/PlaySession.h"
 #include "engine/app/Window.h"
 #include "engine/core/DataFolder.h"
@@ -116,6 +117,8 @@ std::string Application::startScene(const PlaySession& session) const {
 
 void Application::applyStartOptions(Runtime& rt) const {
     if (options_.quality) rt.setQuality(*options_.quality);
+    registerOverlayMarks();
+    rt.overlay.shown = options_.overlay;
 }
 
 bool Application::loadFirstScene(Runtime& rt, PlaySession& session) const {

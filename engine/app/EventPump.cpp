@@ -75,6 +75,13 @@ void EventPump::handle(Runtime& rt, const SDL_Event& e) {
         updatePause(rt);
         break;
     case SDL_WINDOWEVENT: window(rt, e.window); break;
+    case SDL_KEYDOWN:
+        // F3 shows or hides the training overlay; it changes nothing in play, so replays take it too.
+        if (e.key.keysym.sym == SDLK_F3 && !e.key.repeat) {
+            rt.overlay.shown = !rt.overlay.shown;
+            break;
+        }
+        [[fallthrough]];
     default:
         if (!muted_) input(rt, e);
         break;
