@@ -5,13 +5,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Meter.h"
+#include "engine/ui/OverlaySwitch.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Slider.h"
 
 namespace engine {
 void registerUiComponents(ComponentRegistry& r) {
     r.add<Meter>("Meter").add<Label>("Label").add<Button>("Button").add<Slider>("Slider")
-     .add<Panel>("Panel").add<Anchor>("Anchor");
+     .add<Panel>("Panel").add<Anchor>("Anchor").add<OverlaySwitch>("OverlaySwitch");
     registerImageAssets();
 }
 } // namespace engine
