@@ -3,11 +3,16 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Send.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/contract/Names.h"
+#include "game/levels/CadenaDeMisiones.h"
 #include "game/levels/Entrar.h"
+#include "game/levels/Nivel01.h"
+#include "game/levels/Nivel02.h"
 #include "game/levels/Porton.h"
 #include "support/GameWorld.h"
 #include "support/TempFolder.h"
@@ -157,6 +162,20 @@ TEST_P(LevelScene, ThePauseButtonStopsTheStreetAndTheContinueButtonStartsIt) {
     EXPECT_FALSE(named("Interfaz/PanelPausa").activeSelf());
 }
 
+// Losing the window's focus pauses the level and shows the same panel; it stays paused.
+TEST_P(LevelScene, LosingFocusPausesTheLevelUntilContinueIsPressed) {
+    world.rt.applicationPaused(true);
+    world.runFor(0.05f);
+    world.rt.applicationPaused(false);
+    world.runFor(0.5f);
+    EXPECT_EQ(world.rt.time.timeScale, 0);
+    EXPECT_TRUE(named("Interfaz/PanelPausa").activeSelf());
+    click("Interfaz/PanelPausa/BotonContinuar");
+    world.runFor(0.05f);
+    EXPECT_EQ(world.rt.time.timeScale, 1);
+    EXPECT_FALSE(named("Interfaz/PanelPausa").activeSelf());
+}
+
 // Game over stops the clock; retrying loads the same level again with the clock running, and
 // the menu button goes to "Menu".
 TEST_P(LevelScene, TheGameOverPanelRetriesTheLevelWithTheClockRunning) {
@@ -199,6 +218,26 @@ TEST_P(LevelScene, TheFighterCannotLeaveTheStreet) {
         EXPECT_LE(at.x, l.xmax + kSink);
         EXPECT_GE(at.z, l.zmin - kSink);
         EXPECT_LE(at.z, l.zmax + kSink);
+    }
+}
+
+// Wherever a chain's random offset (whole metres from -2 to 1 on both ground axes) puts a
+// fighter around one of its spawn points, it lands on open ground, not inside a prop.
+TEST_P(LevelScene, EverySpawnSpotIsOpenGround) {
+    auto* chain = named(objects::AdministradorDelNivel).getComponent<game::CadenaDeMisiones>();
+    ASSERT_NE(chain, nullptr);
+    for (std::size_t k = 0; k < chain->SpanwPoints.size(); ++k) {
+        engine::Transform* point = chain->SpanwPoints[k].get();
+        ASSERT_NE(point, nullptr) << "spawn point " << k;
+        for (int dx = -2; dx < 2; ++dx)
+            for (int dz = -2; dz < 2; ++dz) {
+                const engine::Vec3 spot = point->position() + engine::Vec3(dx, 0, dz);
+                const engine::RaycastHit hit = engine::raycast(scene(), engine::Ray{spot + engine::Vec3(0, 12, 0), {0, -1, 0}});
+                ASSERT_TRUE(hit) << "no ground under point " << k;
+                if (hit.collider->gameObject().compareTag(tags::Fighter)) continue;  // someone stands there
+                EXPECT_NEAR(hit.point.y, 0, 0.05f) << "point " << k << " offset " << dx << ", " << dz << ": "
+                                                   << hit.collider->gameObject().name;
+            }
     }
 }
 
