@@ -14,6 +14,8 @@
 #include "game/levels/Porton.h"
 #include "game/levels/Recuperador.h"
 #include "game/levels/RedDeSeguridad.h"
+#include "game/levels/RevisionDeNiveles.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/levels/SpawnPlayer.h"
 
 namespace game {
@@ -32,5 +34,6 @@ void registerLevelsComponents(engine::ComponentRegistry& registry) {
         .add<Recuperador>("Recuperador")
         .add<MasDinero>("MasDinero")
         .add<RedDeSeguridad>("RedDeSeguridad");
+    engine::setContentCheck("levels", revisarNiveles);
 }
 } // namespace game
