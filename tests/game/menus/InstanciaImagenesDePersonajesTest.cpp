@@ -16,7 +16,7 @@ TEST(Retratos, EachRequestAddsThePortraitOfThatFighterBesideTheSpawner) {
     engine::send(sitio, game::msg::instanceImagen, 0);
     engine::send(sitio, game::msg::instanceImagen, -3);
     EXPECT_EQ(w.log.count("Echo"), 3);
-    EXPECT_EQ(w.log.count("fighter -3 has no portrait among the 3; portrait 0 shows instead"), 1);
+    EXPECT_EQ(w.log.count("ImagenDelJugador has no entry for fighter -3 (it holds 3); entry 0 is used instead"), 1);
     int retratos = 0;
     for (const auto& o : w.scene().objects()) {
         if (o->name != "Retrato03(Clone)" && o->name != "Retrato01(Clone)") continue;

@@ -126,8 +126,8 @@ TEST_F(DatosEnNivel, AnUnknownSavedFighterBringsFighterZeroWithOneLineEach) {
     ASSERT_NE(jugador(), nullptr);
     EXPECT_EQ(jugador()->gameObject().name, "Jugador01(Clone)");
     EXPECT_NE(w.scene().find("Retrato01(Clone)"), nullptr);
-    EXPECT_EQ(w.log.count("fighter 7 is not among the 3 of Players"), 1);
-    EXPECT_EQ(w.log.count("fighter 7 has no portrait among the 3"), 1);
+    EXPECT_EQ(w.log.count("Players has no entry for fighter 7 (it holds 3); entry 0 is used instead"), 1);
+    EXPECT_EQ(w.log.count("ImagenDelJugador has no entry for fighter 7 (it holds 3); entry 0 is used instead"), 1);
 }
 
 TEST_F(DatosEnNivel, MoneyIsSavedAndShownOnEachPickup) {
