@@ -2,6 +2,7 @@
 // a sound level passes, and each kind of shortfall is named.
 #include "LevelWorld.h"
 
+#include "engine/scene/SceneLoader.h"
 #include "game/levels/RevisionDeNiveles.h"
 #include "support/TempFolder.h"
 
@@ -16,10 +17,21 @@ json objeto(const std::string& name, json components = json::array(), Vec3 at = 
     return {{"name", name}, {"position", {at.x, at.y, at.z}}, {"components", std::move(components)}};
 }
 
+/// What every level starts with: the data manager and its spawners, the camera rig, the HUD.
+void inicio(json& objs) {
+    objs.push_back(objeto("Usuario", {{{"type", "DataAdminInGame"}, {"CargarAlInicio", true}, {"SpanwPoint", "Salida0"}, {"Imagen", "Retratos"}}}));
+    objs.push_back(objeto("Salida0", {{{"type", "SpawnPlayer"},
+                                       {"Players", {"templates/Jugador01.json", "templates/Jugador02.json", "templates/Jugador03.json"}}}}));
+    objs.push_back(objeto("Retratos", {{{"type", "InstanciaImagenesDePersonajes"},
+                                        {"ImagenDelJugador", {"templates/Retrato01.json", "templates/Retrato02.json", "templates/Retrato03.json"}}}}));
+    objs.push_back(objeto("Camara", {{{"type", "Camara"}, {"Smooft", 0.1}}}));
+    for (const char* n : {"MedidorDeSalud", "MedidorDeGolpeEspecial", "ContadorDeVidas"}) objs.push_back(objeto(n));
+}
+
 /// The smallest sound level 3: a data manager, the text, an exit, and five placed fighters.
 json nivel3() {
     json objs = json::array();
-    objs.push_back(objeto("Usuario", {{{"type", "DataAdminInGame"}}}));
+    inicio(objs);
     objs.push_back(objeto("Textos", {{{"type", "Label"}}, {{"type", "DinamicText"}, {"TM", "Textos"}}}));
     objs.push_back(objeto("Salida", {{{"type", "Entrar"}, {"SceneName", "Calle"}}}));
     objs.push_back(objeto("AdministradorDelNivel", {{{"type", "Nivel03"}, {"Misiones", "Textos"}, {"misiones", {"a", "b"}}, {"entrada", "Salida"}}}));
@@ -32,7 +44,7 @@ json nivel3() {
 /// and the exit named "Entrada"; only the first fighter is cloned at creation.
 json nivel1() {
     json objs = json::array();
-    objs.push_back(objeto("Usuario", {{{"type", "DataAdminInGame"}}}));
+    inicio(objs);
     objs.push_back(objeto("Textos", {{{"type", "Label"}}, {{"type", "DinamicText"}, {"TM", "Textos"}}}));
     objs.push_back(objeto("Entrada", {{{"type", "Entrar"}, {"SceneName", "Calle"}}}));
     json flecha = objeto("Flecha", {{{"type", "Brujula"}}});
@@ -120,6 +132,14 @@ TEST_F(Revision, EachShortfallIsNamed) {
         {"exit", [](json& s) { quitar(s, "Entrada"); }, "Nivel.json: no object named 'Entrada', which its chain looks up"},
         {"compass", [](json& s) { quitar(s, "Flecha"); }, "Nivel.json: no object tagged 'Brujula', which its chain looks up"},
         {"usuario", [](json& s) { quitar(s, "Usuario"); }, "Nivel.json: no object named 'Usuario' with DataAdminInGame"},
+        {"set-up", [](json& s) { componente(s, "Usuario", "DataAdminInGame")["CargarAlInicio"] = false; },
+         "Nivel.json: its DataAdminInGame does not set the level up (CargarAlInicio)"},
+        {"fighters", [](json& s) { componente(s, "Salida0", "SpawnPlayer")["Players"].erase(2); },
+         "Nivel.json: SpanwPoint is not a SpawnPlayer with a template for each of the 3 fighters"},
+        {"portraits", [](json& s) { componente(s, "Usuario", "DataAdminInGame").erase("Imagen"); },
+         "Nivel.json: Imagen is not a portrait spawner with a portrait for each of the 3 fighters"},
+        {"rig", [](json& s) { quitar(s, "Camara"); }, "Nivel.json: no camera rig: an object named 'Camara' with Camara"},
+        {"hud", [](json& s) { quitar(s, "ContadorDeVidas"); }, "Nivel.json: no object named 'ContadorDeVidas' for the fighter's HUD"},
         {"text object", [](json& s) { componente(s, "AdministradorDelNivel", "Nivel01").erase("Misiones"); },
          "Nivel.json: Misiones is not an object with DinamicText"},
         {"next scene", [](json& s) { componente(s, "Entrada", "Entrar")["SceneName"] = "NoHay"; },
@@ -135,7 +155,7 @@ TEST_F(Revision, EachShortfallIsNamed) {
 
 TEST_F(Revision, Level2CountsFromItsPresetReportAndNeedsItsDoors) {
     json objs = json::array();
-    objs.push_back(objeto("Usuario", {{{"type", "DataAdminInGame"}}}));
+    inicio(objs);
     objs.push_back(objeto("Textos", {{{"type", "Label"}}, {{"type", "DinamicText"}, {"TM", "Textos"}}}));
     objs.push_back(objeto("Salida", {{{"type", "Entrar"}, {"SceneName", "Calle"}}}));
     json puntos = json::array(), puertas = json::array();
@@ -165,6 +185,19 @@ TEST_F(Revision, Level2CountsFromItsPresetReportAndNeedsItsDoors) {
     componente(s, "Puerta2", "ObjetoDestruible")["type"] = "Porton";
     componente(s, "Puerta2", "Porton").erase("Vida");
     EXPECT_EQ(revisar(s), "Nivel.json: Puertas element 2 has no ObjetoDestruible");
+}
+
+// `callejon --check-scenes` runs the content checks after the files: a failing one fails it.
+TEST_F(Revision, TheSceneCheckRunsTheContentChecks) {
+    std::string error;
+    ASSERT_TRUE(engine::checkAllScenes(w.rt, error)) << error;
+    engine::setContentCheck("zz probe", [](engine::Runtime&, std::string& e) {
+        e = "probe: refused";
+        return false;
+    });
+    EXPECT_FALSE(engine::checkAllScenes(w.rt, error));
+    EXPECT_EQ(error, "probe: refused");
+    engine::setContentCheck("zz probe", [](engine::Runtime&, std::string&) { return true; });
 }
 
 } // namespace
