@@ -47,10 +47,11 @@ struct Libreta : engine::Component {
     }
 };
 
-/// Stands in for the mission relay on the boss's own object: counts the "Fin" it hears.
+/// Stands in for the mission relay on the boss's own object: counts the "Fin" it hears into
+/// a counter of the test's, which outlives the boss.
 struct MisionStandIn : engine::Component {
-    int fines = 0;
-    void Fin() { ++fines; }
+    int* fines = nullptr;
+    void Fin() { ++*fines; }
     static void bind(engine::Binding<MisionStandIn>& b) { b.handler<&MisionStandIn::Fin>(msg::Fin); }
 };
 

@@ -14,7 +14,7 @@ protected:
         suelo();
         b = &jefe();
         nombre = b->gameObject().name;
-        mision = b->gameObject().addComponent<MisionStandIn>();
+        b->gameObject().addComponent<MisionStandIn>()->fines = &fines;
         frame();
     }
     bool suena(std::size_t i) { return audio(*b).clip == b->AC.at(i); }
@@ -35,7 +35,7 @@ protected:
     }
 
     IA_Gefe01* b = nullptr;
-    MisionStandIn* mision = nullptr;
+    int fines = 0;  // "Fin" messages heard on the boss's object
     std::string nombre;
 };
 
@@ -132,7 +132,7 @@ TEST_F(BossHits, TheFallenBossIsStillPushedAndDropsWhereItLies) {
     engine::GameObject* bate = scene().find("Bate(Clone)");
     ASSERT_NE(bate, nullptr);
     EXPECT_LT(glm::distance(bate->transform().position(), dondeYace), 0.05f);
-    EXPECT_EQ(mision->fines, 1);
+    EXPECT_EQ(fines, 1);
     frame();
     EXPECT_EQ(scene().find(nombre), nullptr);
     EXPECT_FALSE(log.contains("no Items to drop"));
@@ -142,9 +142,9 @@ TEST_F(BossHits, WithNoItemsNothingDropsAndTheRestOfTheDeathGoesOn) {
     b->Items.clear();
     golpe1(500);
     runUntil(now() + 1.45);
-    EXPECT_EQ(mision->fines, 0);
+    EXPECT_EQ(fines, 0);
     runUntil(now() + 0.1);
-    EXPECT_EQ(mision->fines, 1);
+    EXPECT_EQ(fines, 1);
     EXPECT_EQ(log.count("IA_Gefe01 on '" + nombre + "': no Items to drop"), 1);
     EXPECT_EQ(scene().findWithTag(game::tags::Arma), nullptr);
     frame();
