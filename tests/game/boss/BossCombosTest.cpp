@@ -140,6 +140,40 @@ TEST_F(BossCombos, AWalkingBossDoesNotSwing) {
     EXPECT_EQ(b->contaCombo, 0);
 }
 
+// Nothing in the game starts the special; a scene may, by name. It takes no step, adds no
+// invulnerability, is not counted, and tests neither walking nor death.
+TEST_F(BossCombos, TheSpecialStartsByNameAndStrikesHard) {
+    preparar();
+    b->Ir = true;
+    b->Target->setParent(nullptr);
+    b->Target->setPosition({0, 0, 50});
+    b->movilidad.VelocidadMovimiento = 0;
+    inicio = now();
+    llamar(*b, calls::GolpeEspecial);
+    EXPECT_TRUE(anim(*b).isTriggerSet(anim::GolpeEspecial));
+    EXPECT_EQ(b->contaCombo, 0);
+    EXPECT_LE(b->tiempoInvulnerable, 0);
+    seguir(b->TgolpeEspecial - kFrame);
+    EXPECT_TRUE(anim(*b).isInState(anim::GolpeEspecial));
+    EXPECT_TRUE(recibido(*p).empty());
+    seguir(b->TgolpeEspecial + kFrame);
+    EXPECT_EQ(recibido(*p), std::vector<std::string>{"Dano2 16"});
+
+    llamar(*b, calls::GolpeEspecial);  // refused while the special still plays
+    seguir(b->TgolpeEspecial * 2 + 2 * kFrame);
+    EXPECT_EQ(recibido(*p).size(), 1u);
+}
+
+TEST_F(BossCombos, TiempoCountsTheInvulnerabilityDownByName) {
+    preparar();
+    b->tiempoInvulnerable = 1;
+    llamar(*b, calls::Tiempo);
+    EXPECT_FLOAT_EQ(b->tiempoInvulnerable, 1 - world.rt.time.deltaTime);
+    b->tiempoInvulnerable = -0.5f;
+    llamar(*b, calls::Tiempo);
+    EXPECT_EQ(b->tiempoInvulnerable, -0.5f);
+}
+
 struct Alcance {
     const char* name;
     float rayo;        // distance from the eyes to the capsule in front, m

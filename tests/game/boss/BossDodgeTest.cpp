@@ -120,3 +120,24 @@ TEST_F(BossDodge, ADodgingBossLandsNoStrike) {
 
 } // namespace
 } // namespace boss_test
+
+namespace boss_test {
+namespace {
+
+// The chances are sliders from 0 to 20; a scene value outside is named once and used as it is.
+TEST_F(BossTest, ChancesOutsideTheirSliderAreNamedOnce) {
+    suelo();
+    IA_Gefe01& b = jefe();
+    b.evadir = 25;
+    b.BuscarMejorAngulo = -1;
+    frame(5);
+    const std::string quien = "IA_Gefe01 on '" + b.gameObject().name + "': ";
+    EXPECT_EQ(log.count(quien + "evadir 25 is outside 0 to 20"), 1);
+    EXPECT_EQ(log.count(quien + "BuscarMejorAngulo -1 is outside 0 to 20"), 1);
+    EXPECT_EQ(log.lines().size(), 2u);
+    engine::send(b.gameObject(), msg::PreGolpe);
+    EXPECT_TRUE(anim(b).isTriggerSet(anim::Esquivar));  // 25 dodges every time, as 20 does
+}
+
+} // namespace
+} // namespace boss_test
