@@ -11,6 +11,7 @@
 #include "game/contract/Names.h"
 #include "game/levels/CadenaDeMisiones.h"
 #include "game/levels/Entrar.h"
+#include "game/levels/ObjetoDestruible.h"
 #include "game/levels/Nivel01.h"
 #include "game/levels/Nivel02.h"
 #include "game/levels/Porton.h"
@@ -242,5 +243,47 @@ TEST_P(LevelScene, EverySpawnSpotIsOpenGround) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelScene, testing::ValuesIn(kLevels), levelName);
+
+} // namespace
+
+namespace {
+
+// The harbour's first door, once breakable, falls to the fighter's own fists: its eyes ray meets
+// the door's collider within reach, and the door goes after its broken planks have shown.
+TEST(HarbourDoor, FallsToTheFightersOwnBlowsOnceBreakable) {
+    testing_support::TempFolder data;
+    engine::setDataFolder(data.path());
+    testing_support::GameWorld world;
+    ASSERT_TRUE(world.rt.loadSceneNow("Nivel02"));
+    world.runFor(0.1f);
+    engine::Scene& s = world.scene();
+    for (engine::GameObject* f : s.findAllWithTag(tags::Fighter))
+        if (f->getComponent<engine::RigidBody>()) s.destroy(*f);  // the dockers keep out of it
+    engine::Transform* found = s.find("Puertas")->transform().find("Puerta01");
+    ASSERT_NE(found, nullptr);
+    const engine::Ref<engine::GameObject> door{&found->gameObject()};
+    auto* health = door->getComponent<game::ObjetoDestruible>();
+    const std::int32_t full = health->Vida;
+    engine::GameObject* player = s.findWithTag(tags::Player);
+    ASSERT_NE(player, nullptr);
+    player->transform().setPosition({0, 0, door->transform().position().z - 2.0f});
+    world.runFor(0.5f);
+
+    auto punchFor = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.5f); ++i) {
+            world.rt.input.pressButton(game::input::Attack);
+            world.runFor(0.5f);
+        }
+    };
+    punchFor(3);
+    ASSERT_TRUE(door);
+    EXPECT_EQ(health->Vida, full) << "not breakable yet";
+    engine::send(*door, msg::Destruible);
+    punchFor(1.5f);
+    ASSERT_TRUE(door);
+    EXPECT_LT(health->Vida, full) << "the fists reach it";
+    punchFor(8);
+    EXPECT_FALSE(door) << "broken and gone";
+}
 
 } // namespace
