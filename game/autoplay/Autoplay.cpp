@@ -1,11 +1,14 @@
 #include "game/autoplay/Autoplay.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/PointerRouter.h"
 #include "game/contract/Names.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace game::autoplay {
 namespace {
@@ -16,10 +19,21 @@ constexpr float kReach = 1.35f;         // centre to centre, m: inside the bare-
 constexpr float kArmedReach = 1.6f;
 constexpr float kRunBeyond = 5.0f;      // m
 constexpr float kLowHealth = 0.4f;      // of the meter
+constexpr float kCrowd = 3.5f;          // m: fighters this near are all kept busy
+constexpr float kSurrounded = 2.2f;     // m
+constexpr int kTooMany = 3;             // fighters standing this near at once: break away
+constexpr double kFleeFor = 1.2, kFleeRest = 2.5;  // s
 constexpr float kSpecialCost = 25;
 constexpr double kSwingEvery = 0.38;    // s: lets each swing of a combo start before the next press
 constexpr double kPressEvery = 0.7;     // s between button presses
 constexpr float kCloser = 0.5f;         // m nearer the mark that counts as progress
+constexpr double kGiveUpMark = 4;       // s without getting nearer a mark before trying another
+constexpr double kGiveUpSwinging = 10;  // s of swings that none lands before trying another mark
+constexpr double kShunFor = 20;
+constexpr double kBlockWindow = 0.5;    // s over which a push must carry the fighter...
+constexpr float kBlockedUnder = 0.4f;   // ...this far, m, or it counts as blocked
+constexpr double kSidestep = 0.5;       // s
+constexpr int kBlockedTries = 3;         // s a mark given up on is left alone
 
 float flat(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -41,6 +55,13 @@ int buttonRank(const ScreenButton& b) {
     return 1;
 }
 
+std::string where(const Sight& v) {
+    std::string s;
+    for (const Figure& f : v.enemies) s += " " + f.pose + "@" + std::to_string(int(f.position.x)) + "," + std::to_string(int(f.position.z));
+    for (const Thing& b : v.breakables) s += " door@" + std::to_string(int(b.position.x)) + "," + std::to_string(int(b.position.z));
+    return s;
+}
+
 } // namespace
 
 void Autoplay::drive(engine::Runtime& rt, engine::PointerRouter& pointers) {
@@ -55,12 +76,29 @@ void Autoplay::drive(engine::Runtime& rt, engine::PointerRouter& pointers) {
     notice(v);
     checkGoal(v);
     if (outcome_) return;
+    if (v.gameOver) {
+        finish(kGameOver, "autoplay: game over in " + v.scene + ": no life left");
+        return;
+    }
     if (v.fighting) fight(rt, v);
     else pressButtons(rt, pointers, v);
+    trace(v);
     if (clock_ - lastProgress_ > kPatience)
         finish(kStuck, "autoplay: stuck: no progress for " + std::to_string(static_cast<int>(kPatience)) +
                            " s of game time in " + v.scene + " (player at " + std::to_string(v.player.x) + ", " +
-                           std::to_string(v.player.z) + ", " + std::to_string(v.enemies.size()) + " fighters standing)");
+                           std::to_string(v.player.z) + ", " + std::to_string(v.enemies.size()) + " fighters standing" + where(v) + ")");
+}
+
+// CALLEJON_BOT_TRACE=1: a line every two seconds of what the bot sees and goes for.
+void Autoplay::trace(const Sight& v) {
+    static const bool on = [] { const char* e = std::getenv("CALLEJON_BOT_TRACE"); return e && *e == '1'; }();
+    if (!on || clock_ < nextTrace_) return;
+    nextTrace_ = clock_ + 2;
+    char line[160];
+    std::snprintf(line, sizeof line, "bot %.0fs %s at %.1f,%.1f health %.2f charge %.0f%s marks %.1f,%.1f%s:", clock_, v.scene.c_str(),
+                  v.player.x, v.player.z, v.health, v.charge, v.armed ? " armed" : "", markAt_.x, markAt_.z,
+                  v.playerPose.empty() ? "" : (" pose " + v.playerPose).c_str());
+    engine::debugLog(line + where(v) + " swings " + std::to_string(swings_) + " landed " + std::to_string(landed_));
 }
 
 void Autoplay::enterScene(const Sight& v) {
@@ -73,6 +111,9 @@ void Autoplay::enterScene(const Sight& v) {
     pressesHere_ = 0;
     pressedHere_.clear();
     markId_ = nullptr;
+    shunned_.clear();
+    nearest_.clear();
+    lastHurt_.clear();
     fallenSeen_.clear();
     hurtSeen_.clear();
 }
@@ -105,7 +146,11 @@ void Autoplay::notice(const Sight& v) {
         }
     for (const Figure& f : v.enemies) {
         if (isHurt(f.pose)) {
-            if (hurtSeen_.insert(f.object).second) progress();
+            lastHurt_[f.object] = clock_;
+            if (hurtSeen_.insert(f.object).second) {
+                progress();
+                ++landed_;
+            }
         } else {
             hurtSeen_.erase(f.object);
         }
@@ -113,46 +158,106 @@ void Autoplay::notice(const Sight& v) {
 }
 
 std::optional<Autoplay::Mark> Autoplay::choose(const Sight& v) const {
-    auto nearest = [&](const std::vector<Vec3>& at) -> std::optional<Vec3> {
-        std::optional<Vec3> best;
-        for (const Vec3& p : at)
-            if (!best || flat(p, v.player) < flat(*best, v.player)) best = p;
+    // The nearest of `things` in view that passes `keep` and was not given up on lately.
+    auto nearest = [&](const auto& things, auto&& keep) {
+        const Thing* best = nullptr;
+        for (const Thing& t : things) {
+            if (!t.seen || !keep(t)) continue;
+            if (auto it = shunned_.find(t.object); it != shunned_.end() && it->second > clock_) continue;
+            if (!best || flat(t.position, v.player) < flat(best->position, v.player)) best = &t;
+        }
         return best;
     };
-    const Figure* foe = nullptr;
-    for (const Figure& f : v.enemies)
-        if (!foe || flat(f.position, v.player) < flat(foe->position, v.player)) foe = &f;
+    auto any = [](const Thing&) { return true; };
+    auto mark = [](const Thing* t, bool fight, bool take) { return Mark{t->position, t->object, fight, take}; };
+    // In a crowd, the one whose swing clock runs longest: every blow that lands sets a street
+    // fighter's clock back, so spreading the blows keeps them all from swinging.
+    const Thing* foe = nullptr;
+    double oldest = 0;
+    for (const Figure& f : v.enemies) {
+        if (!f.seen || flat(f.position, v.player) > kCrowd) continue;
+        const auto it = lastHurt_.find(f.object);
+        const double since = it == lastHurt_.end() ? -1e9 : it->second;
+        if (!foe || since < oldest) {
+            foe = &f;
+            oldest = since;
+        }
+    }
+    if (!foe) foe = nearest(v.enemies, any);
     const float foeDistance = foe ? flat(foe->position, v.player) : 1e9f;
-    if (v.health < kLowHealth) {
-        std::vector<Vec3> health;
-        for (const Pickup& p : v.pickups)
-            if (p.kind == PickupKind::Health) health.push_back(p.position);
-        if (auto p = nearest(health)) return Mark{*p, &v.pickups, false, false};
-    }
-    if (!v.armed && foeDistance > 4) {
-        if (auto w = nearest(v.weapons); w && flat(*w, v.player) < 8) return Mark{*w, &v.weapons, false, true};
-    }
-    if (foe) return Mark{foe->position, foe->object, true, false};
-    std::vector<Vec3> near;
-    for (const Pickup& p : v.pickups)
-        if (flat(p.position, v.player) < 6) near.push_back(p.position);
-    if (auto p = nearest(near)) return Mark{*p, &v.pickups, false, false};
-    if (v.exit) return Mark{*v.exit, &v.exit, false, false};
-    if (v.compass) return Mark{*v.compass, &v.compass, false, false};
-    if (auto b = nearest(v.breakables)) return Mark{*b, &v.breakables, true, false};
+    if (v.health < kLowHealth)
+        if (const Thing* p = nearest(v.pickups, [](const Thing& t) { return static_cast<const Pickup&>(t).kind == PickupKind::Health; }))
+            return mark(p, false, false);
+    if (!v.armed && foeDistance > 4)
+        if (const Thing* w = nearest(v.weapons, [&](const Thing& t) { return flat(t.position, v.player) < 8; })) return mark(w, false, true);
+    if (foe) return mark(foe, true, false);
+    if (const Thing* p = nearest(v.pickups, [&](const Thing& t) { return flat(t.position, v.player) < 6; })) return mark(p, false, false);
+    auto open = [&](const std::optional<Thing>& t) {
+        return t && t->seen && (!shunned_.contains(t->object) || shunned_.at(t->object) < clock_);
+    };
+    if (open(v.exit)) return mark(&*v.exit, false, false);
+    if (open(v.compass)) return mark(&*v.compass, false, false);
+    if (const Thing* b = nearest(v.breakables, any)) return mark(b, true, false);
+    // Nothing in view: head for the exit or the compass's mark all the same, round what hides it.
+    if (v.exit) return mark(&*v.exit, false, false);
+    if (v.compass) return mark(&*v.compass, false, false);
     return std::nullopt;
 }
 
+bool Autoplay::breakAway(engine::Runtime& rt, const Sight& v) {
+    if (clock_ < fleeUntil_) {
+        Vec3 away = v.player - fleeFrom_;
+        away.y = 0;
+        if (glm::length(away) < 1e-3f) away = Vec3{0, 0, -1};
+        away = glm::normalize(away);
+        rt.input.setAxis(input::Joystick, input::Horizontal, away.x);
+        rt.input.setAxis(input::Joystick, input::Vertical, away.z);
+        rt.input.setButtonHeld(input::Run, true);
+        return true;
+    }
+    Vec3 centre{0};
+    int near = 0;
+    for (const Figure& f : v.enemies)
+        if (flat(f.position, v.player) < kSurrounded && !isHurt(f.pose)) {
+            centre += f.position;
+            ++near;
+        }
+    if (near < kTooMany || clock_ < fleeAgain_) return false;
+    fleeFrom_ = centre / static_cast<float>(near);
+    fleeUntil_ = clock_ + kFleeFor;
+    fleeAgain_ = fleeUntil_ + kFleeRest;
+    return true;
+}
+
 void Autoplay::fight(engine::Runtime& rt, const Sight& v) {
+    if (breakAway(rt, v)) return;
     const auto mark = choose(v);
     if (!mark) return;
     const float d = flat(mark->at, v.player);
+    const float reach = (v.armed ? kArmedReach : kReach) + 0.3f;
+    const bool swinging = mark->fight && d < reach;
+    auto hurt = [&] {
+        for (const Figure& f : v.enemies)
+            if (f.object == mark->id) return isHurt(f.pose);
+        return false;
+    };
+    markAt_ = mark->at;
+    // Getting nearer a mark than ever before counts as progress; coming back to it does not.
+    auto [best, first] = nearest_.try_emplace(mark->id, d);
     if (mark->id != markId_) {
         markId_ = mark->id;
-        bestDistance_ = d;
-    } else if (d < bestDistance_ - kCloser) {
-        bestDistance_ = d;
+        markSince_ = clock_;
+    }
+    if (!first && d < best->second - kCloser) {
         progress();
+        best->second = d;
+        markSince_ = clock_;
+    } else if (swinging && hurt()) {
+        markSince_ = clock_;
+    } else if (clock_ - markSince_ > (swinging ? kGiveUpSwinging : kGiveUpMark)) {
+        // Something stands in the way (a door still shut, a wall): try another mark for a while.
+        shunned_[mark->id] = clock_ + kShunFor;
+        markId_ = nullptr;
     }
     steer(rt, v, *mark);
     if (mark->fight || mark->take) swing(rt, v, *mark);
@@ -168,22 +273,29 @@ void Autoplay::steer(engine::Runtime& rt, const Sight& v, const Mark& m) {
     const float facing = glm::dot(glm::normalize(Vec3{v.facing.x, 0, v.facing.z} + Vec3{0, 0, 1e-6f}), to);
     const bool inReach = (m.fight || m.take) && d < (m.take ? 0.6f : reach);
     if (inReach && facing > 0.95f) {  // squared up: stand still and swing
-        pushedSince_ = -1;
+        windowFrom_ = v.player;
+        windowStart_ = clock_;
         return;
     }
-    // Pushing without getting anywhere (a crate, a wall, a crowd): step aside for a moment.
-    if (pushedSince_ < 0 || flat(v.player, pushedFrom_) > 0.3f) {
-        pushedSince_ = clock_;
-        pushedFrom_ = v.player;
-    } else if (clock_ - pushedSince_ > 1.0 && sidestepUntil_ < clock_) {
-        sidestepUntil_ = clock_ + 0.6;
-        pushedSince_ = clock_;
+    // Pushing without getting anywhere (a crate, a wall, a crowd): step aside for a moment,
+    // and after a few tries leave the mark for another; never lean on a wall for long.
+    if (clock_ - windowStart_ >= kBlockWindow) {
+        const bool blocked = flat(v.player, windowFrom_) < kBlockedUnder;
+        blockedTries_ = blocked ? blockedTries_ + 1 : 0;
+        windowFrom_ = v.player;
+        windowStart_ = clock_;
+        if (blocked) sidestepUntil_ = clock_ + kSidestep;
+        if (blockedTries_ >= kBlockedTries) {
+            shunned_[m.id] = clock_ + kShunFor;
+            blockedTries_ = 0;
+        }
     }
-    if (sidestepUntil_ > clock_) to = Vec3{to.z, 0, -to.x};
+    const bool sidestepping = sidestepUntil_ > clock_;
+    if (sidestepping) to = (blockedTries_ % 2 ? 1.0f : -1.0f) * Vec3{to.z, 0, -to.x};
     engine::Input& in = rt.input;
     in.setAxis(input::Joystick, input::Horizontal, to.x);
     in.setAxis(input::Joystick, input::Vertical, to.z);
-    in.setButtonHeld(input::Run, d > kRunBeyond && !inReach);
+    in.setButtonHeld(input::Run, d > kRunBeyond && !inReach && !sidestepping && blockedTries_ == 0);
 }
 
 void Autoplay::swing(engine::Runtime& rt, const Sight& v, const Mark& m) {
@@ -197,6 +309,7 @@ void Autoplay::swing(engine::Runtime& rt, const Sight& v, const Mark& m) {
         return;
     }
     rt.input.pressButton(input::Attack);
+    ++swings_;
     nextSwing_ = clock_ + (m.take ? 1.0 : kSwingEvery);
 }
 

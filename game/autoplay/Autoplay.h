@@ -15,6 +15,7 @@
 #include "engine/app/PlayHooks.h"
 #include "game/autoplay/Sight.h"
 
+#include <map>
 #include <set>
 
 namespace game::autoplay {
@@ -23,6 +24,7 @@ class Autoplay : public engine::PlayDriver {
 public:
     static constexpr double kPatience = 60;  ///< seconds without progress before giving up
     static constexpr int kStuck = 3;         ///< exit code of a bot that got nowhere
+    static constexpr int kGameOver = 4;      ///< exit code of a bot that lost every life
 
     void drive(engine::Runtime& rt, engine::PointerRouter& pointers) override;
     std::optional<int> outcome() const override { return outcome_; }
@@ -43,11 +45,13 @@ private:
     void notice(const Sight& v);
     void progress() { lastProgress_ = clock_; }
     void fight(engine::Runtime& rt, const Sight& v);
+    bool breakAway(engine::Runtime& rt, const Sight& v);
     std::optional<Mark> choose(const Sight& v) const;
     void steer(engine::Runtime& rt, const Sight& v, const Mark& m);
     void swing(engine::Runtime& rt, const Sight& v, const Mark& m);
     void pressButtons(engine::Runtime& rt, engine::PointerRouter& pointers, const Sight& v);
     void finish(int code, std::string line);
+    void trace(const Sight& v);
 
     std::optional<int> outcome_;
     std::string verdict_ = "autoplay: the run was stopped before the goal was reached";
@@ -59,11 +63,20 @@ private:
     double sceneSince_ = 0;
     double clearSince_ = -1;     // since when no fighter stands (sandbox goal)
     double nextSwing_ = 0, nextSpecial_ = 0, nextPress_ = 0;
-    double pushedSince_ = -1, sidestepUntil_ = -1;
-    engine::Vec3 pushedFrom_{0};
+    double windowStart_ = 0, sidestepUntil_ = -1;  // the blocked test: where a push began
+    engine::Vec3 windowFrom_{0};
+    int blockedTries_ = 0;
     const void* markId_ = nullptr;
-    float bestDistance_ = 0;
+    double markSince_ = 0;       // when the mark was last neared
+    engine::Vec3 markAt_{0};
+    double nextTrace_ = 0;
+    double fleeUntil_ = -1, fleeAgain_ = 0;
+    engine::Vec3 fleeFrom_{0};
+    std::map<const void*, double> shunned_;  // marks given up on, until when
+    std::map<const void*, float> nearest_;   // the nearest each mark has been, m
+    std::map<const void*, double> lastHurt_; // when each fighter was last seen reeling
     int beaten_ = 0;
+    int swings_ = 0, landed_ = 0;  // presses of "K" and fighters seen reeling after one
     int pressesHere_ = 0;
     std::set<const void*> fallenSeen_, hurtSeen_;
     std::set<std::string> pressedHere_;

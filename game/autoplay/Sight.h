@@ -17,17 +17,21 @@ class GameObject;
 
 namespace game::autoplay {
 
-struct Figure {
-    engine::Vec3 position{0};
-    std::string pose;   ///< its animation state's name
-    const engine::GameObject* object = nullptr;  ///< to tell figures apart from frame to frame
-};
-
 enum class PickupKind { Health, Charge, Money };
 
-struct Pickup {
-    PickupKind kind = PickupKind::Money;
+/// Something lying or standing about that is no fighter.
+struct Thing {
     engine::Vec3 position{0};
+    const engine::GameObject* object = nullptr;
+    bool seen = true;  ///< in view from the fighter: no wall, crate or shut door in between
+};
+
+struct Pickup : Thing {
+    PickupKind kind = PickupKind::Money;
+};
+
+struct Figure : Thing {
+    std::string pose;  ///< its animation state's name
 };
 
 struct ScreenButton {
@@ -48,11 +52,11 @@ struct Sight {
     bool armed = false;             ///< a weapon hangs in the fighter's hand
     std::vector<Figure> enemies;    ///< fighters still on their feet
     std::vector<Figure> fallen;     ///< fighters going down
-    std::vector<engine::Vec3> breakables;  ///< things that take blows but are no fighters (doors)
-    std::vector<engine::Vec3> weapons;     ///< lying on the ground
+    std::vector<Thing> breakables;         ///< things that take blows but are no fighters (doors)
+    std::vector<Thing> weapons;            ///< lying on the ground
     std::vector<Pickup> pickups;
-    std::optional<engine::Vec3> compass;   ///< where the compass points
-    std::optional<engine::Vec3> exit;      ///< an exit standing open
+    std::optional<Thing> compass;          ///< what the compass points at
+    std::optional<Thing> exit;             ///< an exit standing open (maybe behind a gate still shut)
     std::vector<ScreenButton> buttons;     ///< pressable buttons on the screen, drawn last first
     bool gameOver = false;                 ///< the game-over panel shows
 
