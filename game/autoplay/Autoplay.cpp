@@ -19,6 +19,7 @@ constexpr float kReach = 1.35f;         // centre to centre, m: inside the bare-
 constexpr float kArmedReach = 1.6f;
 constexpr float kRunBeyond = 5.0f;      // m
 constexpr float kLowHealth = 0.4f;      // of the meter
+constexpr float kSwingFacing = 0.9f;    // cosine: the mark within about 25 degrees of the facing
 constexpr float kCrowd = 3.5f;          // m: fighters this near are all kept busy
 constexpr float kSurrounded = 2.2f;     // m
 constexpr int kTooMany = 3;             // fighters standing this near at once: break away
@@ -302,6 +303,11 @@ void Autoplay::swing(engine::Runtime& rt, const Sight& v, const Mark& m) {
     const float d = flat(m.at, v.player);
     const float reach = m.take ? 0.9f : (v.armed ? kArmedReach : kReach) + 0.2f;
     if (d > reach || clock_ < nextSwing_) return;
+    // A blow goes where the fighter faces: only swing at what stands in front.
+    Vec3 to = m.at - v.player;
+    to.y = 0;
+    const Vec3 facing = glm::normalize(Vec3{v.facing.x, 0, v.facing.z} + Vec3{0, 0, 1e-6f});
+    if (m.fight && d > 0.3f && glm::dot(facing, to / d) < kSwingFacing) return;
     if (m.fight && !v.armed && v.charge >= kSpecialCost && clock_ >= nextSpecial_) {
         rt.input.pressButton(input::Special);
         nextSpecial_ = clock_ + 3.0;
