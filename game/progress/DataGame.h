@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+namespace engine { template <class T> class Binding; }
+
 namespace game {
 
 struct DataGame {
@@ -16,6 +18,9 @@ struct DataGame {
     std::int32_t Vidas = 0;          ///< lives carried from one level to the next
 
     bool operator==(const DataGame&) const = default;
+
+    /// Its fields as a scene sets them (the first-run values of a data manager).
+    static void bind(engine::Binding<DataGame>& b);
 };
 
 template <>

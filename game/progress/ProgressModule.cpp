@@ -1,7 +1,16 @@
 #include "game/progress/ProgressModule.h"
 
 #include "engine/core/ComponentType.h"
+#include "game/progress/AjustesControles.h"
+#include "game/progress/Calidad.h"
+#include "game/progress/DataAdministrador.h"
+#include "game/progress/ID_Personaje.h"
 
 namespace game {
-void registerProgressComponents(engine::ComponentRegistry&) {}
+void registerProgressComponents(engine::ComponentRegistry& r) {
+    r.add<DataAdministrador>("DataAdministrador")
+     .add<ID_Personaje>("ID_Personaje")
+     .add<Calidad>("Calidad")
+     .add<AjustesControles>("AjustesControles");
+}
 } // namespace game
