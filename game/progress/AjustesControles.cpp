@@ -1,14 +1,11 @@
 #include "game/progress/AjustesControles.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "game/contract/Names.h"
-#include "game/progress/RecordLayout.h"
 #include "game/progress/SavedFile.h"
 #include "game/progress/SavedFileNames.h"
 
-#include <cmath>
 
 namespace game {
 
@@ -35,13 +32,6 @@ namespace {
 
 float valor(const engine::Ref<engine::Slider>& s) { return s ? s->value : 0.0f; }
 
-// A layout with a NaN or an infinity would throw the controls off the screen for good.
-bool todoFinito(const DataControles& d) {
-    for (const Field<DataControles>& f : RecordLayout<DataControles>::fields)
-        if (!std::isfinite(d.*std::get<float DataControles::*>(f.member))) return false;
-    return true;
-}
-
 } // namespace
 
 void AjustesControles::start() {
@@ -62,14 +52,8 @@ void AjustesControles::update() {
 }
 
 void AjustesControles::Load() {
-    const auto file = controlLayoutFile();
-    const auto d = fetch<DataControles>(file);
-    if (!d) return;
-    if (!todoFinito(*d)) {
-        engine::debugLog("saved file " + file.string() + " ignored: it holds a value that is not a finite number");
-        return;
-    }
-    aplicar(*d);
+    // A file that cannot be read (values that are no numbers included) leaves the scene's layout.
+    if (const auto d = fetch<DataControles>(controlLayoutFile())) aplicar(*d);
 }
 
 void AjustesControles::aplicar(const DataControles& d) {
