@@ -13,9 +13,6 @@ namespace engine {
 class Runtime;
 class Scene;
 
-/// The object at `path` (names from a root object, "/" between); null when there is none.
-GameObject* findByPath(Scene& scene, std::string_view path);
-
 class TapScript {
 public:
     explicit TapScript(std::vector<ScriptedTap> taps) : taps_(std::move(taps)) {}

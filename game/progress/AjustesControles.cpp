@@ -32,6 +32,25 @@ namespace {
 
 float valor(const engine::Ref<engine::Slider>& s) { return s ? s->value : 0.0f; }
 
+// A group's place in the layout: its local position and one scale for all three axes.
+void colocar(const engine::Ref<engine::Transform>& grupo, Vec3 posicion, float escala) {
+    if (engine::Transform* t = grupo.get()) {
+        t->setLocalPosition(posicion);
+        t->setLocalScale(Vec3{escala});
+    }
+}
+
+// Only the x of the scale is kept: the layout knows uniform scales alone.
+void leer(const engine::Ref<engine::Transform>& grupo, float& x, float& y, float& z, float& escala) {
+    if (engine::Transform* t = grupo.get()) {
+        const Vec3 p = t->localPosition();
+        x = p.x;
+        y = p.y;
+        z = p.z;
+        escala = t->localScale().x;
+    }
+}
+
 } // namespace
 
 void AjustesControles::start() {
@@ -41,14 +60,8 @@ void AjustesControles::start() {
 // Edit step: the sliders' values go straight onto the groups, z flattened to the canvas.
 void AjustesControles::update() {
     if (!editar) return;
-    if (engine::Transform* joy = Joy.get()) {
-        joy->setLocalPosition({valor(JoyX), valor(JoyY), 0});
-        joy->setLocalScale(Vec3{valor(JoyScale)});
-    }
-    if (engine::Transform* btns = Btns.get()) {
-        btns->setLocalPosition({valor(BtnsX), valor(BtnsY), 0});
-        btns->setLocalScale(Vec3{valor(BtnsScale)});
-    }
+    colocar(Joy, {valor(JoyX), valor(JoyY), 0}, valor(JoyScale));
+    colocar(Btns, {valor(BtnsX), valor(BtnsY), 0}, valor(BtnsScale));
 }
 
 void AjustesControles::Load() {
@@ -57,33 +70,14 @@ void AjustesControles::Load() {
 }
 
 void AjustesControles::aplicar(const DataControles& d) {
-    if (engine::Transform* joy = Joy.get()) {
-        joy->setLocalPosition({d.JoystickPosX, d.JoystickPosY, d.JoystickPosZ});
-        joy->setLocalScale(Vec3{d.JoystickScale});
-    }
-    if (engine::Transform* btns = Btns.get()) {
-        btns->setLocalPosition({d.BotonesPosX, d.BotonesPosY, d.BotonesPosZ});
-        btns->setLocalScale(Vec3{d.BotonesScale});
-    }
+    colocar(Joy, {d.JoystickPosX, d.JoystickPosY, d.JoystickPosZ}, d.JoystickScale);
+    colocar(Btns, {d.BotonesPosX, d.BotonesPosY, d.BotonesPosZ}, d.BotonesScale);
 }
 
-// Only the x of each scale is kept: the layout knows uniform scales alone.
 void AjustesControles::Save() {
     DataControles d;
-    if (engine::Transform* joy = Joy.get()) {
-        const Vec3 p = joy->localPosition();
-        d.JoystickPosX = p.x;
-        d.JoystickPosY = p.y;
-        d.JoystickPosZ = p.z;
-        d.JoystickScale = joy->localScale().x;
-    }
-    if (engine::Transform* btns = Btns.get()) {
-        const Vec3 p = btns->localPosition();
-        d.BotonesPosX = p.x;
-        d.BotonesPosY = p.y;
-        d.BotonesPosZ = p.z;
-        d.BotonesScale = btns->localScale().x;
-    }
+    leer(Joy, d.JoystickPosX, d.JoystickPosY, d.JoystickPosZ, d.JoystickScale);
+    leer(Btns, d.BotonesPosX, d.BotonesPosY, d.BotonesPosZ, d.BotonesScale);
     store(d, controlLayoutFile());
 }
 

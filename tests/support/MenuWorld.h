@@ -45,28 +45,7 @@ public:
         if (!o) throw std::runtime_error(scene().name() + " has no object " + path);
         return *o;
     }
-    /// The object at `path` (names from a root, "/" between), hidden ones too.
-    engine::GameObject* find(const std::string& path) {
-        engine::GameObject* at = nullptr;
-        std::size_t from = 0;
-        while (from <= path.size()) {
-            const std::size_t to = std::min(path.find('/', from), path.size());
-            const std::string name = path.substr(from, to - from);
-            engine::GameObject* next = nullptr;
-            for (auto& o : scene().objects()) {
-                if (o->destroyed() || o->name != name) continue;
-                engine::Transform* parent = o->transform().parent();
-                if ((at == nullptr && parent == nullptr) || (at && parent == &at->transform())) {
-                    next = o.get();
-                    break;
-                }
-            }
-            if (!next) return nullptr;
-            at = next;
-            from = to + 1;
-        }
-        return at;
-    }
+    engine::GameObject* find(const std::string& path) { return engine::findByPath(scene(), path); }
     template <class C> C& component(const std::string& path) {
         C* c = object(path).getComponent<C>();
         if (!c) throw std::runtime_error(path + " has no such component");
