@@ -4,6 +4,7 @@
 
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/bullet/Entries.h"
+#include "engine/physics/bullet/RayQuery.h"
 #include "engine/physics/bullet/TriggerTracker.h"
 
 #include <unordered_map>
@@ -66,6 +67,7 @@ struct BulletWorld::Impl {
     std::unordered_map<bullet::ColliderId, bullet::ColliderEntry*> colliderByIdMap;
     std::uint64_t nextId = 1;
     bullet::TriggerTracker triggers;
+    bullet::RayQuery rays;
     bool aabbsStale = false;  // bodies moved by a step since Bullet last fitted their boxes
     bool dirty = true;        // registrations or flags changed since the last sync
 };
