@@ -50,6 +50,7 @@ BulletWorld* BulletWorld::of(const Scene& scene) { return dynamic_cast<BulletWor
 
 void BulletWorld::step(float seconds) {
     impl_->sync(true);
+    impl_->dispatcher.touching.clear();
     // One fixed step per call, no substeps: a force then acts during exactly this step.
     impl_->world.stepSimulation(seconds, 0);
     impl_->readBack();

@@ -34,9 +34,10 @@ void TriggerTracker::touchingNow(btDispatcher& dispatcher, std::vector<Key>& key
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
 }
 
-void TriggerTracker::update(btDispatcher& dispatcher, const Resolve& resolve, std::vector<TriggerEvent>& out) {
+void TriggerTracker::update(TriggerDispatcher& dispatcher, const Resolve& resolve, std::vector<TriggerEvent>& out) {
     std::vector<Key> keys;
     keys.reserve(contacts_.size() + 16);
+    keys.insert(keys.end(), dispatcher.touching.begin(), dispatcher.touching.end());
     touchingNow(dispatcher, keys);
     std::vector<Contact> now;
     now.reserve(keys.size());

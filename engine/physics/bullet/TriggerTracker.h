@@ -1,13 +1,15 @@
 // engine/physics/bullet/TriggerTracker.h — trigger contacts from one step to the next.
 //
-// After each step the dispatcher's manifolds give the pairs touching now (a trigger on at least
-// one side, a contact point at distance ≤ 0), keyed by stable collider ids. Compared with the
+// After each step the pairs touching now are the ones TriggerDispatcher tested itself, and the
+// dispatcher's manifolds of the other trigger pairs (a contact point at distance ≤ 0), keyed by
+// stable collider ids. Compared with the
 // pairs of the step before: enter = now − before, stay = now ∩ before, exit = before − now.
 // Events are collected first and dispatched after, since handlers destroy and hide objects.
 #pragma once
 
 #include "engine/core/Ref.h"
 #include "engine/physics/bullet/Owner.h"
+#include "engine/physics/bullet/TriggerPairs.h"
 
 #include <functional>
 #include <utility>
@@ -31,13 +33,13 @@ class TriggerTracker {
 public:
     using Resolve = std::function<Collider*(ColliderId)>;
 
-    /// Reads the step's manifolds; appends this step's enters, then stays, then exits.
-    void update(btDispatcher& dispatcher, const Resolve& resolve, std::vector<TriggerEvent>& out);
+    /// Reads the step's pairs; appends this step's enters, then stays, then exits.
+    void update(TriggerDispatcher& dispatcher, const Resolve& resolve, std::vector<TriggerEvent>& out);
     /// Ends every contact of a collider leaving the world for good; appends their exits.
     void forget(ColliderId collider, std::vector<TriggerEvent>& out);
 
 private:
-    using Key = std::pair<ColliderId, ColliderId>;  // smaller id first
+    using Key = ContactKey;
     struct Contact {
         Key key;
         Ref<Collider> a;

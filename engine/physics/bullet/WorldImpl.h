@@ -53,7 +53,7 @@ struct BulletWorld::Impl {
 
     Scene& scene;
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    bullet::TriggerDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     bullet::PairFilter filter;
