@@ -55,8 +55,9 @@ void BulletWorld::step(float seconds) {
     impl_->world.stepSimulation(seconds, 0);
     impl_->readBack();
     impl_->followBodies();
-    std::vector<TriggerEvent> events;
-    impl_->triggers.update(impl_->dispatcher, [this](ColliderId id) { return impl_->colliderById(id); }, events);
+    std::vector<TriggerEvent>& events = impl_->stepEvents;
+    events.clear();
+    impl_->triggers.update(impl_->dispatcher.touching, [this](ColliderId id) { return impl_->colliderById(id); }, events);
     dispatch(events);
 }
 

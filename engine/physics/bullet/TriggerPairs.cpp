@@ -18,21 +18,43 @@ void dropAlgorithm(btBroadphasePair& pair, btCollisionDispatcher& dispatcher) {
     pair.m_algorithm = nullptr;
 }
 
+/// Two static colliders never meet; nor do the parts of one body.
+bool mayMeet(const Owner* a, const Owner* b) { return a && b && (a->family || b->family) && a->family != b->family; }
+
+void add(std::vector<ContactKey>& out, ColliderId a, ColliderId b) {
+    if (a && b && a != b) out.push_back(std::minmax(a, b));
+}
+
 /// The sphere trigger pair's contacts, or false when Bullet must decide.
 bool testDirectly(const btCollisionObject& sphere, const btCollisionObject& other, std::vector<ContactKey>& out) {
     const Owner* so = ownerOf(&sphere);
     const Owner* oo = ownerOf(&other);
-    // Two static colliders never meet; nor do the parts of one body.
-    if (!so || !oo || (!so->family && !oo->family) || so->family == oo->family) return true;
+    if (!mayMeet(so, oo)) return true;
     const ColliderId self = so->colliderAt(-1);
     const auto& shape = static_cast<const btSphereShape&>(*sphere.getCollisionShape());
     const std::size_t before = out.size();
     const bool known = sphereAgainst(sphere.getWorldTransform().getOrigin(), shape.getRadius(), other, [&](int part) {
-        const ColliderId id = oo->colliderAt(part);
-        if (self && id && self != id) out.push_back(std::minmax(self, id));
+        add(out, self, oo->colliderAt(part));
     });
     if (!known) out.resize(before);
     return known;
+}
+
+/// A trigger pair Bullet decided: its manifolds' points at distance ≤ 0.
+void readManifolds(btBroadphasePair& pair, btManifoldArray& manifolds, std::vector<ContactKey>& out) {
+    if (!pair.m_algorithm) return;
+    manifolds.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i) {
+        const btPersistentManifold& m = *manifolds[i];
+        const Owner* o0 = ownerOf(m.getBody0());
+        const Owner* o1 = ownerOf(m.getBody1());
+        if (!mayMeet(o0, o1)) continue;
+        for (int p = 0; p < m.getNumContacts(); ++p) {
+            const btManifoldPoint& pt = m.getContactPoint(p);
+            if (pt.getDistance() <= 0) add(out, o0->colliderAt(pt.m_index0), o1->colliderAt(pt.m_index1));
+        }
+    }
 }
 
 } // namespace
@@ -80,16 +102,16 @@ TriggerDispatcher::TriggerDispatcher(btCollisionConfiguration* configuration) : 
 void TriggerDispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    const bool direct = (isTrigger(a) && isSphere(a)) || (isTrigger(b) && isSphere(b));
-    if (direct && dispatcher.needsCollision(&a, &b)) {
-        auto& self = static_cast<TriggerDispatcher&>(dispatcher);
-        const bool aIsSphere = isTrigger(a) && isSphere(a);
-        if (testDirectly(aIsSphere ? a : b, aIsSphere ? b : a, self.touching)) {
-            dropAlgorithm(pair, dispatcher);
-            return;
-        }
+    if (!isTrigger(a) && !isTrigger(b)) return defaultNearCallback(pair, dispatcher, info);
+    auto& self = static_cast<TriggerDispatcher&>(dispatcher);
+    const bool aIsSphere = isTrigger(a) && isSphere(a);
+    const bool direct = aIsSphere || (isTrigger(b) && isSphere(b));
+    if (direct && dispatcher.needsCollision(&a, &b) && testDirectly(aIsSphere ? a : b, aIsSphere ? b : a, self.touching)) {
+        dropAlgorithm(pair, dispatcher);
+        return;
     }
     defaultNearCallback(pair, dispatcher, info);
+    readManifolds(pair, self.manifolds_, self.touching);
 }
 
 } // namespace engine::bullet

@@ -21,11 +21,12 @@ class TriggerDispatcher final : public btCollisionDispatcher {
 public:
     explicit TriggerDispatcher(btCollisionConfiguration* configuration);
 
-    /// The touching pairs the step's near callback found, in Bullet's pair order; cleared by
-    /// the caller before each step.
+    /// The trigger pairs touching in this step, those tested here and those Bullet decided
+    /// (read from their manifolds), in Bullet's pair order; cleared by the caller before each step.
     std::vector<ContactKey> touching;
 
 private:
+    btManifoldArray manifolds_;  // scratch, kept between pairs
     static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
 };
 

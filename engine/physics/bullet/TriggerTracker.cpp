@@ -4,70 +4,40 @@
 #include "engine/physics/Collider.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace engine::bullet {
 
-namespace {
-bool isTriggerObject(const btCollisionObject* o) {
-    return (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
-}
-} // namespace
-
-void TriggerTracker::touchingNow(btDispatcher& dispatcher, std::vector<Key>& keys) const {
-    const int count = dispatcher.getNumManifolds();
-    for (int i = 0; i < count; ++i) {
-        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        if (!isTriggerObject(m->getBody0()) && !isTriggerObject(m->getBody1())) continue;
-        const Owner* o0 = ownerOf(m->getBody0());
-        const Owner* o1 = ownerOf(m->getBody1());
-        if (!o0 || !o1 || (!o0->family && !o1->family) || o0->family == o1->family) continue;
-        for (int p = 0; p < m->getNumContacts(); ++p) {
-            const btManifoldPoint& pt = m->getContactPoint(p);
-            if (pt.getDistance() > 0) continue;
-            const ColliderId a = o0->colliderAt(pt.m_index0);
-            const ColliderId b = o1->colliderAt(pt.m_index1);
-            if (a && b && a != b) keys.push_back(std::minmax(a, b));
-        }
-    }
-    std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-}
-
-void TriggerTracker::update(TriggerDispatcher& dispatcher, const Resolve& resolve, std::vector<TriggerEvent>& out) {
-    std::vector<Key> keys;
-    keys.reserve(contacts_.size() + 16);
-    keys.insert(keys.end(), dispatcher.touching.begin(), dispatcher.touching.end());
-    touchingNow(dispatcher, keys);
-    std::vector<Contact> now;
-    now.reserve(keys.size());
+void TriggerTracker::update(std::vector<ContactKey>& touching, const Resolve& resolve, std::vector<TriggerEvent>& out) {
+    std::sort(touching.begin(), touching.end());
+    touching.erase(std::unique(touching.begin(), touching.end()), touching.end());
     // Contacts move from one step's list to the next: a street has thousands of stays a step.
-    std::vector<TriggerEvent> enters, stays, exits;
-    stays.reserve(std::min(keys.size(), contacts_.size()));
+    next_.clear();
+    exits_.clear();
     auto before = contacts_.begin();
-    for (const Key& key : keys) {
+    const std::size_t firstEvent = out.size();
+    for (const ContactKey& key : touching) {
         for (; before != contacts_.end() && before->key < key; ++before)
-            exits.push_back({TriggerPhase::Exit, std::move(before->a), std::move(before->b)});
+            exits_.push_back({TriggerPhase::Exit, before->a.get(), before->b.get()});
         if (before != contacts_.end() && before->key == key) {
-            now.push_back(std::move(*before++));
-            stays.push_back({TriggerPhase::Stay, now.back().a, now.back().b});
+            next_.push_back(std::move(*before++));
+            next_.back().fresh = false;
             continue;
         }
-        now.push_back({key, resolve(key.first), resolve(key.second)});
-        enters.push_back({TriggerPhase::Enter, now.back().a, now.back().b});
+        next_.push_back({key, resolve(key.first), resolve(key.second), true});
+        out.push_back({TriggerPhase::Enter, next_.back().a.get(), next_.back().b.get()});
     }
-    for (; before != contacts_.end(); ++before)
-        exits.push_back({TriggerPhase::Exit, std::move(before->a), std::move(before->b)});
-    contacts_ = std::move(now);
-    out.reserve(out.size() + enters.size() + stays.size() + exits.size());
-    for (auto* list : {&enters, &stays, &exits})
-        out.insert(out.end(), std::make_move_iterator(list->begin()), std::make_move_iterator(list->end()));
+    for (; before != contacts_.end(); ++before) exits_.push_back({TriggerPhase::Exit, before->a.get(), before->b.get()});
+    contacts_.swap(next_);
+    out.reserve(firstEvent + contacts_.size() + exits_.size());
+    for (const Contact& c : contacts_)
+        if (!c.fresh) out.push_back({TriggerPhase::Stay, c.a.get(), c.b.get()});
+    out.insert(out.end(), exits_.begin(), exits_.end());
 }
 
 void TriggerTracker::forget(ColliderId collider, std::vector<TriggerEvent>& out) {
     std::erase_if(contacts_, [&](const Contact& c) {
         if (c.key.first != collider && c.key.second != collider) return false;
-        out.push_back({TriggerPhase::Exit, c.a, c.b});
+        out.push_back({TriggerPhase::Exit, c.a.get(), c.b.get()});
         return true;
     });
 }
@@ -98,8 +68,9 @@ void deliver(TriggerPhase phase, Collider& receiver, Collider& other) {
 
 void dispatch(const std::vector<TriggerEvent>& events) {
     for (const TriggerEvent& e : events) {
-        if (Collider* a = e.a.get(); a && e.b) deliver(e.phase, *a, *e.b);
-        if (Collider* b = e.b.get(); b && e.a) deliver(e.phase, *b, *e.a);
+        if (!e.a || !e.b) continue;
+        deliver(e.phase, *e.a, *e.b);
+        deliver(e.phase, *e.b, *e.a);
     }
 }
 

@@ -1,10 +1,9 @@
 // engine/physics/bullet/TriggerTracker.h — trigger contacts from one step to the next.
 //
-// After each step the pairs touching now are the ones TriggerDispatcher tested itself, and the
-// dispatcher's manifolds of the other trigger pairs (a contact point at distance ≤ 0), keyed by
-// stable collider ids. Compared with the
-// pairs of the step before: enter = now − before, stay = now ∩ before, exit = before − now.
-// Events are collected first and dispatched after, since handlers destroy and hide objects.
+// The step's near callback (TriggerDispatcher) lists the pairs touching now, keyed by stable
+// collider ids. Compared with the pairs of the step before: enter = now − before,
+// stay = now ∩ before, exit = before − now. Events are collected first and dispatched after,
+// since handlers destroy and hide objects.
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -12,7 +11,6 @@
 #include "engine/physics/bullet/TriggerPairs.h"
 
 #include <functional>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -23,31 +21,37 @@ namespace engine::bullet {
 
 enum class TriggerPhase { Enter, Stay, Exit };
 
+/// Colliders are looked up once, when the event is collected: a collider is freed only at the
+/// end of a frame, never while a step's events are handed out, so a plain pointer stays good
+/// (null stands for one freed before the step).
 struct TriggerEvent {
     TriggerPhase phase;
-    Ref<Collider> a;
-    Ref<Collider> b;
+    Collider* a;
+    Collider* b;
 };
 
 class TriggerTracker {
 public:
     using Resolve = std::function<Collider*(ColliderId)>;
 
-    /// Reads the step's pairs; appends this step's enters, then stays, then exits.
-    void update(TriggerDispatcher& dispatcher, const Resolve& resolve, std::vector<TriggerEvent>& out);
+    /// From the pairs touching in this step (any order, repeats allowed; sorted in place),
+    /// appends this step's enters, then stays, then exits, each in the order of their keys.
+    void update(std::vector<ContactKey>& touching, const Resolve& resolve, std::vector<TriggerEvent>& out);
     /// Ends every contact of a collider leaving the world for good; appends their exits.
     void forget(ColliderId collider, std::vector<TriggerEvent>& out);
 
 private:
-    using Key = ContactKey;
     struct Contact {
-        Key key;
-        Ref<Collider> a;
+        ContactKey key;
+        Ref<Collider> a;  // held from the enter on, so a stay costs no lookup
         Ref<Collider> b;
+        bool fresh = false;  // entered in this step
     };
-    void touchingNow(btDispatcher& dispatcher, std::vector<Key>& keys) const;
 
+    // Kept between steps so that a steady street allocates nothing.
     std::vector<Contact> contacts_;  // sorted by key
+    std::vector<Contact> next_;
+    std::vector<TriggerEvent> exits_;
 };
 
 /// Hands each event to the components of both colliders' objects, skipping hidden or

@@ -67,6 +67,7 @@ struct BulletWorld::Impl {
     std::unordered_map<bullet::ColliderId, bullet::ColliderEntry*> colliderByIdMap;
     std::uint64_t nextId = 1;
     bullet::TriggerTracker triggers;
+    std::vector<bullet::TriggerEvent> stepEvents;  // kept between steps
     bullet::RayQuery rays;
     bool aabbsStale = false;  // bodies moved by a step since Bullet last fitted their boxes
     bool dirty = true;        // registrations or flags changed since the last sync
