@@ -14,7 +14,6 @@ void TriggerTracker::update(std::vector<ContactKey>& touching, const Resolve& re
     next_.clear();
     exits_.clear();
     auto before = contacts_.begin();
-    const std::size_t firstEvent = out.size();
     for (const ContactKey& key : touching) {
         for (; before != contacts_.end() && before->key < key; ++before)
             exits_.push_back({TriggerPhase::Exit, before->a.get(), before->b.get()});
@@ -28,7 +27,6 @@ void TriggerTracker::update(std::vector<ContactKey>& touching, const Resolve& re
     }
     for (; before != contacts_.end(); ++before) exits_.push_back({TriggerPhase::Exit, before->a.get(), before->b.get()});
     contacts_.swap(next_);
-    out.reserve(firstEvent + contacts_.size() + exits_.size());
     for (const Contact& c : contacts_)
         if (!c.fresh) out.push_back({TriggerPhase::Stay, c.a.get(), c.b.get()});
     out.insert(out.end(), exits_.begin(), exits_.end());
