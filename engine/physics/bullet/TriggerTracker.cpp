@@ -4,11 +4,51 @@
 #include "engine/physics/Collider.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <utility>
 
 namespace engine::bullet {
 
+namespace {
+
+constexpr int kDigitBits = 11;
+constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+
+/// One stable counting pass on the digit of `id` at `shift`, from `in` into `out`.
+template <class Id>
+void countingPass(const std::vector<ContactKey>& in, std::vector<ContactKey>& out, int shift, Id id) {
+    std::array<std::size_t, kDigits> start{};
+    for (const ContactKey& k : in) ++start[(id(k) >> shift) & (kDigits - 1)];
+    std::size_t at = 0;
+    for (std::size_t& s : start) at += std::exchange(s, at);
+    out.resize(in.size());
+    for (const ContactKey& k : in) out[start[(id(k) >> shift) & (kDigits - 1)]++] = k;
+}
+
+} // namespace
+
+// Thousands of keys a step, with ids of a few thousand: a radix sort over the bits the ids
+// actually use is several times faster than a comparison sort.
+void TriggerTracker::sortKeys(std::vector<ContactKey>& keys) {
+    ColliderId largest = 0;
+    for (const ContactKey& k : keys) largest = std::max({largest, k.first, k.second});
+    const int bits = std::bit_width(largest);
+    const auto second = [](const ContactKey& k) { return k.second; };
+    const auto first = [](const ContactKey& k) { return k.first; };
+    // The minor id first, then the major one: each pass keeps the order of the one before.
+    for (int shift = 0; shift < bits; shift += kDigitBits) {
+        countingPass(keys, scratch_, shift, second);
+        keys.swap(scratch_);
+    }
+    for (int shift = 0; shift < bits; shift += kDigitBits) {
+        countingPass(keys, scratch_, shift, first);
+        keys.swap(scratch_);
+    }
+}
+
 void TriggerTracker::update(std::vector<ContactKey>& touching, const Resolve& resolve, std::vector<TriggerEvent>& out) {
-    std::sort(touching.begin(), touching.end());
+    sortKeys(touching);
     touching.erase(std::unique(touching.begin(), touching.end()), touching.end());
     // Contacts move from one step's list to the next: a street has thousands of stays a step.
     next_.clear();
@@ -52,7 +92,9 @@ void deliver(TriggerPhase phase, Collider& receiver, Collider& other) {
     if (!canReceive(receiver)) return;
     GameObject& o = receiver.gameObject();
     const std::size_t n = o.components().size();  // components added by handlers wait
-    for (std::size_t i = 0; i < n && canReceive(receiver); ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
+        // A handler may have hidden or destroyed the receiver.
+        if (i > 0 && !canReceive(receiver)) return;
         Component& c = *o.components()[i];
         if (c.destroyed()) continue;
         switch (phase) {

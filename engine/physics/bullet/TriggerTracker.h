@@ -48,10 +48,13 @@ private:
         bool fresh = false;  // entered in this step
     };
 
+    void sortKeys(std::vector<ContactKey>& keys);
+
     // Kept between steps so that a steady street allocates nothing.
     std::vector<Contact> contacts_;  // sorted by key
     std::vector<Contact> next_;
     std::vector<TriggerEvent> exits_;
+    std::vector<ContactKey> scratch_;
 };
 
 /// Hands each event to the components of both colliders' objects, skipping hidden or
