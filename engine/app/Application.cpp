@@ -4,6 +4,7 @@
 #include "engine/app/AssetPath.h"
 #include "engine/app/OverlayMarks.h"
 #include "engine/app/PlaySession.h"
+#include "engine/app/TapScript.h"
 #include "engine/app/Window.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
@@ -150,9 +151,12 @@ int Application::runHeadless() {
     if (options_.frames) limit = *options_.frames;
     else if (options_.seconds) limit = std::lround(*options_.seconds * 60);
     long done = 0;
+    TapScript taps(options_.taps);
+    session.attach(taps);
     for (; (limit < 0 || done < limit) && !rt.quitRequested() && !session.finished(); ++done) {
         rt.frame(session.frameSeconds(kFrame));
         session.afterFrame(rt);
+        taps.play(rt, static_cast<double>(done + 1) * kFrame);
     }
     say("headless: " + std::to_string(done) + " frames of " + rt.scene().name());
     return session.finish(rt);

@@ -1,6 +1,7 @@
 #include "engine/app/PlaySession.h"
 
 #include "engine/app/EventPump.h"
+#include "engine/app/TapScript.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StateHash.h"
 #include "engine/ui/Canvas.h"
@@ -56,6 +57,10 @@ void PlaySession::attach(EventPump& devices) {
     if (!record_) return;
     devices.pointers().setTap([this](const PointerStroke& s) { current_.strokes.push_back(s); });
     devices.setPauseTap([this](bool paused) { current_.paused = paused; });
+}
+
+void PlaySession::attach(TapScript& taps) {
+    if (record_) taps.pointers().setTap([this](const PointerStroke& s) { current_.strokes.push_back(s); });
 }
 
 void PlaySession::replayFrame(Runtime& rt) {

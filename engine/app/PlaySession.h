@@ -16,6 +16,7 @@
 namespace engine {
 
 class EventPump;
+class TapScript;
 class Runtime;
 class Scene;
 
@@ -34,6 +35,8 @@ public:
     float frameSeconds(float real) const;
     /// The window's devices: a recording hears their strokes and pauses; a replay mutes them.
     void attach(EventPump& devices);
+    /// The --tap presses: a recording keeps them like any stroke.
+    void attach(TapScript& taps);
     /// Inside the frame, after the devices' events: the bot or the replay sets this frame's
     /// input; the recording notes it.
     void poll(Runtime& rt);

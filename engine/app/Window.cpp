@@ -2,6 +2,7 @@
 
 #include "engine/app/EventPump.h"
 #include "engine/app/PlaySession.h"
+#include "engine/app/TapScript.h"
 #include "engine/app/SoundProbe.h"
 #include "engine/audio/MixerOutput.h"
 #include "engine/core/Log.h"
@@ -113,6 +114,8 @@ int Window::play(const AppOptions& options, PlaySession& session, const std::fun
     Uint64 last = SDL_GetPerformanceCounter();
     double elapsed = 0;
     long frames = 0;
+    TapScript taps(options.taps);
+    session.attach(taps);
     while (!rt.quitRequested() && !events->closed() && !session.finished()) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double real = static_cast<double>(now - last) * tick;
@@ -120,6 +123,7 @@ int Window::play(const AppOptions& options, PlaySession& session, const std::fun
         rt.frame(session.frameSeconds(static_cast<float>(real)));
         session.afterFrame(rt);
         elapsed += real;
+        taps.play(rt, elapsed);
         ++frames;
         const bool lastFrame = (frameLimit > 0 && frames >= frameLimit) || (timeLimit > 0 && elapsed >= timeLimit);
         if (lastFrame && !options.screenshot.empty()) {

@@ -4,6 +4,8 @@
 #include "engine/core/StateHash.h"
 #include "engine/ui/Label.h"
 #include "game/contract/Names.h"
+#include "game/boss/IA_Gefe01.h"
+#include "game/levels/CadenaDeMisiones.h"
 #include "game/opponents/IA_Peleador.h"
 #include "game/player/BeatEmUpPlayerV03.h"
 
@@ -39,7 +41,8 @@ void RunReport::watch(engine::Runtime& rt) {
     if (std::string m = moneyShown(s); !m.empty()) money_ = m;
     for (engine::GameObject* o : s.findAllWithTag(tags::Fighter)) {
         const auto* e = o->getComponent<IA_Peleador>();
-        if (e && e->murio && dead_.insert(o).second) ++beaten_;
+        const auto* boss = o->getComponent<IA_Gefe01>();
+        if (((e && e->murio) || (boss && boss->murio)) && dead_.insert(o).second) ++beaten_;
     }
 }
 
@@ -59,11 +62,19 @@ void RunReport::addGameState(engine::Runtime& rt, engine::StateHash& h) {
         h.add(p->datoGolpeEspecial.CargaDePoder);
         h.add(p->Arma);
     }
-    for (engine::GameObject* o : s.findAllWithTag(tags::Fighter))
+    for (engine::GameObject* o : s.findAllWithTag(tags::Fighter)) {
         if (const auto* e = o->getComponent<IA_Peleador>()) {
             h.add(e->Vida);
             h.add(e->murio);
         }
+        if (const auto* boss = o->getComponent<IA_Gefe01>()) {
+            h.add(boss->EstadoIA.Vida);
+            h.add(boss->murio);
+        }
+    }
+    // The mission chain's counter: how many reports the level's script has had.
+    if (const engine::GameObject* admin = s.find(objects::AdministradorDelNivel))
+        if (const auto* chain = admin->getComponent<CadenaDeMisiones>()) h.add(chain->mision);
     h.add(moneyShown(s));
 }
 

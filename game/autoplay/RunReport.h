@@ -16,8 +16,8 @@ public:
     void watch(engine::Runtime& rt) override;
     std::string summary(engine::Runtime& rt) const override;
 
-    /// Adds the fighters' health, lives, charge and weapon, every street fighter's health and
-    /// the money shown to a world hash.
+    /// Adds the fighter's health, lives, charge and weapon, every enemy's health, the mission
+    /// counter and the money shown to a world hash.
     static void addGameState(engine::Runtime& rt, engine::StateHash& h);
 
 private:

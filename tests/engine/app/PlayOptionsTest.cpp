@@ -28,9 +28,9 @@ const std::vector<PlayCase> kCases = {
     {"seed_missing", {"--seed"}, "--seed needs a value"},
     {"record_missing", {"--record"}, "--record needs a value"},
     {"replay_missing", {"--replay", "--headless"}, "--replay needs a value"},
-    {"replay_and_bot", {"--replay", "a.rec", "--autoplay"}, "--replay plays a recording as it was: it goes with none of --record, --autoplay, --seed"},
-    {"replay_and_seed", {"--seed", "3", "--replay", "a.rec"}, "--replay plays a recording as it was: it goes with none of --record, --autoplay, --seed"},
-    {"replay_and_record", {"--replay", "a.rec", "--record", "b.rec"}, "--replay plays a recording as it was: it goes with none of --record, --autoplay, --seed"},
+    {"replay_and_bot", {"--replay", "a.rec", "--autoplay"}, "--replay plays a recording as it was: it goes with none of --record, --autoplay, --seed, --tap"},
+    {"replay_and_seed", {"--seed", "3", "--replay", "a.rec"}, "--replay plays a recording as it was: it goes with none of --record, --autoplay, --seed, --tap"},
+    {"replay_and_record", {"--replay", "a.rec", "--record", "b.rec"}, "--replay plays a recording as it was: it goes with none of --record, --autoplay, --seed, --tap"},
 };
 
 class PlayOptions : public ::testing::TestWithParam<PlayCase> {};
