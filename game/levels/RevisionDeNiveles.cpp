@@ -5,6 +5,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Template.h"
 #include "game/contract/Names.h"
+#include "game/levels/Camara.h"
 #include "game/levels/Entrar.h"
 #include "game/levels/MisionAdmin.h"
 #include "game/levels/Nivel01.h"
@@ -13,6 +14,8 @@
 #include "game/levels/Nivel04.h"
 #include "game/levels/ObjetoDestruible.h"
 #include "game/levels/Porton.h"
+#include "game/levels/SpawnPlayer.h"
+#include "game/menus/InstanciaImagenesDePersonajes.h"
 #include "game/menus/DinamicText.h"
 #include "game/progress/DataAdminInGame.h"
 
@@ -24,6 +27,9 @@ namespace game {
 namespace fs = std::filesystem;
 
 namespace {
+
+/// The fighters the menu offers, ids 0 to 2: every level must be able to start with each.
+constexpr std::size_t kLuchadores = 3;
 
 /// Clones made by one step of a chain: `veces` clones, each of any one of `opciones`.
 struct Clones {
@@ -71,6 +77,7 @@ private:
     }
     bool leerCadena(std::string& error);
     bool revisarArrays(std::string& error) const;
+    bool revisarInicio(std::string& error) const;
     bool revisarObjetos(std::string& error) const;
     bool revisarSalidas(std::string& error) const;
     bool revisarRelevos(std::string& error);
@@ -162,7 +169,8 @@ std::string cuenta(const std::string& campo, std::size_t tiene, int necesita) {
 
 bool Revision::revisar(std::string& error) {
     if (!engine::loadSceneFile(escena_, file_, error)) return false;
-    return leerCadena(error) && revisarArrays(error) && revisarObjetos(error) && revisarSalidas(error) && revisarRelevos(error);
+    return leerCadena(error) && revisarInicio(error) && revisarArrays(error) && revisarObjetos(error) && revisarSalidas(error) &&
+           revisarRelevos(error);
 }
 
 bool Revision::leerCadena(std::string& error) {
@@ -203,10 +211,27 @@ bool Revision::revisarArrays(std::string& error) const {
     return true;
 }
 
-bool Revision::revisarObjetos(std::string& error) const {
+// The level start: the data manager spawns the chosen fighter and shows its portrait, for
+// any of the fighters the menu offers; the fighter then finds its camera rig and HUD.
+bool Revision::revisarInicio(std::string& error) const {
     engine::GameObject* usuario = escena_.find(objects::Usuario);
-    if (!usuario || !usuario->getComponent<DataAdminInGame>())
-        return falla(error, "no object named '" + std::string(objects::Usuario) + "' with DataAdminInGame");
+    const DataAdminInGame* datos = usuario ? usuario->getComponent<DataAdminInGame>() : nullptr;
+    if (!datos) return falla(error, "no object named '" + std::string(objects::Usuario) + "' with DataAdminInGame");
+    if (!datos->CargarAlInicio) return falla(error, "its DataAdminInGame does not set the level up (CargarAlInicio)");
+    const SpawnPlayer* spawner = datos->SpanwPoint ? datos->SpanwPoint->gameObject().getComponent<SpawnPlayer>() : nullptr;
+    if (!spawner || !todos(spawner->Players, kLuchadores))
+        return falla(error, "SpanwPoint is not a SpawnPlayer with a template for each of the " + std::to_string(kLuchadores) + " fighters");
+    const auto* retratos = datos->Imagen ? datos->Imagen->gameObject().getComponent<InstanciaImagenesDePersonajes>() : nullptr;
+    if (!retratos || !todos(retratos->ImagenDelJugador, kLuchadores))
+        return falla(error, "Imagen is not a portrait spawner with a portrait for each of the " + std::to_string(kLuchadores) + " fighters");
+    engine::GameObject* camara = escena_.find(objects::Camara);
+    if (!camara || !camara->getComponent<Camara>()) return falla(error, "no camera rig: an object named 'Camara' with Camara");
+    for (std::string_view nombre : {objects::MedidorDeSalud, objects::MedidorDeGolpeEspecial, objects::ContadorDeVidas})
+        if (!escena_.find(nombre)) return falla(error, "no object named '" + std::string(nombre) + "' for the fighter's HUD");
+    return true;
+}
+
+bool Revision::revisarObjetos(std::string& error) const {
     for (const std::string& nombre : cadena_.objetos)
         if (!escena_.find(nombre)) return falla(error, "no object named '" + nombre + "', which its chain looks up");
     for (const std::string& etiqueta : cadena_.etiquetas)

@@ -37,7 +37,9 @@ public:
          .handler<&Buzon::RecargarPoder>(msg::RecargarPoder)
          .handler<&Buzon::RecibirDinero>(msg::RecibirDinero)
          .handler<&Buzon::instanceImagen>(msg::instanceImagen)
-         .handler<&Buzon::SpanwPlayers>(msg::SpanwPlayers);
+         .handler<&Buzon::SpanwPlayers>(msg::SpanwPlayers)
+         .handler<&Buzon::ActualizarVidas>(msg::ActualizarVidas)
+         .handler<&Buzon::PlayerMuerto>(msg::PlayerMuerto);
     }
 
 private:
@@ -61,6 +63,8 @@ private:
     void RecibirDinero(std::int32_t d) { anotar("RecibirDinero " + std::to_string(d)); }
     void instanceImagen(std::int32_t j) { anotar("instanceImagen " + std::to_string(j)); }
     void SpanwPlayers(std::int32_t j) { anotar("SpanwPlayers " + std::to_string(j)); }
+    void ActualizarVidas(std::int32_t v) { anotar("ActualizarVidas " + std::to_string(v)); }
+    void PlayerMuerto() { anotar("PlayerMuerto"); }
 };
 
 struct LevelWorld : testing_support::GameWorld {

@@ -288,7 +288,7 @@ TEST_F(Props, SpawnerGivesFighterZeroForAnIdItDoesNotHave) {
         engine::send(s->gameObject(), msg::SpanwPlayers, c.id);
         ASSERT_NE(s->x.get(), nullptr) << c.id;
         EXPECT_EQ(s->x->name, c.clon) << c.id;
-        EXPECT_EQ(mundo.log.count("is not among the 3 of Players; fighter 0 comes instead"), c.linea ? 1 : 0) << c.id;
+        EXPECT_EQ(mundo.log.count("Players has no entry for fighter " + std::to_string(c.id) + " (it holds 3); entry 0 is used instead"), c.linea ? 1 : 0) << c.id;
     }
 }
 
