@@ -98,6 +98,10 @@ inline constexpr std::string_view FinMision = "FinMision";
 // The street fighter's two timed sequences, also startable by name.
 inline constexpr std::string_view golpe = "golpe";
 inline constexpr std::string_view MuerteFinal = "MuerteFinal";
+// The boss's special blow and its invulnerability countdown: nothing in the game calls them,
+// a scene (an animation event, say) may.
+inline constexpr std::string_view GolpeEspecial = "GolpeEspecial";
+inline constexpr std::string_view Tiempo = "Tiempo";
 } // namespace calls
 
 /// Animation controller names: states tested on layer 0, triggers fired, booleans set.
