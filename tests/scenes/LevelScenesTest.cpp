@@ -410,3 +410,48 @@ INSTANTIATE_TEST_SUITE_P(Shipped, PlayedThrough,
                          [](const testing::TestParamInfo<PlayedLevel>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+struct Barrier {
+    const char* level;
+    float z;  ///< the middle of the door or gate, across the street
+};
+
+class ThinBarrier : public testing::TestWithParam<Barrier> {};
+
+// A closed door or gate holds a fighter running into it while heavy blows knock it on from
+// behind four times a second.
+TEST_P(ThinBarrier, HoldsAFighterRunningAndKnockedIntoIt) {
+    testing_support::TempFolder data;
+    engine::setDataFolder(data.path());
+    testing_support::GameWorld world;
+    ASSERT_TRUE(world.rt.loadSceneNow(GetParam().level));
+    world.runFor(0.1f);
+    engine::Scene& s = world.scene();
+    for (engine::GameObject* f : s.findAllWithTag(tags::Fighter))
+        if (f->getComponent<engine::RigidBody>()) s.destroy(*f);
+    engine::GameObject* p = s.findWithTag(tags::Player);
+    ASSERT_NE(p, nullptr);
+    p->transform().setPosition({0, 0, GetParam().z - 3});
+    world.rt.input.setButtonHeld(game::input::Run, true);
+    world.rt.input.setAxis(game::input::Joystick, game::input::Vertical, 1);
+    float furthest = -1e9f;
+    for (int blow = 0; blow < 40; ++blow) {
+        engine::send(*p, msg::Empujar2, p->transform().position() - engine::Vec3(0, 0, 1));
+        engine::send(*p, msg::RecargarVida, 100);
+        for (int frame = 0; frame < 15; ++frame) {
+            world.rt.run(1);
+            furthest = std::max(furthest, p->transform().position().z);
+        }
+    }
+    EXPECT_LT(furthest, GetParam().z - 0.3f) << "the fighter's middle stays well short of the barrier's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ThinBarrier,
+                         testing::Values(Barrier{"Nivel02", 30}, Barrier{"Nivel02", 62}, Barrier{"Nivel02", 94}, Barrier{"Nivel04", 32}),
+                         [](const testing::TestParamInfo<Barrier>& info) {
+                             return std::string(info.param.level) + "_" + std::to_string(static_cast<int>(info.param.z));
+                         });
+
+} // namespace
