@@ -5,14 +5,18 @@
 #include "game/menus/Boton.h"
 #include "game/menus/ChangeScene.h"
 #include "game/menus/CinematicaPaginas.h"
+#include "game/menus/DinamicText.h"
+#include "game/menus/InstanciaImagenesDePersonajes.h"
 #include "game/menus/UsuarioSetup.h"
 
 namespace game {
-void registerMenusComponents(engine::ComponentRegistry& r) {
-    r.add<UsuarioSetup>("UsuarioSetup")
-     .add<Boton>("Boton")
-     .add<CinematicaPaginas>("CinematicaPaginas")
-     .add<ChangeScene>("ChangeScene")
-     .add<Anuncios>("Anuncios");
+void registerMenusComponents(engine::ComponentRegistry& registry) {
+    registry.add<DinamicText>("DinamicText")
+        .add<InstanciaImagenesDePersonajes>("InstanciaImagenesDePersonajes")
+        .add<UsuarioSetup>("UsuarioSetup")
+        .add<Boton>("Boton")
+        .add<CinematicaPaginas>("CinematicaPaginas")
+        .add<ChangeScene>("ChangeScene")
+        .add<Anuncios>("Anuncios");
 }
 } // namespace game

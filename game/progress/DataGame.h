@@ -1,12 +1,11 @@
 // game/progress/DataGame.h — the saved game, in the file "DataAdministrador.Data".
 #pragma once
 
+#include "engine/core/Binding.h"
 #include "game/progress/RecordLayout.h"
 
 #include <array>
 #include <cstdint>
-
-namespace engine { template <class T> class Binding; }
 
 namespace game {
 
@@ -19,8 +18,14 @@ struct DataGame {
 
     bool operator==(const DataGame&) const = default;
 
-    /// Its fields as a scene sets them (the first-run values of a data manager).
-    static void bind(engine::Binding<DataGame>& b);
+    /// The same five fields, as a scene sets them on the data managers.
+    static void bind(engine::Binding<DataGame>& b) {
+        b.field("Dinero", &DataGame::Dinero)
+         .field("PSeleccionado", &DataGame::PSeleccionado)
+         .field("NivelGrafico", &DataGame::NivelGrafico)
+         .field("VidasExtra", &DataGame::VidasExtra)
+         .field("Vidas", &DataGame::Vidas);
+    }
 };
 
 template <>
