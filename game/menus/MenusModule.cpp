@@ -10,13 +10,13 @@
 #include "game/menus/UsuarioSetup.h"
 
 namespace game {
-void registerMenusComponents(engine::ComponentRegistry& registry) {
-    registry.add<DinamicText>("DinamicText")
-        .add<InstanciaImagenesDePersonajes>("InstanciaImagenesDePersonajes")
-        .add<UsuarioSetup>("UsuarioSetup")
-        .add<Boton>("Boton")
-        .add<CinematicaPaginas>("CinematicaPaginas")
-        .add<ChangeScene>("ChangeScene")
-        .add<Anuncios>("Anuncios");
+void registerMenusComponents(engine::ComponentRegistry& r) {
+    r.add<DinamicText>("DinamicText")
+     .add<InstanciaImagenesDePersonajes>("InstanciaImagenesDePersonajes")
+     .add<UsuarioSetup>("UsuarioSetup")
+     .add<Boton>("Boton")
+     .add<CinematicaPaginas>("CinematicaPaginas")
+     .add<ChangeScene>("ChangeScene")
+     .add<Anuncios>("Anuncios");
 }
 } // namespace game

@@ -9,12 +9,12 @@
 #include "game/progress/PausaAutomatica.h"
 
 namespace game {
-void registerProgressComponents(engine::ComponentRegistry& registry) {
-    registry.add<DataAdminInGame>("DataAdminInGame")
-        .add<PausaAutomatica>("PausaAutomatica")
-        .add<DataAdministrador>("DataAdministrador")
-        .add<ID_Personaje>("ID_Personaje")
-        .add<Calidad>("Calidad")
-        .add<AjustesControles>("AjustesControles");
+void registerProgressComponents(engine::ComponentRegistry& r) {
+    r.add<DataAdminInGame>("DataAdminInGame")
+     .add<PausaAutomatica>("PausaAutomatica")
+     .add<DataAdministrador>("DataAdministrador")
+     .add<ID_Personaje>("ID_Personaje")
+     .add<Calidad>("Calidad")
+     .add<AjustesControles>("AjustesControles");
 }
 } // namespace game
