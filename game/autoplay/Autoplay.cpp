@@ -20,10 +20,14 @@ constexpr float kArmedReach = 1.6f;
 constexpr float kRunBeyond = 5.0f;      // m
 constexpr float kLowHealth = 0.4f;      // of the meter
 constexpr float kSwingFacing = 0.9f;    // cosine: the mark within about 25 degrees of the facing
+constexpr float kSolidNear = 1.25f, kSolidFar = 1.7f;  // m from a door's middle to swing at it
+constexpr double kBackOff = 0.35;       // s
+constexpr double kQuietBeforeDoors = 4; // s without a fighter in view before a door is worth a swing
 constexpr float kCrowd = 3.5f;          // m: fighters this near are all kept busy
 constexpr float kSurrounded = 2.2f;     // m
 constexpr int kTooMany = 3;             // fighters standing this near at once: break away
 constexpr double kFleeFor = 1.2, kFleeRest = 2.5;  // s
+constexpr float kFleeRoom = 6;          // m of open street a break-away needs
 constexpr float kSpecialCost = 25;
 constexpr double kSwingEvery = 0.38;    // s: lets each swing of a combo start before the next press
 constexpr double kPressEvery = 0.7;     // s between button presses
@@ -140,6 +144,8 @@ void Autoplay::checkGoal(const Sight& v) {
 
 void Autoplay::notice(const Sight& v) {
     if (!v.enemies.empty()) sawEnemy_ = true;
+    for (const Figure& f : v.enemies)
+        if (f.seen) enemySeen_ = clock_;
     for (const Figure& f : v.fallen)
         if (fallenSeen_.insert(f.object).second) {
             ++beaten_;
@@ -170,7 +176,8 @@ std::optional<Autoplay::Mark> Autoplay::choose(const Sight& v) const {
         return best;
     };
     auto any = [](const Thing&) { return true; };
-    auto mark = [](const Thing* t, bool fight, bool take) { return Mark{t->position, t->object, fight, take}; };
+    auto mark = [](const Thing* t, bool fight, bool take) { return Mark{t->position, t->object, fight, take, false}; };
+    auto solid = [](const Thing* t) { return Mark{t->position, t->object, true, false, true}; };
     // In a crowd, the one whose swing clock runs longest: every blow that lands sets a street
     // fighter's clock back, so spreading the blows keeps them all from swinging.
     const Thing* foe = nullptr;
@@ -198,10 +205,20 @@ std::optional<Autoplay::Mark> Autoplay::choose(const Sight& v) const {
     };
     if (open(v.exit)) return mark(&*v.exit, false, false);
     if (open(v.compass)) return mark(&*v.compass, false, false);
-    if (const Thing* b = nearest(v.breakables, any)) return mark(b, true, false);
-    // Nothing in view: head for the exit or the compass's mark all the same, round what hides it.
+    const bool quiet = clock_ - enemySeen_ > kQuietBeforeDoors;
+    if (const Thing* b = nearest(v.breakables, any); b && quiet) return solid(b);
+    // Nothing in view: what may lead on all the same, round what hides it: a door to break, the
+    // exit, the compass's mark, a fighter out of sight.
+    auto anywhere = [&](const auto& things) {
+        const Thing* best = nullptr;
+        for (const Thing& t : things)
+            if (!best || flat(t.position, v.player) < flat(best->position, v.player)) best = &t;
+        return best;
+    };
+    if (const Thing* b = anywhere(v.breakables); b && quiet) return solid(b);
     if (v.exit) return mark(&*v.exit, false, false);
     if (v.compass) return mark(&*v.compass, false, false);
+    if (const Thing* f = anywhere(v.enemies)) return mark(f, true, false);
     return std::nullopt;
 }
 
@@ -224,10 +241,18 @@ bool Autoplay::breakAway(engine::Runtime& rt, const Sight& v) {
             ++near;
         }
     if (near < kTooMany || clock_ < fleeAgain_) return false;
-    fleeFrom_ = centre / static_cast<float>(near);
-    fleeUntil_ = clock_ + kFleeFor;
-    fleeAgain_ = fleeUntil_ + kFleeRest;
-    return true;
+    // Away from the crowd, but never into a wall: there they would pin the fighter to it.
+    const Vec3 away = v.player - centre / static_cast<float>(near);
+    const float base = std::atan2(away.x, away.z);
+    for (float turn : {0.0f, 0.6f, -0.6f, 1.2f, -1.2f, 1.8f, -1.8f}) {
+        const Vec3 way{std::sin(base + turn), 0, std::cos(base + turn)};
+        if (Sight::clearWay(rt, way, kFleeRoom) < kFleeRoom) continue;
+        fleeFrom_ = v.player - way;
+        fleeUntil_ = clock_ + kFleeFor;
+        fleeAgain_ = fleeUntil_ + kFleeRest;
+        return true;
+    }
+    return false;
 }
 
 void Autoplay::fight(engine::Runtime& rt, const Sight& v) {
@@ -272,8 +297,12 @@ void Autoplay::steer(engine::Runtime& rt, const Sight& v, const Mark& m) {
     to /= d;
     const float reach = v.armed ? kArmedReach : kReach;
     const float facing = glm::dot(glm::normalize(Vec3{v.facing.x, 0, v.facing.z} + Vec3{0, 0, 1e-6f}), to);
-    const bool inReach = (m.fight || m.take) && d < (m.take ? 0.6f : reach);
-    if (inReach && facing > 0.95f) {  // squared up: stand still and swing
+    const bool inReach = (m.fight || m.take) && d < (m.take ? 0.6f : m.solid ? kSolidFar : reach);
+    if (m.solid && (d < kSolidNear || backOffUntil_ > clock_)) {
+        // Too close to a door: a step back before the next swing, so none pushes into it.
+        if (backOffUntil_ < clock_) backOffUntil_ = clock_ + kBackOff;
+        to = -to;
+    } else if (inReach && facing > 0.95f) {  // squared up: stand still and swing
         windowFrom_ = v.player;
         windowStart_ = clock_;
         return;
@@ -301,8 +330,8 @@ void Autoplay::steer(engine::Runtime& rt, const Sight& v, const Mark& m) {
 
 void Autoplay::swing(engine::Runtime& rt, const Sight& v, const Mark& m) {
     const float d = flat(m.at, v.player);
-    const float reach = m.take ? 0.9f : (v.armed ? kArmedReach : kReach) + 0.2f;
-    if (d > reach || clock_ < nextSwing_) return;
+    const float reach = m.take ? 0.9f : m.solid ? kSolidFar + 0.1f : (v.armed ? kArmedReach : kReach) + 0.2f;
+    if (d > reach || clock_ < nextSwing_ || backOffUntil_ > clock_) return;
     // A blow goes where the fighter faces: only swing at what stands in front.
     Vec3 to = m.at - v.player;
     to.y = 0;

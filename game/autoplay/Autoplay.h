@@ -38,6 +38,7 @@ private:
         const void* id = nullptr;  ///< what it is, to notice a change of mark
         bool fight = false;        ///< a fighter or a breakable thing: square up and swing
         bool take = false;         ///< a weapon: press "K" on it
+        bool solid = false;        ///< a door or crate: keep a step away, or the swings' steps lean on it
     };
 
     void enterScene(const Sight& v);
@@ -71,6 +72,8 @@ private:
     engine::Vec3 markAt_{0};
     double nextTrace_ = 0;
     double fleeUntil_ = -1, fleeAgain_ = 0;
+    double enemySeen_ = -1e9;    // when a fighter was last in view
+    double backOffUntil_ = -1;
     engine::Vec3 fleeFrom_{0};
     std::map<const void*, double> shunned_;  // marks given up on, until when
     std::map<const void*, float> nearest_;   // the nearest each mark has been, m

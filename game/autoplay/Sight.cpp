@@ -125,6 +125,19 @@ void judgeView(engine::Scene& s, const GameObject& fighter, Sight& v) {
 
 } // namespace
 
+float Sight::clearWay(engine::Runtime& rt, engine::Vec3 direction, float limit) {
+    engine::Scene& s = rt.scene();
+    const GameObject* fighter = s.findWithTag(tags::Player);
+    direction.y = 0;
+    if (!fighter || glm::length(direction) < 1e-4f) return 0;
+    const engine::Vec3 from = fighter->transform().position() + engine::Vec3{0, 0.8f, 0};
+    const engine::RaycastHit hit = engine::raycast(s, {from, glm::normalize(direction)}, fighter);
+    if (!hit || hit.distance > limit) return limit;
+    const GameObject& o = hit.collider->gameObject();
+    if (hit.collider->isTrigger() || o.getComponent<engine::Animator>() || o.compareTag(tags::Arma)) return limit;
+    return hit.distance;
+}
+
 Sight Sight::look(engine::Runtime& rt) {
     engine::Scene& s = rt.scene();
     Sight v;

@@ -61,6 +61,9 @@ struct Sight {
     bool gameOver = false;                 ///< the game-over panel shows
 
     static Sight look(engine::Runtime& rt);
+    /// How far the fighter could walk along `direction` (flat) before meeting a wall, a crate
+    /// or a shut door, up to `limit` m; as a player judges the open street around them.
+    static float clearWay(engine::Runtime& rt, engine::Vec3 direction, float limit);
 };
 
 } // namespace game::autoplay
