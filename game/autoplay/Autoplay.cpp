@@ -20,14 +20,20 @@ constexpr float kArmedReach = 1.6f;
 constexpr float kRunBeyond = 5.0f;      // m
 constexpr float kLowHealth = 0.4f;      // of the meter
 constexpr float kSwingFacing = 0.9f;    // cosine: the mark within about 25 degrees of the facing
+constexpr float kSquare = 0.95f;        // cosine: squared up well enough to stand and swing
 constexpr float kSolidNear = 1.25f, kSolidFar = 1.7f;  // m from a door's middle to swing at it
 constexpr double kBackOff = 0.35;       // s
 constexpr double kQuietBeforeDoors = 4; // s without a fighter in view before a door is worth a swing
 constexpr float kCrowd = 3.5f;          // m: fighters this near are all kept busy
-constexpr float kSurrounded = 2.2f;     // m
-constexpr int kTooMany = 3;             // fighters standing this near at once: break away
-constexpr double kFleeFor = 1.2, kFleeRest = 2.5;  // s
+// Three fighters standing within this many metres at once: run off for a while, so that they
+// string out by their speeds and come one or two at a time.
+constexpr float kSurrounded = 3.5f;
+constexpr int kTooMany = 3;
+constexpr double kFleeFor = 2.5, kFleeRest = 1;  // s
 constexpr float kFleeRoom = 6;          // m of open street a break-away needs
+constexpr float kFleeStop = 2.5f;       // m: a break-away ends this far short of a wall
+constexpr float kLookAhead = 1.5f;      // m of open street wanted ahead of a step
+constexpr float kRunRoom = 3.5f;        // m of open street wanted ahead of a run
 constexpr float kSpecialCost = 25;
 constexpr double kSwingEvery = 0.38;    // s: lets each swing of a combo start before the next press
 constexpr double kPressEvery = 0.7;     // s between button presses
@@ -144,8 +150,9 @@ void Autoplay::checkGoal(const Sight& v) {
 
 void Autoplay::notice(const Sight& v) {
     if (!v.enemies.empty()) sawEnemy_ = true;
+    // A fighter in view that the bot has not given up on keeps doors waiting.
     for (const Figure& f : v.enemies)
-        if (f.seen) enemySeen_ = clock_;
+        if (auto it = shunned_.find(f.object); f.seen && (it == shunned_.end() || it->second < clock_)) enemySeen_ = clock_;
     for (const Figure& f : v.fallen)
         if (fallenSeen_.insert(f.object).second) {
             ++beaten_;
@@ -228,6 +235,16 @@ bool Autoplay::breakAway(engine::Runtime& rt, const Sight& v) {
         away.y = 0;
         if (glm::length(away) < 1e-3f) away = Vec3{0, 0, -1};
         away = glm::normalize(away);
+        // Turn short of whatever closes the way: running into a wall only pins the fighter to it.
+        if (Sight::clearWay(rt, away, kFleeStop) < kFleeStop) {
+            const auto way = openWay(rt, away, kFleeStop);
+            if (!way) {
+                fleeUntil_ = clock_;
+                return false;
+            }
+            away = *way;
+            fleeFrom_ = v.player - away;
+        }
         rt.input.setAxis(input::Joystick, input::Horizontal, away.x);
         rt.input.setAxis(input::Joystick, input::Vertical, away.z);
         rt.input.setButtonHeld(input::Run, true);
@@ -242,17 +259,22 @@ bool Autoplay::breakAway(engine::Runtime& rt, const Sight& v) {
         }
     if (near < kTooMany || clock_ < fleeAgain_) return false;
     // Away from the crowd, but never into a wall: there they would pin the fighter to it.
-    const Vec3 away = v.player - centre / static_cast<float>(near);
-    const float base = std::atan2(away.x, away.z);
-    for (float turn : {0.0f, 0.6f, -0.6f, 1.2f, -1.2f, 1.8f, -1.8f}) {
+    const auto way = openWay(rt, v.player - centre / static_cast<float>(near), kFleeRoom);
+    if (!way) return false;
+    fleeFrom_ = v.player - *way;
+    fleeUntil_ = clock_ + kFleeFor;
+    fleeAgain_ = fleeUntil_ + kFleeRest;
+    return true;
+}
+
+/// The way nearest to `wanted` with `room` metres of open street ahead.
+std::optional<Vec3> Autoplay::openWay(engine::Runtime& rt, Vec3 wanted, float room) {
+    const float base = std::atan2(wanted.x, wanted.z);
+    for (float turn : {0.0f, 0.6f, -0.6f, 1.2f, -1.2f, 1.8f, -1.8f, 2.5f, -2.5f}) {
         const Vec3 way{std::sin(base + turn), 0, std::cos(base + turn)};
-        if (Sight::clearWay(rt, way, kFleeRoom) < kFleeRoom) continue;
-        fleeFrom_ = v.player - way;
-        fleeUntil_ = clock_ + kFleeFor;
-        fleeAgain_ = fleeUntil_ + kFleeRest;
-        return true;
+        if (Sight::clearWay(rt, way, room) >= room) return way;
     }
-    return false;
+    return std::nullopt;
 }
 
 void Autoplay::fight(engine::Runtime& rt, const Sight& v) {
@@ -302,7 +324,7 @@ void Autoplay::steer(engine::Runtime& rt, const Sight& v, const Mark& m) {
         // Too close to a door: a step back before the next swing, so none pushes into it.
         if (backOffUntil_ < clock_) backOffUntil_ = clock_ + kBackOff;
         to = -to;
-    } else if (inReach && facing > 0.95f) {  // squared up: stand still and swing
+    } else if (inReach && facing > kSquare) {  // squared up: stand still and swing
         windowFrom_ = v.player;
         windowStart_ = clock_;
         return;
@@ -322,10 +344,16 @@ void Autoplay::steer(engine::Runtime& rt, const Sight& v, const Mark& m) {
     }
     const bool sidestepping = sidestepUntil_ > clock_;
     if (sidestepping) to = (blockedTries_ % 2 ? 1.0f : -1.0f) * Vec3{to.z, 0, -to.x};
+    // A wall or crate between here and the mark: slide along it the way nearest the mark (round
+    // the end of a wall, through a gap), rather than lean on it.
+    const float before = m.solid ? d - 1.0f : d;
+    if (Sight::clearWay(rt, to, kLookAhead) < std::min(before, kLookAhead))
+        if (auto way = openWay(rt, to, kLookAhead)) to = *way;
+    const bool openRoad = Sight::clearWay(rt, to, kRunRoom) >= kRunRoom;
     engine::Input& in = rt.input;
     in.setAxis(input::Joystick, input::Horizontal, to.x);
     in.setAxis(input::Joystick, input::Vertical, to.z);
-    in.setButtonHeld(input::Run, d > kRunBeyond && !inReach && !sidestepping && blockedTries_ == 0);
+    in.setButtonHeld(input::Run, d > kRunBeyond && !inReach && !sidestepping && blockedTries_ == 0 && openRoad);
 }
 
 void Autoplay::swing(engine::Runtime& rt, const Sight& v, const Mark& m) {

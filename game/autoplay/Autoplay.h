@@ -47,6 +47,7 @@ private:
     void progress() { lastProgress_ = clock_; }
     void fight(engine::Runtime& rt, const Sight& v);
     bool breakAway(engine::Runtime& rt, const Sight& v);
+    static std::optional<engine::Vec3> openWay(engine::Runtime& rt, engine::Vec3 wanted, float room);
     std::optional<Mark> choose(const Sight& v) const;
     void steer(engine::Runtime& rt, const Sight& v, const Mark& m);
     void swing(engine::Runtime& rt, const Sight& v, const Mark& m);

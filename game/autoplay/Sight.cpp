@@ -130,12 +130,15 @@ float Sight::clearWay(engine::Runtime& rt, engine::Vec3 direction, float limit) 
     const GameObject* fighter = s.findWithTag(tags::Player);
     direction.y = 0;
     if (!fighter || glm::length(direction) < 1e-4f) return 0;
-    const engine::Vec3 from = fighter->transform().position() + engine::Vec3{0, 0.8f, 0};
-    const engine::RaycastHit hit = engine::raycast(s, {from, glm::normalize(direction)}, fighter);
-    if (!hit || hit.distance > limit) return limit;
+    // From a little behind the middle of the body, so a wall the body already leans into counts.
+    constexpr float kBehind = 0.3f;
+    const engine::Vec3 way = glm::normalize(direction);
+    const engine::Vec3 from = fighter->transform().position() + engine::Vec3{0, 0.8f, 0} - way * kBehind;
+    const engine::RaycastHit hit = engine::raycast(s, {from, way}, fighter);
+    if (!hit || hit.distance - kBehind > limit) return limit;
     const GameObject& o = hit.collider->gameObject();
     if (hit.collider->isTrigger() || o.getComponent<engine::Animator>() || o.compareTag(tags::Arma)) return limit;
-    return hit.distance;
+    return std::max(hit.distance - kBehind, 0.0f);
 }
 
 Sight Sight::look(engine::Runtime& rt) {

@@ -105,6 +105,23 @@ TEST(Autoplay, PressesTheButtonThatLeadsOnWithPointerStrokes) {
     EXPECT_EQ(salir->clickCount(), 0) << "a button that leads away is never pressed";
 }
 
+TEST(Autoplay, BeatsAWaveOfFiveOnOpenGroundByBreakingAway) {
+    // Five street fighters at once beat a fighter who stands among them; one who runs off
+    // whenever three crowd it meets them one or two at a time.
+    BotWorld w;
+    w.rt.random.seed(3);
+    engine::Scene& s = w.scene();
+    engine::GameObject& suelo = s.createObject("Suelo");
+    suelo.transform().setPosition({0, -0.5f, 0});
+    suelo.addComponent<engine::BoxCollider>()->size = {200, 1, 200};
+    w.spawn("templates/Jugador01.json", {0, 0, 0});
+    for (int i = 0; i < 5; ++i)
+        w.spawn("templates/Peleador0" + std::to_string(1 + i) + ".json", {-3.0f + 1.5f * static_cast<float>(i), 0, 6.0f + static_cast<float>(i % 2)}, 180);
+    w.play(180);
+    ASSERT_EQ(w.bot.outcome(), 0) << w.bot.verdict();
+    EXPECT_EQ(w.bot.beaten(), 5);
+}
+
 TEST(Autoplay, GivesUpWithAClearLineWhenItGetsNowhere) {
     BotWorld w;
     engine::Scene& s = w.scene();
