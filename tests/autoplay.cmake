@@ -4,10 +4,15 @@ set(autoplay_data ${CMAKE_CURRENT_BINARY_DIR}/autoplay-data)
 set(recordings ${CMAKE_CURRENT_SOURCE_DIR}/recordings)
 
 # The bot reaches its goal: every fighter beaten on a street without an exit, the next scene
-# from a level, the menu again from the menu.
-foreach(scene Calle)
-  run_case(autoplay.${scene} EXIT 0 MAKES ${autoplay_data}/${scene}
-           ARGS --headless --autoplay --scene ${scene} --seed 7 --data-dir ${autoplay_data}/${scene})
+# from a level, the menu again from the menu after the whole game. Headless frames run some
+# hundreds of times faster than real time; the sanitizers' build is many times slower, so the
+# runs get a generous limit.
+foreach(scene Calle CalleJefe Nivel01 Nivel02 Nivel03 Nivel04 Menu)
+  add_test(NAME callejon.autoplay.${scene}
+           COMMAND ${CMAKE_COMMAND} -DPROGRAM=${callejon}
+                   "-DARGS=--headless;--autoplay;--scene;${scene};--seed;7;--data-dir;${autoplay_data}/${scene}"
+                   -DEXIT=0 -DMAKES=${autoplay_data}/${scene} -DTIMEOUT=900 -P ${expect})
+  set_tests_properties(callejon.autoplay.${scene} PROPERTIES TIMEOUT 1000 LABELS autoplay)
 endforeach()
 
 # Recordings made by playing replay to the world they recorded.
