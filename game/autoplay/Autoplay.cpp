@@ -82,7 +82,7 @@ void Autoplay::drive(engine::Runtime& rt, engine::PointerRouter& pointers) {
     in.setAxis(input::Joystick, input::Vertical, 0);
     in.setButtonHeld(input::Run, false);
     if (outcome_) return;
-    const Sight v = Sight::look(rt);
+    const Sight v = viewer_.look(rt);
     if (v.scene != scene_) enterScene(v);
     notice(v);
     checkGoal(v);

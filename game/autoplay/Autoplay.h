@@ -55,6 +55,7 @@ private:
     void finish(int code, std::string line);
     void trace(const Sight& v);
 
+    Viewer viewer_;
     std::optional<int> outcome_;
     std::string verdict_ = "autoplay: the run was stopped before the goal was reached";
     std::string start_, scene_;

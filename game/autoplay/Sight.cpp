@@ -18,17 +18,16 @@ namespace {
 
 using engine::GameObject;
 
-float meterFraction(engine::Scene& s, std::string_view name) {
-    const GameObject* o = s.find(name);
-    const auto* m = o ? o->getComponent<engine::Meter>() : nullptr;
+float meterFraction(const engine::Meter* m) {
     if (!m || m->maxValue <= m->minValue) return 0;
     return (m->value - m->minValue) / (m->maxValue - m->minValue);
 }
 
-float meterValue(engine::Scene& s, std::string_view name) {
-    const GameObject* o = s.find(name);
-    const auto* m = o ? o->getComponent<engine::Meter>() : nullptr;
-    return m ? m->value : 0;
+template <class T>
+T* live(const engine::Ref<GameObject>& r) {
+    GameObject* o = r.get();
+    if (!o || o->destroyed() || !o->activeInHierarchy()) return nullptr;
+    return o->getComponent<T>();
 }
 
 bool isDown(std::string_view pose) {
@@ -48,44 +47,6 @@ std::optional<PickupKind> pickupKind(const GameObject& o) {
         return r->Vida ? PickupKind::Health : PickupKind::Charge;
     if (const auto* m = o.getComponent<MasDinero>(); m && !m->Usado) return PickupKind::Money;
     return std::nullopt;
-}
-
-void lookAtFighters(engine::Scene& s, Sight& v) {
-    for (GameObject* o : s.findAllWithTag(tags::Fighter)) {
-        const auto* a = o->getComponent<engine::Animator>();
-        if (!a) {  // no figure of its own: a door or a target to break
-            v.breakables.push_back({o->transform().position(), o});
-            continue;
-        }
-        Figure f{{o->transform().position(), o}, a->currentStateName()};
-        (isDown(f.pose) ? v.fallen : v.enemies).push_back(std::move(f));
-    }
-}
-
-void lookAtThings(engine::Scene& s, const GameObject* fighter, Sight& v) {
-    for (GameObject* o : s.findAllWithTag(tags::Arma)) {
-        if (fighter && heldBy(*o, *fighter)) v.armed = true;
-        else v.weapons.push_back({o->transform().position(), o});
-    }
-    for (const auto& o : s.objects()) {
-        if (o->destroyed() || !o->activeInHierarchy()) continue;
-        if (auto kind = pickupKind(*o)) v.pickups.push_back({{o->transform().position(), o.get()}, *kind});
-        if (const auto* e = o->getComponent<Entrar>(); e && e->entrar) v.exit = Thing{o->transform().position(), o.get()};
-        if (const auto* c = o->getComponent<Brujula>(); c && c->Target)
-            v.compass = Thing{c->Target->position(), &c->Target->gameObject()};
-        if (const auto* d = o->getComponent<DataAdminInGame>(); d && d->Panel && d->Panel->activeInHierarchy()) v.gameOver = true;
-    }
-}
-
-void lookAtButtons(engine::Scene& s, Sight& v) {
-    const auto& objects = s.objects();
-    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
-        const GameObject& o = **it;
-        if (o.destroyed() || !o.activeInHierarchy()) continue;
-        const auto* b = o.getComponent<engine::Button>();
-        if (!b || !b->interactable) continue;
-        v.buttons.push_back({b->caption, o.name, b->rect().centre, &o});
-    }
 }
 
 bool related(const GameObject& a, const GameObject& b) {
@@ -142,21 +103,96 @@ float Sight::clearWay(engine::Runtime& rt, engine::Vec3 direction, float limit) 
 }
 
 Sight Sight::look(engine::Runtime& rt) {
+    Viewer viewer;
+    return viewer.look(rt);
+}
+
+void Viewer::refresh(engine::Scene& s) {
+    const auto& objects = s.objects();
+    // Objects only join at the end; when the last one noted is gone, or another scene shows,
+    // look through them all again.
+    const bool same = scanned_ > 0 && scanned_ <= objects.size() && last_ && objects[scanned_ - 1].get() == last_.get();
+    if (!same) {
+        *this = Viewer{};
+    }
+    for (; scanned_ < objects.size(); ++scanned_) note(*objects[scanned_]);
+    if (scanned_ > 0) last_.reset(objects[scanned_ - 1].get());
+}
+
+void Viewer::note(GameObject& o) {
+    if (o.compareTag(tags::Player)) players_.emplace_back(&o);
+    if (o.compareTag(tags::Fighter)) fighters_.emplace_back(&o);
+    if (o.compareTag(tags::Arma)) weapons_.emplace_back(&o);
+    if (o.getComponent<Recuperador>() || o.getComponent<MasDinero>() || o.getComponent<Entrar>() ||
+        o.getComponent<Brujula>() || o.getComponent<DataAdminInGame>())
+        things_.emplace_back(&o);
+    if (o.getComponent<engine::Button>()) buttons_.emplace_back(&o);
+    if (o.name == objects::MedidorDeSalud) health_.reset(&o);
+    if (o.name == objects::MedidorDeGolpeEspecial) charge_.reset(&o);
+}
+
+void Viewer::lookAtFighters(Sight& v) const {
+    for (const auto& r : fighters_) {
+        GameObject* o = r.get();
+        if (!o || o->destroyed() || !o->activeInHierarchy()) continue;
+        const auto* a = o->getComponent<engine::Animator>();
+        if (!a) {  // no figure of its own: a door or a target to break
+            v.breakables.push_back({o->transform().position(), o});
+            continue;
+        }
+        Figure f{{o->transform().position(), o}, a->currentStateName()};
+        (isDown(f.pose) ? v.fallen : v.enemies).push_back(std::move(f));
+    }
+}
+
+void Viewer::lookAtThings(const GameObject* fighter, Sight& v) const {
+    for (const auto& r : weapons_) {
+        GameObject* o = r.get();
+        if (!o || o->destroyed() || !o->activeInHierarchy()) continue;
+        if (fighter && heldBy(*o, *fighter)) v.armed = true;
+        else v.weapons.push_back({o->transform().position(), o});
+    }
+    for (const auto& r : things_) {
+        GameObject* o = r.get();
+        if (!o || o->destroyed() || !o->activeInHierarchy()) continue;
+        if (auto kind = pickupKind(*o)) v.pickups.push_back({{o->transform().position(), o}, *kind});
+        if (const auto* e = o->getComponent<Entrar>(); e && e->entrar) v.exit = Thing{o->transform().position(), o};
+        if (const auto* c = o->getComponent<Brujula>(); c && c->Target)
+            v.compass = Thing{c->Target->position(), &c->Target->gameObject()};
+        if (const auto* d = o->getComponent<DataAdminInGame>(); d && d->Panel && d->Panel->activeInHierarchy()) v.gameOver = true;
+    }
+}
+
+void Viewer::lookAtButtons(Sight& v) const {
+    for (auto it = buttons_.rbegin(); it != buttons_.rend(); ++it) {  // drawn last first
+        const auto* b = live<engine::Button>(*it);
+        if (!b || !b->interactable) continue;
+        v.buttons.push_back({b->caption, b->gameObject().name, b->rect().centre, &b->gameObject()});
+    }
+}
+
+Sight Viewer::look(engine::Runtime& rt) {
     engine::Scene& s = rt.scene();
+    refresh(s);
     Sight v;
     v.scene = s.name();
-    GameObject* fighter = s.findWithTag(tags::Player);
+    GameObject* fighter = nullptr;
+    for (const auto& r : players_)
+        if (GameObject* o = r.get(); o && !o->destroyed() && o->activeInHierarchy()) {
+            fighter = o;
+            break;
+        }
     if (fighter) {
         v.fighting = true;
         v.player = fighter->transform().position();
         v.facing = fighter->transform().forward();
         if (const auto* a = fighter->getComponent<engine::Animator>()) v.playerPose = a->currentStateName();
-        v.health = meterFraction(s, objects::MedidorDeSalud);
-        v.charge = meterValue(s, objects::MedidorDeGolpeEspecial);
+        v.health = meterFraction(live<engine::Meter>(health_));
+        if (const auto* m = live<engine::Meter>(charge_)) v.charge = m->value;
     }
-    lookAtFighters(s, v);
-    lookAtThings(s, fighter, v);
-    lookAtButtons(s, v);
+    lookAtFighters(v);
+    lookAtThings(fighter, v);
+    lookAtButtons(v);
     if (fighter) judgeView(s, *fighter, v);
     return v;
 }

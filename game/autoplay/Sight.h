@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 namespace engine {
 class Runtime;
 class GameObject;
+class Scene;
 }
 
 namespace game::autoplay {
@@ -64,6 +66,27 @@ struct Sight {
     /// How far the fighter could walk along `direction` (flat) before meeting a wall, a crate
     /// or a shut door, up to `limit` m; as a player judges the open street around them.
     static float clearWay(engine::Runtime& rt, engine::Vec3 direction, float limit);
+};
+
+/// Keeps, scene by scene, the objects worth a look (figures, weapons, pickups, exits, the
+/// compass, buttons, the HUD meters), so a frame's look does not go through every object of
+/// the street: new objects are noted as they join, and the whole scene again when it changes.
+class Viewer {
+public:
+    Sight look(engine::Runtime& rt);
+
+private:
+    using Objects = std::vector<engine::Ref<engine::GameObject>>;
+    void refresh(engine::Scene& s);
+    void note(engine::GameObject& o);
+    void lookAtFighters(Sight& v) const;
+    void lookAtThings(const engine::GameObject* fighter, Sight& v) const;
+    void lookAtButtons(Sight& v) const;
+
+    std::size_t scanned_ = 0;
+    engine::Ref<engine::GameObject> last_;
+    Objects players_, fighters_, weapons_, things_, buttons_;
+    engine::Ref<engine::GameObject> health_, charge_;
 };
 
 } // namespace game::autoplay
