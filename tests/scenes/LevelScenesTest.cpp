@@ -8,6 +8,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/boss/IA_Gefe01.h"
 #include "game/contract/Names.h"
 #include "game/levels/CadenaDeMisiones.h"
 #include "game/levels/Entrar.h"
@@ -315,7 +316,9 @@ struct Bot {
         float bestDistance = 1e9f;
         for (engine::GameObject* o : world.scene().findAllWithTag(tags::Fighter)) {
             auto* ai = o->getComponent<game::IA_Peleador>();
-            if (!ai || ai->Vida <= 0) continue;
+            auto* boss = o->getComponent<game::IA_Gefe01>();
+            const bool standing = (ai && ai->Vida > 0) || (boss && !boss->murio);
+            if (!standing) continue;
             const float d = glm::distance(o->transform().position(), from);
             if (d < bestDistance) bestDistance = d, best = o;
         }
