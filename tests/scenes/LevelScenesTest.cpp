@@ -303,8 +303,10 @@ TEST(HarbourDoor, FallsToTheFightersOwnBlowsOnceBreakable) {
 
 
 // A plain bot plays a level through the fighter's own controls: it walks to the nearest
-// enemy still standing, faces it and punches, and punches whatever blocks its way (a door);
-// with no one left it walks the given way to the exit. The fighter is healed now and then: this tests the street, not the bot's skill.
+// enemy still standing, faces it and punches, and punches whatever blocks its way; when it is
+// held up and a breakable door stands near, it goes to that door and punches it down first
+// (else it would press on into the wall beside the door); with no one left it walks the given
+// way to the exit. The fighter is healed now and then: this tests the street, not the bot's skill.
 struct Bot {
     testing_support::GameWorld& world;
     int frames = 0;  ///< frames played
@@ -324,6 +326,17 @@ struct Bot {
         }
         return best;
     }
+    /// The nearest door that has been made breakable and still stands, within `reach`.
+    engine::GameObject* breakableDoor(engine::Vec3 from, float reach) {
+        engine::GameObject* best = nullptr;
+        for (const auto& o : world.scene().objects()) {
+            auto* door = o->getComponent<game::ObjetoDestruible>();
+            if (!door || o->destroyed() || !door->Destructible || door->Vida <= 0) continue;
+            const float d = glm::distance(o->transform().position(), from);
+            if (d < reach && (!best || d < glm::distance(best->transform().position(), from))) best = o.get();
+        }
+        return best;
+    }
     void stick(engine::Vec3 toward) {
         engine::Vec3 d{toward.x, 0, toward.z};
         if (glm::length(d) > 1e-3f) d = glm::normalize(d);
@@ -336,6 +349,7 @@ struct Bot {
         std::size_t waypoint = 0;
         engine::Vec3 lastCheck{0};
         bool stuck = false;
+        engine::Ref<engine::GameObject> door;  // the door it is breaking, once held up
         for (int& frame = frames; frame < static_cast<int>(seconds * 60); ++frame) {
             if (world.scene().name() != level) return true;
             engine::GameObject* me = fighter();
@@ -348,7 +362,14 @@ struct Bot {
                 lastCheck = at;
             }
             if (stuck && frame % 20 == 10) world.rt.input.pressButton(game::input::Attack);
-            if (engine::GameObject* enemy = nearestEnemy(at)) {
+            if (stuck && !door) door = breakableDoor(at, 8);
+            if (door && (door->destroyed() || door->getComponent<game::ObjetoDestruible>()->Vida <= 0)) door.reset();
+            if (door) {
+                const engine::Vec3 gap = door->transform().position() - at;
+                stick(gap);
+                me->transform().setRotation(engine::eulerDegrees(0, glm::degrees(std::atan2(gap.x, gap.z)), 0));
+                if (frame % 20 == 0) world.rt.input.pressButton(game::input::Attack);
+            } else if (engine::GameObject* enemy = nearestEnemy(at)) {
                 const engine::Vec3 gap = enemy->transform().position() - at;
                 if (glm::length(engine::Vec3(gap.x, 0, gap.z)) > 1.0f) {
                     stick(gap);
