@@ -68,6 +68,12 @@ inline const Message<std::string> Escribir{"Escribir"};
 inline const Message<void> BuscarObjetivos{"BuscarObjetivos"};
 inline const Message<void> Abrir{"Abrir"};
 inline const Message<void> Destruible{"Destruible"};
+// What the level's buttons and the pause guard ask of the in-level data manager on "Usuario".
+inline const Message<void> pausarJuego{"pausarJuego"};
+inline const Message<void> Load{"Load"};
+inline const Message<void> ActualizarDinero{"ActualizarDinero"};
+inline const Message<Int> ActualizarGraficos{"ActualizarGraficos"};
+inline const Message<std::string> ChangeScene{"ChangeScene"};
 } // namespace msg
 
 /// Handlers run by delayed and repeating calls on their own component.
@@ -77,6 +83,12 @@ inline constexpr std::string_view SetUpdate = "SetUpdate";
 inline constexpr std::string_view Combatir = "Combatir";
 inline constexpr std::string_view SetTarget = "SetTarget";
 inline constexpr std::string_view BuscarPlayer = "BuscarPlayer";
+// The level props' own steps, reachable by name too.
+inline constexpr std::string_view DeterminarObjetivo = "DeterminarObjetivo";
+inline constexpr std::string_view Distan = "Distan";
+inline constexpr std::string_view Apuntar = "Apuntar";
+inline constexpr std::string_view Destruir = "Destruir";
+inline constexpr std::string_view Revisar = "Revisar";  ///< the fall guard's look, every 0.25 s
 // The street fighter's operations that a scene (an animation event, say) may call by name.
 inline constexpr std::string_view Saltar = "Saltar";
 inline constexpr std::string_view ModoLucha = "ModoLucha";
