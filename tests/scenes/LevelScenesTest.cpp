@@ -8,12 +8,15 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/boss/IA_Gefe01.h"
 #include "game/contract/Names.h"
 #include "game/levels/CadenaDeMisiones.h"
 #include "game/levels/Entrar.h"
+#include "game/levels/ObjetoDestruible.h"
 #include "game/levels/Nivel01.h"
 #include "game/levels/Nivel02.h"
 #include "game/levels/Porton.h"
+#include "game/opponents/IA_Peleador.h"
 #include "support/GameWorld.h"
 #include "support/TempFolder.h"
 
@@ -45,6 +48,7 @@ const Level kLevels[] = {
 };
 
 std::string levelName(const testing::TestParamInfo<Level>& info) { return info.param.name; }
+void PrintTo(const Level& l, std::ostream* os) { *os << l.name; }
 
 // What a level prints while it sets itself up: the portrait and the lives handed to the fighter.
 bool expectedStartLine(const std::string& line) {
@@ -242,5 +246,146 @@ TEST_P(LevelScene, EverySpawnSpotIsOpenGround) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelScene, testing::ValuesIn(kLevels), levelName);
+
+} // namespace
+
+namespace {
+
+// The harbour's first door, once breakable, falls to the fighter's own fists: its eyes ray meets
+// the door's collider within reach, and the door goes after its broken planks have shown.
+TEST(HarbourDoor, FallsToTheFightersOwnBlowsOnceBreakable) {
+    testing_support::TempFolder data;
+    engine::setDataFolder(data.path());
+    testing_support::GameWorld world;
+    ASSERT_TRUE(world.rt.loadSceneNow("Nivel02"));
+    world.runFor(0.1f);
+    engine::Scene& s = world.scene();
+    for (engine::GameObject* f : s.findAllWithTag(tags::Fighter))
+        if (f->getComponent<engine::RigidBody>()) s.destroy(*f);  // the dockers keep out of it
+    engine::Transform* found = s.find("Puertas")->transform().find("Puerta01");
+    ASSERT_NE(found, nullptr);
+    const engine::Ref<engine::GameObject> door{&found->gameObject()};
+    auto* health = door->getComponent<game::ObjetoDestruible>();
+    const std::int32_t full = health->Vida;
+    engine::GameObject* player = s.findWithTag(tags::Player);
+    ASSERT_NE(player, nullptr);
+    player->transform().setPosition({0, 0, door->transform().position().z - 2.0f});
+    world.runFor(0.5f);
+
+    auto punchFor = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.5f); ++i) {
+            world.rt.input.pressButton(game::input::Attack);
+            world.runFor(0.5f);
+        }
+    };
+    punchFor(3);
+    ASSERT_TRUE(door);
+    EXPECT_EQ(health->Vida, full) << "not breakable yet";
+    engine::send(*door, msg::Destruible);
+    punchFor(1.5f);
+    ASSERT_TRUE(door);
+    EXPECT_LT(health->Vida, full) << "the fists reach it";
+    punchFor(8);
+    EXPECT_FALSE(door) << "broken and gone";
+}
+
+} // namespace
+
+namespace {
+
+// A plain bot plays a level through the fighter's own controls: it walks to the nearest
+// enemy still standing (a street fighter or the boss), faces it and punches, and punches whatever blocks its way (a door);
+// with no one left it walks the given way to the exit. The fighter is healed now and then: this tests the street, not the bot's skill.
+struct Bot {
+    testing_support::GameWorld& world;
+    int frames = 0;  ///< frames played
+
+    engine::GameObject* fighter() { return world.scene().findWithTag(tags::Player); }
+
+    engine::GameObject* nearestEnemy(engine::Vec3 from) {
+        engine::GameObject* best = nullptr;
+        float bestDistance = 1e9f;
+        for (engine::GameObject* o : world.scene().findAllWithTag(tags::Fighter)) {
+            auto* ai = o->getComponent<game::IA_Peleador>();
+            auto* boss = o->getComponent<game::IA_Gefe01>();
+            const bool standing = (ai && ai->Vida > 0) || (boss && !boss->murio);
+            if (!standing) continue;
+            const float d = glm::distance(o->transform().position(), from);
+            if (d < bestDistance) bestDistance = d, best = o;
+        }
+        return best;
+    }
+    void stick(engine::Vec3 toward) {
+        engine::Vec3 d{toward.x, 0, toward.z};
+        if (glm::length(d) > 1e-3f) d = glm::normalize(d);
+        world.rt.input.setAxis(game::input::Joystick, game::input::Horizontal, d.x);
+        world.rt.input.setAxis(game::input::Joystick, game::input::Vertical, d.z);
+    }
+    /// Plays until the scene changes or `seconds` pass; true when the level was left.
+    bool play(const std::vector<engine::Vec3>& wayOut, float seconds) {
+        const std::string level = world.scene().name();
+        std::size_t waypoint = 0;
+        engine::Vec3 lastCheck{0};
+        bool stuck = false;
+        for (int& frame = frames; frame < static_cast<int>(seconds * 60); ++frame) {
+            if (world.scene().name() != level) return true;
+            engine::GameObject* me = fighter();
+            if (!me) return false;
+            if (frame % 300 == 0) engine::send(*me, msg::RecargarVida, 100);
+            const engine::Vec3 at = me->transform().position();
+            if (frame % 30 == 0) {
+                // Walking yet going nowhere: something stands in the way (a door); hit it.
+                stuck = glm::distance(at, lastCheck) < 0.3f;
+                lastCheck = at;
+            }
+            if (stuck && frame % 20 == 10) world.rt.input.pressButton(game::input::Attack);
+            if (engine::GameObject* enemy = nearestEnemy(at)) {
+                const engine::Vec3 gap = enemy->transform().position() - at;
+                if (glm::length(engine::Vec3(gap.x, 0, gap.z)) > 1.0f) {
+                    stick(gap);
+                } else {
+                    stick({0, 0, 0});
+                    me->transform().setRotation(engine::eulerDegrees(0, glm::degrees(std::atan2(gap.x, gap.z)), 0));
+                    if (frame % 20 == 0) world.rt.input.pressButton(game::input::Attack);
+                }
+            } else if (waypoint < wayOut.size()) {
+                const engine::Vec3 gap = wayOut[waypoint] - at;
+                if (glm::length(engine::Vec3(gap.x, 0, gap.z)) < 0.6f) ++waypoint;
+                stick(gap);
+            }
+            world.rt.run(1);
+        }
+        return false;
+    }
+};
+
+struct PlayedLevel {
+    const char* name;
+    const char* next;
+    std::vector<engine::Vec3> wayOut;
+};
+
+void PrintTo(const PlayedLevel& l, std::ostream* os) { *os << l.name; }
+
+class PlayedThrough : public testing::TestWithParam<PlayedLevel> {};
+
+TEST_P(PlayedThrough, ABotClearsTheStreetWithItsFistsAndWalksOut) {
+    testing_support::TempFolder data;
+    engine::setDataFolder(data.path());
+    testing_support::GameWorld world;
+    ASSERT_TRUE(world.rt.loadSceneNow(GetParam().name));
+    world.runFor(0.1f);
+    Bot bot{world};
+    EXPECT_TRUE(bot.play(GetParam().wayOut, 600)) << "still in " << world.scene().name();
+    EXPECT_EQ(world.scene().name(), GetParam().next);
+    RecordProperty("seconds_played", bot.frames / 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, PlayedThrough,
+                         testing::Values(PlayedLevel{"Nivel03", "Nivel04", {{0.9f, 0, 66}, {0.9f, 0, 74.5f}}},
+                                         PlayedLevel{"Nivel04", "Calle", {{0, 0, 29}, {0, 0, 36}, {0, 0, 58}}},
+                                         PlayedLevel{"Nivel01", "Nivel02", {{0, 0, 94.5f}}},
+                                         PlayedLevel{"Nivel02", "Nivel03", {{0, 0, 109}}}),
+                         [](const testing::TestParamInfo<PlayedLevel>& info) { return std::string(info.param.name); });
 
 } // namespace
