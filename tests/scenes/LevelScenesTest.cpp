@@ -41,10 +41,10 @@ struct Level {
 };
 
 const Level kLevels[] = {
-    {"Nivel01", "Nivel02", "Mercado libre. Sal por el arco.", false, -7, 7, -5, 97},
-    {"Nivel02", "Nivel03", "Muelle limpio. Sal por el fondo.", false, -7, 7, -5, 30},
-    {"Nivel03", "Nivel04", "Pasillo limpio. Sube por la salida.", false, -4.5f, 4.5f, -5, 78},
-    {"Nivel04", "Calle", "El portón se abre. Entra en el patio.", true, -5, 5, -5, 32},
+    {"Nivel01", "Cinematica02", "Mercado libre. Sal por el arco.", false, -7, 7, -5, 97},
+    {"Nivel02", "Cinematica03", "Muelle limpio. Sal por el fondo.", false, -7, 7, -5, 30},
+    {"Nivel03", "Cinematica04", "Pasillo limpio. Sube por la salida.", false, -4.5f, 4.5f, -5, 78},
+    {"Nivel04", "Cinematica05", "El portón se abre. Entra en el patio.", true, -5, 5, -5, 32},
 };
 
 std::string levelName(const testing::TestParamInfo<Level>& info) { return info.param.name; }
@@ -382,10 +382,10 @@ TEST_P(PlayedThrough, ABotClearsTheStreetWithItsFistsAndWalksOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, PlayedThrough,
-                         testing::Values(PlayedLevel{"Nivel03", "Nivel04", {{0.9f, 0, 66}, {0.9f, 0, 74.5f}}},
-                                         PlayedLevel{"Nivel04", "Calle", {{0, 0, 29}, {0, 0, 36}, {0, 0, 58}}},
-                                         PlayedLevel{"Nivel01", "Nivel02", {{0, 0, 94.5f}}},
-                                         PlayedLevel{"Nivel02", "Nivel03", {{0, 0, 109}}}),
+                         testing::Values(PlayedLevel{"Nivel03", "Cinematica04", {{0.9f, 0, 66}, {0.9f, 0, 74.5f}}},
+                                         PlayedLevel{"Nivel04", "Cinematica05", {{0, 0, 29}, {0, 0, 36}, {0, 0, 58}}},
+                                         PlayedLevel{"Nivel01", "Cinematica02", {{0, 0, 94.5f}}},
+                                         PlayedLevel{"Nivel02", "Cinematica03", {{0, 0, 109}}}),
                          [](const testing::TestParamInfo<PlayedLevel>& info) { return std::string(info.param.name); });
 
 } // namespace
