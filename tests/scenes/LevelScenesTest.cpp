@@ -294,8 +294,10 @@ TEST(HarbourDoor, FallsToTheFightersOwnBlowsOnceBreakable) {
 namespace {
 
 // A plain bot plays a level through the fighter's own controls: it walks to the nearest
-// enemy still standing (a street fighter or the boss), faces it and punches, and punches whatever blocks its way (a door);
-// with no one left it walks the given way to the exit. The fighter is healed now and then: this tests the street, not the bot's skill.
+// enemy still standing, faces it and punches, and punches whatever blocks its way; when it is
+// held up and a breakable door stands near, it goes to that door and punches it down first
+// (else it would press on into the wall beside the door); with no one left it walks the given
+// way to the exit. The fighter is healed now and then: this tests the street, not the bot's skill.
 struct Bot {
     testing_support::GameWorld& world;
     int frames = 0;  ///< frames played
@@ -315,6 +317,17 @@ struct Bot {
         }
         return best;
     }
+    /// The nearest door that has been made breakable and still stands, within `reach`.
+    engine::GameObject* breakableDoor(engine::Vec3 from, float reach) {
+        engine::GameObject* best = nullptr;
+        for (const auto& o : world.scene().objects()) {
+            auto* door = o->getComponent<game::ObjetoDestruible>();
+            if (!door || o->destroyed() || !door->Destructible || door->Vida <= 0) continue;
+            const float d = glm::distance(o->transform().position(), from);
+            if (d < reach && (!best || d < glm::distance(best->transform().position(), from))) best = o.get();
+        }
+        return best;
+    }
     void stick(engine::Vec3 toward) {
         engine::Vec3 d{toward.x, 0, toward.z};
         if (glm::length(d) > 1e-3f) d = glm::normalize(d);
@@ -327,6 +340,7 @@ struct Bot {
         std::size_t waypoint = 0;
         engine::Vec3 lastCheck{0};
         bool stuck = false;
+        engine::Ref<engine::GameObject> door;  // the door it is breaking, once held up
         for (int& frame = frames; frame < static_cast<int>(seconds * 60); ++frame) {
             if (world.scene().name() != level) return true;
             engine::GameObject* me = fighter();
@@ -339,7 +353,14 @@ struct Bot {
                 lastCheck = at;
             }
             if (stuck && frame % 20 == 10) world.rt.input.pressButton(game::input::Attack);
-            if (engine::GameObject* enemy = nearestEnemy(at)) {
+            if (stuck && !door) door = breakableDoor(at, 8);
+            if (door && (door->destroyed() || door->getComponent<game::ObjetoDestruible>()->Vida <= 0)) door.reset();
+            if (door) {
+                const engine::Vec3 gap = door->transform().position() - at;
+                stick(gap);
+                me->transform().setRotation(engine::eulerDegrees(0, glm::degrees(std::atan2(gap.x, gap.z)), 0));
+                if (frame % 20 == 0) world.rt.input.pressButton(game::input::Attack);
+            } else if (engine::GameObject* enemy = nearestEnemy(at)) {
                 const engine::Vec3 gap = enemy->transform().position() - at;
                 if (glm::length(engine::Vec3(gap.x, 0, gap.z)) > 1.0f) {
                     stick(gap);
@@ -387,5 +408,50 @@ INSTANTIATE_TEST_SUITE_P(Shipped, PlayedThrough,
                                          PlayedLevel{"Nivel01", "Cinematica02", {{0, 0, 94.5f}}},
                                          PlayedLevel{"Nivel02", "Cinematica03", {{0, 0, 109}}}),
                          [](const testing::TestParamInfo<PlayedLevel>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+struct Barrier {
+    const char* level;
+    float z;  ///< the middle of the door or gate, across the street
+};
+
+class ThinBarrier : public testing::TestWithParam<Barrier> {};
+
+// A closed door or gate holds a fighter running into it while heavy blows knock it on from
+// behind four times a second.
+TEST_P(ThinBarrier, HoldsAFighterRunningAndKnockedIntoIt) {
+    testing_support::TempFolder data;
+    engine::setDataFolder(data.path());
+    testing_support::GameWorld world;
+    ASSERT_TRUE(world.rt.loadSceneNow(GetParam().level));
+    world.runFor(0.1f);
+    engine::Scene& s = world.scene();
+    for (engine::GameObject* f : s.findAllWithTag(tags::Fighter))
+        if (f->getComponent<engine::RigidBody>()) s.destroy(*f);
+    engine::GameObject* p = s.findWithTag(tags::Player);
+    ASSERT_NE(p, nullptr);
+    p->transform().setPosition({0, 0, GetParam().z - 3});
+    world.rt.input.setButtonHeld(game::input::Run, true);
+    world.rt.input.setAxis(game::input::Joystick, game::input::Vertical, 1);
+    float furthest = -1e9f;
+    for (int blow = 0; blow < 40; ++blow) {
+        engine::send(*p, msg::Empujar2, p->transform().position() - engine::Vec3(0, 0, 1));
+        engine::send(*p, msg::RecargarVida, 100);
+        for (int frame = 0; frame < 15; ++frame) {
+            world.rt.run(1);
+            furthest = std::max(furthest, p->transform().position().z);
+        }
+    }
+    EXPECT_LT(furthest, GetParam().z - 0.3f) << "the fighter's middle stays well short of the barrier's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ThinBarrier,
+                         testing::Values(Barrier{"Nivel02", 30}, Barrier{"Nivel02", 62}, Barrier{"Nivel02", 94}, Barrier{"Nivel04", 32}),
+                         [](const testing::TestParamInfo<Barrier>& info) {
+                             return std::string(info.param.level) + "_" + std::to_string(static_cast<int>(info.param.z));
+                         });
 
 } // namespace
