@@ -63,6 +63,24 @@ bool missingPartLine(const std::string& line) {
            line.find(": no ") != std::string::npos || line.find("fell off") != std::string::npos;
 }
 
+/// A level loaded headless, saving into a folder of its own, a tenth of a second in.
+struct LoadedLevel {
+    explicit LoadedLevel(const std::string& name) {
+        engine::setDataFolder(data.path());
+        loaded = world.rt.loadSceneNow(name);
+        world.runFor(0.1f);
+    }
+    /// Every fighter with a body leaves, so nothing but the street meets the player.
+    void clearFighters() {
+        engine::Scene& s = world.scene();
+        for (engine::GameObject* f : s.findAllWithTag(tags::Fighter))
+            if (f->getComponent<engine::RigidBody>()) s.destroy(*f);
+    }
+    testing_support::TempFolder data;
+    testing_support::GameWorld world;
+    bool loaded = false;
+};
+
 class LevelScene : public testing::TestWithParam<Level> {
 protected:
     void SetUp() override {
@@ -247,21 +265,15 @@ TEST_P(LevelScene, EverySpawnSpotIsOpenGround) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelScene, testing::ValuesIn(kLevels), levelName);
 
-} // namespace
-
-namespace {
 
 // The harbour's first door, once breakable, falls to the fighter's own fists: its eyes ray meets
 // the door's collider within reach, and the door goes after its broken planks have shown.
 TEST(HarbourDoor, FallsToTheFightersOwnBlowsOnceBreakable) {
-    testing_support::TempFolder data;
-    engine::setDataFolder(data.path());
-    testing_support::GameWorld world;
-    ASSERT_TRUE(world.rt.loadSceneNow("Nivel02"));
-    world.runFor(0.1f);
+    LoadedLevel level("Nivel02");
+    ASSERT_TRUE(level.loaded);
+    level.clearFighters();  // the dockers keep out of it
+    testing_support::GameWorld& world = level.world;
     engine::Scene& s = world.scene();
-    for (engine::GameObject* f : s.findAllWithTag(tags::Fighter))
-        if (f->getComponent<engine::RigidBody>()) s.destroy(*f);  // the dockers keep out of it
     engine::Transform* found = s.find("Puertas")->transform().find("Puerta01");
     ASSERT_NE(found, nullptr);
     const engine::Ref<engine::GameObject> door{&found->gameObject()};
@@ -289,9 +301,6 @@ TEST(HarbourDoor, FallsToTheFightersOwnBlowsOnceBreakable) {
     EXPECT_FALSE(door) << "broken and gone";
 }
 
-} // namespace
-
-namespace {
 
 // A plain bot plays a level through the fighter's own controls: it walks to the nearest
 // enemy still standing, faces it and punches, and punches whatever blocks its way; when it is
@@ -391,11 +400,9 @@ void PrintTo(const PlayedLevel& l, std::ostream* os) { *os << l.name; }
 class PlayedThrough : public testing::TestWithParam<PlayedLevel> {};
 
 TEST_P(PlayedThrough, ABotClearsTheStreetWithItsFistsAndWalksOut) {
-    testing_support::TempFolder data;
-    engine::setDataFolder(data.path());
-    testing_support::GameWorld world;
-    ASSERT_TRUE(world.rt.loadSceneNow(GetParam().name));
-    world.runFor(0.1f);
+    LoadedLevel level(GetParam().name);
+    ASSERT_TRUE(level.loaded);
+    testing_support::GameWorld& world = level.world;
     Bot bot{world};
     EXPECT_TRUE(bot.play(GetParam().wayOut, 600)) << "still in " << world.scene().name();
     EXPECT_EQ(world.scene().name(), GetParam().next);
@@ -409,9 +416,6 @@ INSTANTIATE_TEST_SUITE_P(Shipped, PlayedThrough,
                                          PlayedLevel{"Nivel02", "Cinematica03", {{0, 0, 109}}}),
                          [](const testing::TestParamInfo<PlayedLevel>& info) { return std::string(info.param.name); });
 
-} // namespace
-
-namespace {
 
 struct Barrier {
     const char* level;
@@ -423,14 +427,11 @@ class ThinBarrier : public testing::TestWithParam<Barrier> {};
 // A closed door or gate holds a fighter running into it while heavy blows knock it on from
 // behind four times a second.
 TEST_P(ThinBarrier, HoldsAFighterRunningAndKnockedIntoIt) {
-    testing_support::TempFolder data;
-    engine::setDataFolder(data.path());
-    testing_support::GameWorld world;
-    ASSERT_TRUE(world.rt.loadSceneNow(GetParam().level));
-    world.runFor(0.1f);
+    LoadedLevel level(GetParam().level);
+    ASSERT_TRUE(level.loaded);
+    level.clearFighters();
+    testing_support::GameWorld& world = level.world;
     engine::Scene& s = world.scene();
-    for (engine::GameObject* f : s.findAllWithTag(tags::Fighter))
-        if (f->getComponent<engine::RigidBody>()) s.destroy(*f);
     engine::GameObject* p = s.findWithTag(tags::Player);
     ASSERT_NE(p, nullptr);
     p->transform().setPosition({0, 0, GetParam().z - 3});
