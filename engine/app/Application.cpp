@@ -2,20 +2,21 @@
 
 #include "engine/app/AppDataFolder.h"
 #include "engine/app/AssetPath.h"
+#include "engine/app/StartSettings.h"
 #include "engine/app/Window.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Quality.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/SceneCheck.h"
 #include "engine/scene/SceneLoader.h"
 
-#include <nlohmann/json.hpp>
 #include <SDL2/SDL.h>
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 
 namespace engine {
@@ -88,28 +89,35 @@ int Application::checkScenes() {
     RuntimeHooks hooks;
     hooks.makePhysics = makePhysics;
     Runtime rt(hooks);
-    std::string error;
-    if (!checkAllScenes(rt, error)) {
-        std::cerr << error << '\n';
+    std::vector<std::string> problems;
+    std::string start, error;
+    if (readStartScene(Assets::instance().resolve("settings.json"), start, error)) {
+        if (!options_.scene.empty()) start = options_.scene;
+    } else {
+        problems.push_back(error);
+        start.clear();
+    }
+    std::vector<std::string> required;
+    if (!start.empty()) required.push_back(start);
+    for (std::string& p : checkScenesAndTemplates(rt, required)) problems.push_back(std::move(p));
+    if (!QualityTable().read(Assets::instance().resolve("quality.json"), error)) problems.push_back(error);
+    for (const std::string& p : problems) std::cerr << p << '\n';
+    if (!problems.empty()) {
+        say(std::to_string(problems.size()) + (problems.size() == 1 ? " problem" : " problems") + " in the scenes and assets");
         return 1;
     }
-    say("every scene and template loads");
+    say("every scene and template loads, and every scene they name exists");
     return 0;
 }
 
-std::string Application::startScene() const {
-    if (!options_.scene.empty()) return options_.scene;
-    // The start setting: assets/settings.json {"startScene": "..."}; the sandbox street if absent.
-    std::ifstream in(Assets::instance().resolve("settings.json"));
-    if (in) {
-        try {
-            const auto s = nlohmann::json::parse(in);
-            if (s.contains("startScene") && s["startScene"].is_string()) return s["startScene"].get<std::string>();
-        } catch (const nlohmann::json::exception& e) {
-            say(std::string("settings.json is not valid JSON (") + e.what() + "); starting at Calle");
-        }
+bool Application::startScene(std::string& name) const {
+    std::string error;
+    if (!readStartScene(Assets::instance().resolve("settings.json"), name, error)) {
+        say(error);
+        return false;
     }
-    return "Calle";
+    if (!options_.scene.empty()) name = options_.scene;
+    return true;
 }
 
 void Application::applyStartOptions(Runtime& rt) const {
@@ -117,7 +125,8 @@ void Application::applyStartOptions(Runtime& rt) const {
 }
 
 bool Application::loadFirstScene(Runtime& rt) const {
-    const std::string name = startScene();
+    std::string name;
+    if (!startScene(name)) return false;
     if (rt.loadSceneNow(name)) return true;
     say("the scene '" + name + "' could not be loaded (see the line above)");
     return false;

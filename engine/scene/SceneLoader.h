@@ -49,7 +49,8 @@ GameObject& instantiate(Scene& scene, const Template& source);
 /// Registers the "template" asset kind (a template is checked by building it once).
 void registerTemplateAssets();
 
-/// Checks every scene and template under the assets folder; false at the first bad file.
+/// Checks every scene and template under the assets folder (see SceneCheck.h); false with
+/// the first problem found.
 bool checkAllScenes(Runtime& runtime, std::string& error);
 
 } // namespace engine

@@ -111,6 +111,15 @@ inline constexpr std::string_view Golpeado = "Golpeado";
 inline constexpr std::string_view Esquivar = "Esquivar";
 } // namespace anim
 
+/// Where scene data names a scene to load, for the scene check: the scene-entrance and
+/// cinematic field, and the handlers that buttons call with a scene's name.
+namespace scenelinks {
+inline constexpr std::string_view SceneNameField = "SceneName";
+inline constexpr std::string_view ChangeScene = "ChangeScene";  ///< the level's and the settings' data managers
+inline constexpr std::string_view changeScene = "changeScene";  ///< the general scene switcher
+inline constexpr std::string_view CargarNivel = "CargarNivel";  ///< the menu's play buttons
+} // namespace scenelinks
+
 /// The touch kit and keyboard names the fighter reads.
 namespace input {
 inline constexpr std::string_view Joystick = "Joystick";
