@@ -59,7 +59,10 @@ bool parseChecked(std::string_view text, const std::string& shown, json& out, st
         return false;
     } catch (const json::exception& e) {
         // out_of_range: a number such as 1e309 that no double holds.
-        error = shown + ": not valid JSON (" + excerpt(e.what(), 80) + ")";
+        std::string_view what = e.what();
+        if (const auto end = what.find("] "); what.starts_with("[json.exception") && end != std::string_view::npos)
+            what.remove_prefix(end + 2);
+        error = shown + ": not valid JSON (" + excerpt(what, 80) + ")";
         return false;
     }
     if (nestingDepth(out, limits::kJsonLevels) > limits::kJsonLevels) {
