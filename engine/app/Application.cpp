@@ -15,7 +15,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 
@@ -59,7 +61,7 @@ Application::Application(AppOptions options, std::vector<fs::path> fallbacks)
 
 int Application::run() {
     if (options_.help) {
-        std::cout << AppOptions::usage() << '\n';
+        std::cout << AppOptions::usage() << "\n\n" << AppOptions::helpText() << '\n';
         return 0;
     }
     if (!prepare()) return 1;
@@ -132,6 +134,14 @@ bool Application::loadFirstScene(Runtime& rt) const {
     return false;
 }
 
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void noteInterrupt(int) { interrupted = 1; }
+
+} // namespace
+
 int Application::runHeadless() {
     if (!options_.screenshot.empty()) say("--screenshot is ignored in the headless mode: nothing is drawn");
     RuntimeHooks hooks;
@@ -143,10 +153,17 @@ int Application::runHeadless() {
     constexpr float kFrame = 1.0f / 60;
     long limit = -1;
     if (options_.frames) limit = *options_.frames;
-    else if (options_.seconds) limit = std::lround(*options_.seconds * 60);
+    else if (options_.seconds) limit = std::max(1L, std::lround(*options_.seconds * 60));
+    if (limit < 0) say("headless without --seconds or --frames: running until interrupted (Ctrl+C)");
+    // An interrupt ends the run between frames, so the last line still says how far it got.
+    interrupted = 0;
+    const auto oldInt = std::signal(SIGINT, noteInterrupt);
+    const auto oldTerm = std::signal(SIGTERM, noteInterrupt);
     long done = 0;
-    for (; (limit < 0 || done < limit) && !rt.quitRequested(); ++done) rt.frame(kFrame);
-    say("headless: " + std::to_string(done) + " frames of " + rt.scene().name());
+    for (; (limit < 0 || done < limit) && !rt.quitRequested() && !interrupted; ++done) rt.frame(kFrame);
+    std::signal(SIGINT, oldInt);
+    std::signal(SIGTERM, oldTerm);
+    say("headless: " + std::to_string(done) + " frames of " + rt.scene().name() + (interrupted ? ", interrupted" : ""));
     return 0;
 }
 
