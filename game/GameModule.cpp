@@ -41,6 +41,7 @@ void registerAll() {
     engine::declareSceneNameField(scenelinks::SceneNameField);
     for (std::string_view handler : {scenelinks::ChangeScene, scenelinks::changeScene, scenelinks::CargarNivel})
         engine::declareSceneNameMessage(handler);
+    for (std::string_view scene : scenelinks::ScenesToCome) engine::declareSceneToCome(scene);
 }
 
 } // namespace game

@@ -101,14 +101,17 @@ int Application::checkScenes() {
     }
     std::vector<std::string> required;
     if (!start.empty()) required.push_back(start);
-    for (std::string& p : checkScenesAndTemplates(rt, required)) problems.push_back(std::move(p));
+    SceneCheckReport report = checkScenesAndTemplates(rt, required);
+    for (std::string& p : report.problems) problems.push_back(std::move(p));
+    for (const std::string& note : report.notes) std::cout << "callejon: note: " << note << '\n';
     if (!QualityTable().read(Assets::instance().resolve("quality.json"), error)) problems.push_back(error);
     for (const std::string& p : problems) std::cerr << p << '\n';
     if (!problems.empty()) {
         say(std::to_string(problems.size()) + (problems.size() == 1 ? " problem" : " problems") + " in the scenes and assets");
         return 1;
     }
-    say("every scene and template loads, and every scene they name exists");
+    say(report.notes.empty() ? "every scene and template loads, and every scene they name exists"
+                             : "every scene and template loads, and every scene they name exists or is still to come");
     return 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -20,11 +21,17 @@ namespace {
 struct SceneNameSources {
     std::set<std::string, std::less<>> fields;
     std::set<std::string, std::less<>> messages;
+    std::set<std::string, std::less<>> toCome;
 };
 
 SceneNameSources& sources() {
     static SceneNameSources s;
     return s;
+}
+
+std::map<std::string, ContentCheck>& contentChecks() {
+    static std::map<std::string, ContentCheck> checks;
+    return checks;
 }
 
 bool sceneFileExists(std::string_view name) {
@@ -47,9 +54,10 @@ public:
             const json* object;
             std::string path;
         };
+        // Last pushed is first seen: lists go on the stack back to front, to be met in file order.
         std::vector<Entry> objects;
         if (data.is_object() && data.contains("objects") && data["objects"].is_array())
-            for (const json& o : data["objects"]) objects.push_back({&o, ""});
+            for (auto it = data["objects"].rbegin(); it != data["objects"].rend(); ++it) objects.push_back({&*it, ""});
         else
             objects.push_back({&data, ""});  // a template: one entry
         while (!objects.empty()) {
@@ -64,7 +72,7 @@ public:
             if (o.contains("set") && o["set"].is_object())
                 for (const json& c : o["set"]) scanValues(c, here);
             if (o.contains("children") && o["children"].is_array())
-                for (const json& child : o["children"]) objects.push_back({&child, here});
+                for (auto it = o["children"].rbegin(); it != o["children"].rend(); ++it) objects.push_back({&*it, here});
         }
         return std::move(found_);
     }
@@ -111,28 +119,42 @@ std::vector<fs::path> jsonFilesUnder(const fs::path& folder, std::vector<std::st
     return files;
 }
 
-void checkNamedScenes(const fs::path& file, const std::string& shown, std::vector<std::string>& problems) {
+/// Scenes still to come that data names: how often, and where first.
+using AwaitedScenes = std::map<std::string, std::pair<int, std::string>>;
+
+void checkNamedScenes(const fs::path& file, const std::string& shown, SceneCheckReport& report, AwaitedScenes& awaited) {
     json data;
     std::string error;
     if (!readJsonFile(file, shown, data, error)) return;  // already reported by its load
-    for (const NamedScene& n : SceneNameFinder().find(data))
-        if (!sceneFileExists(n.name))
-            problems.push_back(shown + ": " + n.where + " names the scene \"" + excerpt(n.name) +
-                               "\", which has no file scenes/" + excerpt(n.name) + ".json");
+    for (const NamedScene& n : SceneNameFinder().find(data)) {
+        if (sceneFileExists(n.name)) continue;
+        if (sources().toCome.contains(n.name)) {
+            auto& [count, first] = awaited[n.name];
+            if (count++ == 0) first = shown + ": " + n.where;
+            continue;
+        }
+        report.problems.push_back(shown + ": " + n.where + " names the scene \"" + excerpt(n.name) +
+                                  "\", which has no file scenes/" + excerpt(n.name) + ".json");
+    }
 }
 
 } // namespace
 
+void setContentCheck(const std::string& name, ContentCheck check) { contentChecks()[name] = std::move(check); }
+
 void declareSceneNameField(std::string_view field) { sources().fields.emplace(field); }
 void declareSceneNameMessage(std::string_view message) { sources().messages.emplace(message); }
+void declareSceneToCome(std::string_view scene) { sources().toCome.emplace(scene); }
 
 bool isSceneName(std::string_view name) {
     return !name.empty() && name.find_first_of("/\\") == std::string_view::npos && name.find('\0') == std::string_view::npos &&
            name.front() != '.';
 }
 
-std::vector<std::string> checkScenesAndTemplates(Runtime& runtime, const std::vector<std::string>& required) {
-    std::vector<std::string> problems;
+SceneCheckReport checkScenesAndTemplates(Runtime& runtime, const std::vector<std::string>& required) {
+    SceneCheckReport report;
+    auto& problems = report.problems;
+    AwaitedScenes awaited;
     const fs::path root = Assets::instance().resolve("");
     for (const std::string& name : required)
         if (!sceneFileExists(name))
@@ -141,7 +163,7 @@ std::vector<std::string> checkScenesAndTemplates(Runtime& runtime, const std::ve
         const std::string relative = f.lexically_relative(root).generic_string();
         std::string error;
         if (!Assets::instance().load("template", relative, error)) problems.push_back(error);
-        checkNamedScenes(f, relative, problems);
+        checkNamedScenes(f, relative, report, awaited);
     }
     for (const fs::path& f : jsonFilesUnder(root / "scenes", problems)) {
         const std::string relative = f.lexically_relative(root).generic_string();
@@ -149,13 +171,22 @@ std::vector<std::string> checkScenesAndTemplates(Runtime& runtime, const std::ve
         Scene scratch(runtime, f.stem().string());
         scratch.makeInert();
         if (!loadSceneFile(scratch, f, error)) problems.push_back(error);
-        checkNamedScenes(f, relative, problems);
+        checkNamedScenes(f, relative, report, awaited);
     }
-    return problems;
+    // What the game checks beyond loading assumes every file loads.
+    if (problems.empty())
+        for (const auto& [name, check] : contentChecks()) {
+            std::string error;
+            if (!check(runtime, error)) problems.push_back(error);
+        }
+    for (const auto& [name, seen] : awaited)
+        report.notes.push_back("the scene \"" + excerpt(name) + "\" is still to come: named " + std::to_string(seen.first) +
+                               (seen.first == 1 ? " time" : " times") + ", first by " + seen.second);
+    return report;
 }
 
 bool checkAllScenes(Runtime& runtime, std::string& error) {
-    const auto problems = checkScenesAndTemplates(runtime);
+    const auto problems = checkScenesAndTemplates(runtime).problems;
     if (problems.empty()) return true;
     error = problems.front();
     return false;

@@ -24,6 +24,7 @@
 #include "engine/core/Math.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -49,8 +50,14 @@ GameObject& instantiate(Scene& scene, const Template& source);
 /// Registers the "template" asset kind (a template is checked by building it once).
 void registerTemplateAssets();
 
-/// Checks every scene and template under the assets folder (see SceneCheck.h); false with
-/// the first problem found.
+/// Checks every scene and template under the assets folder, then runs the content checks
+/// (see SceneCheck.h); false with the first problem found.
 bool checkAllScenes(Runtime& runtime, std::string& error);
+
+/// A check of what shipped scenes hold beyond loading cleanly (the game adds its own rules):
+/// false with `error` set names what is wrong.
+using ContentCheck = std::function<bool(Runtime& runtime, std::string& error)>;
+/// Adds or replaces the content check called `name`; checks run in the order of their names.
+void setContentCheck(const std::string& name, ContentCheck check);
 
 } // namespace engine

@@ -68,6 +68,12 @@ inline const Message<std::string> Escribir{"Escribir"};
 inline const Message<void> BuscarObjetivos{"BuscarObjetivos"};
 inline const Message<void> Abrir{"Abrir"};
 inline const Message<void> Destruible{"Destruible"};
+// What the level's buttons and the pause guard ask of the in-level data manager on "Usuario".
+inline const Message<void> pausarJuego{"pausarJuego"};
+inline const Message<void> Load{"Load"};
+inline const Message<void> ActualizarDinero{"ActualizarDinero"};
+inline const Message<Int> ActualizarGraficos{"ActualizarGraficos"};
+inline const Message<std::string> ChangeScene{"ChangeScene"};
 } // namespace msg
 
 /// Handlers run by delayed and repeating calls on their own component.
@@ -77,6 +83,12 @@ inline constexpr std::string_view SetUpdate = "SetUpdate";
 inline constexpr std::string_view Combatir = "Combatir";
 inline constexpr std::string_view SetTarget = "SetTarget";
 inline constexpr std::string_view BuscarPlayer = "BuscarPlayer";
+// The level props' own steps, reachable by name too.
+inline constexpr std::string_view DeterminarObjetivo = "DeterminarObjetivo";
+inline constexpr std::string_view Distan = "Distan";
+inline constexpr std::string_view Apuntar = "Apuntar";
+inline constexpr std::string_view Destruir = "Destruir";
+inline constexpr std::string_view Revisar = "Revisar";  ///< the fall guard's look, every 0.25 s
 // The street fighter's operations that a scene (an animation event, say) may call by name.
 inline constexpr std::string_view Saltar = "Saltar";
 inline constexpr std::string_view ModoLucha = "ModoLucha";
@@ -86,6 +98,10 @@ inline constexpr std::string_view FinMision = "FinMision";
 // The street fighter's two timed sequences, also startable by name.
 inline constexpr std::string_view golpe = "golpe";
 inline constexpr std::string_view MuerteFinal = "MuerteFinal";
+// The boss's special blow and its invulnerability countdown: nothing in the game calls them,
+// a scene (an animation event, say) may.
+inline constexpr std::string_view GolpeEspecial = "GolpeEspecial";
+inline constexpr std::string_view Tiempo = "Tiempo";
 } // namespace calls
 
 /// Animation controller names: states tested on layer 0, triggers fired, booleans set.
@@ -118,6 +134,10 @@ inline constexpr std::string_view SceneNameField = "SceneName";
 inline constexpr std::string_view ChangeScene = "ChangeScene";  ///< the level's and the settings' data managers
 inline constexpr std::string_view changeScene = "changeScene";  ///< the general scene switcher
 inline constexpr std::string_view CargarNivel = "CargarNivel";  ///< the menu's play buttons
+/// The game's scenes that data may name before their files ship: the menu, the settings and
+/// the cinematics. The scene check notes them while they are missing.
+inline constexpr std::string_view ScenesToCome[] = {"Menu", "Ajustes", "Cinematica01", "Cinematica02",
+                                                    "Cinematica03", "Cinematica04", "Cinematica05"};
 } // namespace scenelinks
 
 /// The touch kit and keyboard names the fighter reads.

@@ -1,6 +1,7 @@
 // game/progress/DataGame.h — the saved game, in the file "DataAdministrador.Data".
 #pragma once
 
+#include "engine/core/Binding.h"
 #include "game/progress/RecordLayout.h"
 
 #include <array>
@@ -16,6 +17,15 @@ struct DataGame {
     std::int32_t Vidas = 0;          ///< lives carried from one level to the next
 
     bool operator==(const DataGame&) const = default;
+
+    /// The same five fields, as a scene sets them on the data managers.
+    static void bind(engine::Binding<DataGame>& b) {
+        b.field("Dinero", &DataGame::Dinero)
+         .field("PSeleccionado", &DataGame::PSeleccionado)
+         .field("NivelGrafico", &DataGame::NivelGrafico)
+         .field("VidasExtra", &DataGame::VidasExtra)
+         .field("Vidas", &DataGame::Vidas);
+    }
 };
 
 template <>

@@ -61,12 +61,12 @@ struct SceneCheck : ::testing::Test {
 } // namespace
 
 TEST_F(SceneCheck, AllWellWhenEveryNamedSceneExists) {
-    const auto problems = checkScenesAndTemplates(rt, {"Calle"});
+    const auto problems = checkScenesAndTemplates(rt, {"Calle"}).problems;
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
 TEST_F(SceneCheck, AMissingStartSceneIsAProblem) {
-    const auto problems = checkScenesAndTemplates(rt, {"Inicio"});
+    const auto problems = checkScenesAndTemplates(rt, {"Inicio"}).problems;
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0], "settings.json: the start scene \"Inicio\" has no file scenes/Inicio.json");
 }
@@ -74,7 +74,7 @@ TEST_F(SceneCheck, AMissingStartSceneIsAProblem) {
 TEST_F(SceneCheck, ScenesNamedByFieldsAndButtonCallsMustExist) {
     std::filesystem::remove(folder / "scenes/Nivel2.json");
     folder.write("templates/Puerta.json", R"({"name": "P", "components": [{"type": "Puerta", "SceneName": "Azotea"}]})");
-    const auto problems = checkScenesAndTemplates(rt);
+    const auto problems = checkScenesAndTemplates(rt).problems;
     EXPECT_TRUE(said(problems, "scenes/Calle.json: object 'Salida': field 'SceneName' names the scene \"Nivel2\", which has no file scenes/Nivel2.json"));
     EXPECT_TRUE(said(problems, "scenes/Calle.json: object 'Menu': call CambiarEscena names the scene \"Nivel2\""));
     EXPECT_TRUE(said(problems, "templates/Puerta.json: object 'P': field 'SceneName' names the scene \"Azotea\""));
@@ -85,11 +85,24 @@ TEST_F(SceneCheck, ScenesNamedByFieldsAndButtonCallsMustExist) {
 TEST_F(SceneCheck, ASceneFileThatIsAFolderOrBrokenIsAProblemAndTheOthersAreStillChecked) {
     std::filesystem::create_directories(folder / "scenes/Azotea.json");
     folder.write("scenes/Roto.json", R"({"objects": [{"name": 1}]})");
-    const auto problems = checkScenesAndTemplates(rt);
+    const auto problems = checkScenesAndTemplates(rt).problems;
     EXPECT_TRUE(said(problems, "scenes/Azotea.json: is a folder, not a file"));
     EXPECT_TRUE(said(problems, "scenes/Roto.json: object '': 'name' must be text, not 1"));
     EXPECT_EQ(problems.size(), 2u);
     std::string first;
     EXPECT_FALSE(checkAllScenes(rt, first));
     EXPECT_EQ(first, problems.front());
+}
+
+TEST_F(SceneCheck, ASceneStillToComeIsANoteNotAProblem) {
+    folder.write("scenes/Azotea.json", R"({"objects": [
+      {"name": "Salida", "components": [{"type": "Puerta", "SceneName": "Tejado"}]},
+      {"name": "Otra", "components": [{"type": "Puerta", "SceneName": "Tejado"}]}]})");
+    declareSceneToCome("Tejado");  // no other test names it
+    const SceneCheckReport report = checkScenesAndTemplates(rt);
+    EXPECT_TRUE(report.problems.empty()) << report.problems.front();
+    ASSERT_EQ(report.notes.size(), 1u);
+    EXPECT_EQ(report.notes[0], "the scene \"Tejado\" is still to come: named 2 times, first by scenes/Azotea.json: object 'Salida': field 'SceneName'");
+    folder.write("scenes/Tejado.json", R"({"objects": []})");
+    EXPECT_TRUE(checkScenesAndTemplates(rt).notes.empty()) << "once it ships, it is checked like any other";
 }
