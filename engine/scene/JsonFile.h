@@ -16,7 +16,7 @@ namespace engine {
 /// few hundred objects, four levels deep, values two levels deep), low enough that a file
 /// cannot make a frame take seconds, hold gigabytes or nest past what the stack takes.
 namespace limits {
-inline constexpr std::size_t kFileBytes = 32u << 20;  ///< bytes per file
+inline constexpr std::size_t kFileBytes = 8u << 20;  ///< bytes per file: sixty times the biggest shipped scene
 inline constexpr int kObjectLevels = 256;              ///< objects inside objects (children)
 inline constexpr int kValueLevels = 64;                ///< arrays and records inside one field's value
 inline constexpr std::size_t kObjects = 65536;         ///< objects one file builds, its templates' included

@@ -145,6 +145,12 @@ TEST_F(MalformedFiles, LongObjectPathsKeepTheirEnd) {
     expectOneShortLine(error, "long path");
 }
 
+TEST_F(MalformedFiles, AFileOverTheSizeLimitIsNotEvenParsed) {
+    std::string error;
+    EXPECT_FALSE(load(folder.write("scenes/Test.json", scene("") + std::string(limits::kFileBytes, ' ')), error));
+    EXPECT_EQ(error, "scenes/Test.json: larger than 8 MB");
+}
+
 TEST_F(MalformedFiles, TooManyObjectsIsRefused) {
     std::string objects;
     for (std::size_t i = 0; i <= limits::kObjects; ++i) objects += (i ? ",{}" : "{}");
