@@ -16,7 +16,8 @@ bool number(const std::string& text, T& out) {
 
 const char* AppOptions::usage() {
     return "usage: callejon [--headless] [--scene NAME] [--seconds N | --frames N] [--data-dir DIR]\n"
-           "                [--screenshot FILE.png] [--quality 0-5] [--gles] [--check-scenes] [--help]";
+           "                [--screenshot FILE.png] [--quality 0-5] [--gles] [--check-scenes] [--help]\n"
+           "                [--tap OBJECT/PATH@SECONDS ...]";
 }
 
 const char* AppOptions::helpText() {
@@ -35,6 +36,8 @@ const char* AppOptions::helpText() {
            "  --gles             ask for an OpenGL ES 3.0 context instead of OpenGL 3.3 core\n"
            "  --check-scenes     check settings.json, quality.json and every scene and template, and\n"
            "                     that every scene they name exists; one line per problem, then exit\n"
+           "  --tap PATH@SECONDS press the widget at that object path at that moment, as a finger\n"
+           "                     would (Interfaz/Jugar/BotonJugar@2.5); repeat it for more presses\n"
            "  --help, -h         this text\n"
            "\n"
            "Environment:\n"
@@ -81,6 +84,19 @@ bool AppOptions::parse(const std::vector<std::string>& args, std::string& error)
             if (!value(v)) return false;
             if (!number(v, q) || q < 0 || q > 5) { error = "--quality takes a level from 0 to 5, not '" + v + "'"; return false; }
             quality = q;
+        } else if (a == "--tap") {
+            if (!value(v)) return false;
+            const auto split = v.rfind('@');
+            double at = 0;
+            if (split == std::string::npos || split == 0 || !number(v.substr(split + 1), at) || !(at >= 0)) {
+                error = "--tap takes OBJECT/PATH@SECONDS, not '" + v + "'";
+                return false;
+            }
+            if (!(at <= kMaxSeconds)) {
+                error = "--tap takes a moment of at most 1000000 seconds, not '" + v + "'";
+                return false;
+            }
+            taps.push_back({v.substr(0, split), at});
         } else {
             error = "unknown option '" + a + "'";
             return false;

@@ -3,6 +3,7 @@
 #include "engine/app/AppDataFolder.h"
 #include "engine/app/AssetPath.h"
 #include "engine/app/StartSettings.h"
+#include "engine/app/TapScript.h"
 #include "engine/app/Window.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
@@ -163,7 +164,11 @@ int Application::runHeadless() {
     const auto oldInt = std::signal(SIGINT, noteInterrupt);
     const auto oldTerm = std::signal(SIGTERM, noteInterrupt);
     long done = 0;
-    for (; (limit < 0 || done < limit) && !rt.quitRequested() && !interrupted; ++done) rt.frame(kFrame);
+    TapScript taps(options_.taps);
+    for (; (limit < 0 || done < limit) && !rt.quitRequested() && !interrupted; ++done) {
+        rt.frame(kFrame);
+        taps.play(rt, static_cast<double>(done + 1) * kFrame);
+    }
     std::signal(SIGINT, oldInt);
     std::signal(SIGTERM, oldTerm);
     say("headless: " + std::to_string(done) + " frames of " + rt.scene().name() + (interrupted ? ", interrupted" : ""));

@@ -18,8 +18,9 @@ bool readStartScene(const std::filesystem::path& file, std::string& scene, std::
         error = shown + ": must hold {\"startScene\": \"NAME\"}, not " + shortDump(data);
         return false;
     }
+    // "ads" is the rewarded advert's record, which its own reader checks.
     for (auto it = data.begin(); it != data.end(); ++it)
-        if (it.key() != "startScene") {
+        if (it.key() != "startScene" && it.key() != "ads") {
             error = shown + ": unknown key \"" + excerpt(it.key()) + "\"";
             return false;
         }

@@ -1,7 +1,8 @@
 // engine/app/StartSettings.h — assets/settings.json, the settings the game starts with:
 //
-//     { "startScene": "Calle" }
+//     { "startScene": "Menu", "ads": { ... } }
 //
+// ("ads" belongs to the rewarded advert, engine/ads, which reads it itself.)
 // Without the file the game starts at "Calle" (the sandbox street). A file that is there but
 // cannot be used (not JSON, a folder, an unknown key, a start scene that is not a scene name)
 // stops the game with one line, as any other broken asset does.

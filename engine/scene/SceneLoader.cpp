@@ -338,4 +338,16 @@ void registerTemplateAssets() {
     });
 }
 
+GameObject* findByPath(Scene& scene, std::string_view path) {
+    const std::size_t slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (const auto& o : scene.objects()) {
+        if (o->destroyed() || o->transform().parent() || o->name != head) continue;
+        if (slash == std::string_view::npos) return o.get();
+        Transform* t = o->transform().find(std::string(path.substr(slash + 1)));
+        return t ? &t->gameObject() : nullptr;
+    }
+    return nullptr;
+}
+
 } // namespace engine

@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -46,6 +47,10 @@ bool populateSceneByName(Scene& scene);
 GameObject& instantiate(Scene& scene, const Template& source, Vec3 position, Quat rotation,
                         Transform* parent = nullptr);
 GameObject& instantiate(Scene& scene, const Template& source);
+
+/// The object at `path` in a live scene, as scene files name it (names from a root object,
+/// "/" between), shown or hidden; null when there is none.
+GameObject* findByPath(Scene& scene, std::string_view path);
 
 /// Registers the "template" asset kind (a template is checked by building it once).
 void registerTemplateAssets();

@@ -18,14 +18,8 @@ struct DataGame {
 
     bool operator==(const DataGame&) const = default;
 
-    /// The same five fields, as a scene sets them on the data managers.
-    static void bind(engine::Binding<DataGame>& b) {
-        b.field("Dinero", &DataGame::Dinero)
-         .field("PSeleccionado", &DataGame::PSeleccionado)
-         .field("NivelGrafico", &DataGame::NivelGrafico)
-         .field("VidasExtra", &DataGame::VidasExtra)
-         .field("Vidas", &DataGame::Vidas);
-    }
+    /// Its fields as a scene sets them (the first-run values of a data manager).
+    static void bind(engine::Binding<DataGame>& b);
 };
 
 template <>

@@ -85,7 +85,7 @@ TEST_P(BossFight, APlayerWhoFightsBackBeatsTheBoss) {
 
     frame(95);  // a little over 1.5 s
     EXPECT_NE(scene().findWithTag(game::tags::Arma), nullptr);  // its pipe or bat
-    EXPECT_EQ(log.count(fin), 1);
+    EXPECT_FALSE(log.contains(fin));  // the template's mission relay takes its "Fin"
     EXPECT_EQ(scene().find(nombre), nullptr);
     EXPECT_GT(log.count("Estoy muerto"), 80);  // every frame until it is gone
     EXPECT_EQ(ajenas({"fijado", "Golpe1", "Golpe2", "Golpe3", "Estoy muerto", fin}), std::vector<std::string>{});

@@ -55,7 +55,7 @@ struct NivelCalle {
             n.Peleadores.push_back(w.templ(std::string("templates/") + p + ".json"));
         for (const char* p : {"Peleador01", "Peleador02", "Peleador03", "Peleador04", "Peleador05"})
             n.PeleadoresEstandar.push_back(w.templ(std::string("templates/") + p + ".json"));
-        n.PeleadorGefe = w.templ("templates/GefeProvisional.json");
+        n.PeleadorGefe = w.templ("templates/Gefe01.json");
         for (engine::Transform* t : puntos) n.SpanwPoints.emplace_back(t);
         return n;
     }
@@ -116,7 +116,9 @@ void comprobarCadena(NivelCalle& t, const std::vector<PasoEsperado>& tabla, int 
         ASSERT_EQ(clones.size(), it->second->clones.size()) << "report " << r;
         for (std::size_t i = 0; i < clones.size(); ++i) {
             const auto& [plantilla, punto] = it->second->clones[i];
-            if (plantilla != "*") EXPECT_EQ(clones[i].plantilla, plantilla) << "report " << r << " clone " << i;
+            if (plantilla != "*") {
+                EXPECT_EQ(clones[i].plantilla, plantilla) << "report " << r << " clone " << i;
+            }
             if (punto >= 0) {
                 EXPECT_EQ(clones[i].punto, punto) << "report " << r << " clone " << i;
                 EXPECT_EQ(clones[i].giro, punto) << "report " << r << " clone " << i;
@@ -143,7 +145,7 @@ TEST_F(Niveles, Level1ChainFromCreationToTheOpenExit) {
                     {{1, {"Textos:Escribir t1", "Flecha:BuscarObjetivos"},
                       {{"Peleador01", 0}, {"Peleador02", 2}, {"Peleador03", 4}, {"Peleador04", 3}}},
                      {5, {"Textos:Escribir t2"}, estandar},
-                     {16, {"Textos:Escribir t3"}, {{"GefeProvisional", 4}}},
+                     {16, {"Textos:Escribir t3"}, {{"Gefe01", 4}}},
                      {17, {"Textos:Escribir t4", "Entrada:Abrir"}, {}}},
                     22);
     EXPECT_EQ(n.mision, 22) << "extra reports only count";
@@ -219,7 +221,7 @@ TEST_F(Niveles, Level2ChainWavesDoorsBossAndExit) {
                     {{2, {"Textos:Escribir t1"}, {}},
                      {6, {"Textos:Escribir t2"}, oleada(0)},
                      {10, {"Puerta0:Destruible", "Textos:Escribir t3"}, oleada(1)},
-                     {14, {"Textos:Escribir t4"}, {{"GefeProvisional", 1}}},
+                     {14, {"Textos:Escribir t4"}, {{"Gefe01", 1}}},
                      {15, {"Puerta1:Destruible", "Textos:Escribir t5"}, oleada(2)},
                      {19, {"Textos:Escribir t6"}, oleada(3)},
                      {23, {"Textos:Escribir t7"}, oleada(2)},

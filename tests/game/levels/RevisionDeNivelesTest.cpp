@@ -58,7 +58,7 @@ json nivel1() {
     const json p = {"templates/Peleador01.json", "templates/Peleador02.json", "templates/Peleador03.json", "templates/Peleador04.json"};
     objs.push_back(objeto("AdministradorDelNivel",
                           {{{"type", "Nivel01"}, {"Misiones", "Textos"}, {"misiones", {"a", "b", "c", "d", "e"}}, {"Peleadores", p},
-                            {"PeleadoresEstandar", p}, {"PeleadorGefe", "templates/GefeProvisional.json"}, {"SpanwPoints", puntos}}}));
+                            {"PeleadoresEstandar", p}, {"PeleadorGefe", "templates/Gefe01.json"}, {"SpanwPoints", puntos}}}));
     return {{"objects", objs}};
 }
 
@@ -173,7 +173,7 @@ TEST_F(Revision, Level2CountsFromItsPresetReportAndNeedsItsDoors) {
     for (int i = 0; i < 10; ++i) textos.push_back("t" + std::to_string(i));
     objs.push_back(objeto("AdministradorDelNivel",
                           {{{"type", "Nivel02"}, {"Misiones", "Textos"}, {"misiones", textos}, {"PeleadoresEstandar", e},
-                            {"PeleadorGefe", "templates/GefeProvisional.json"}, {"SpanwPoints", puntos}, {"mision", 5},
+                            {"PeleadorGefe", "templates/Gefe01.json"}, {"SpanwPoints", puntos}, {"mision", 5},
                             {"Puertas", puertas}, {"entrada", "Salida"}}}));
     objs.push_back({{"template", "templates/Peleador01.json"}, {"name", "Solo"}, {"position", {0, 0, 20}}});
     json s = {{"objects", objs}};
