@@ -15,6 +15,9 @@ TEST(StartSettings, NamesTheStartSceneOrDefaultsToTheStreet) {
     EXPECT_EQ(scene, "Menu");
     EXPECT_TRUE(readStartScene(folder.write("settings.json", "{}"), scene, error)) << error;
     EXPECT_EQ(scene, "Calle");
+    EXPECT_TRUE(readStartScene(folder.write("settings.json", R"({"startScene": "Menu", "ads": {"gameId": "g",
+        "placementId": "rewardedVideo", "standInSeconds": 5, "standInAvailable": true}})"), scene, error)) << error;
+    EXPECT_EQ(scene, "Menu");
 }
 
 TEST(StartSettings, ABrokenFileIsOneLine) {
@@ -30,6 +33,12 @@ TEST(StartSettings, ABrokenFileIsOneLine) {
         {R"({"startScene": "../../etc/passwd"})", "\"startScene\" must be a scene's name, not \"../../etc/passwd\""},
         {R"({"startScene": ""})", "\"startScene\" must be a scene's name, not \"\""},
         {R"({"startscene": "Calle"})", "settings.json: unknown key \"startscene\""},
+        {R"({"ads": []})", "settings.json: \"ads\" must be an object, not []"},
+        {R"({"ads": {"standInSeconds": 1e39}})", "settings.json: \"ads\": \"standInSeconds\" must be a number of seconds from 0 to 600, not 1e+39"},
+        {R"({"ads": {"standInSeconds": -1}})", "\"standInSeconds\" must be a number of seconds from 0 to 600, not -1"},
+        {R"({"ads": {"gameId": 7}})", "settings.json: \"ads\": \"gameId\" must be text, not 7"},
+        {R"({"ads": {"standInAvailable": "si"}})", "\"standInAvailable\" must be true or false, not \"si\""},
+        {R"({"ads": {"placement": "x"}})", "settings.json: \"ads\" has an unknown key \"placement\""},
     };
     for (const Row& r : rows) {
         testing_support::TempFolder folder;
