@@ -12,6 +12,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <iostream>
+
 
 namespace engine {
 
@@ -109,6 +111,7 @@ int Window::play(const AppOptions& options, const std::function<bool(Runtime&)>&
     Uint64 last = SDL_GetPerformanceCounter();
     double elapsed = 0;
     long frames = 0;
+    bool shot = false;
     TapScript taps(options.taps);
     while (!rt.quitRequested() && !events->closed()) {
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -121,11 +124,18 @@ int Window::play(const AppOptions& options, const std::function<bool(Runtime&)>&
         const bool lastFrame = (frameLimit > 0 && frames >= frameLimit) || (timeLimit > 0 && elapsed >= timeLimit);
         if (lastFrame && !options.screenshot.empty()) {
             std::string error;
-            if (renderer_->saveScreenshot(options.screenshot, width, height, error)) debugLog("screenshot " + options.screenshot);
-            else debugLog("no screenshot: " + error);
+            shot = renderer_->saveScreenshot(options.screenshot, width, height, error);
+            if (shot) debugLog("screenshot " + options.screenshot);
+            else std::cerr << "callejon: no screenshot: " << error << '\n';
+            if (!shot) return 1;
         }
         SDL_GL_SwapWindow(window_);
         if (lastFrame) break;
+    }
+    if (!options.screenshot.empty() && !shot) {
+        // Closed or quit before the last frame: the picture asked for was never taken.
+        std::cerr << "callejon: no screenshot: the game ended before its last frame\n";
+        return 1;
     }
     return 0;
 }
