@@ -15,12 +15,25 @@ namespace engine {
 
 using namespace bullet;
 
+namespace {
+constexpr int kPooledPairs = 1024;  // solid pairs a scene touches before Bullet allocates more
+}
+
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     const Owner* oa = ownerOf(static_cast<const btCollisionObject*>(a->m_clientObject));
     const Owner* ob = ownerOf(static_cast<const btCollisionObject*>(b->m_clientObject));
     if (!oa || !ob) return true;
     // Two static colliders never meet; nor do the parts of one body.
     return (oa->family || ob->family) && oa->family != ob->family;
+}
+
+btDefaultCollisionConstructionInfo BulletWorld::Impl::poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    // Bullet's 4096 of each were 4 MB to lay out for every scene; trigger pairs no longer use
+    // them, and past the pool Bullet simply allocates.
+    info.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
+    return info;
 }
 
 BulletWorld::Impl::Impl(Scene& s) : scene(s) {
