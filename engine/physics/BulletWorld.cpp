@@ -17,6 +17,7 @@ using namespace bullet;
 
 namespace {
 constexpr int kPooledPairs = 1024;  // solid pairs a scene touches before Bullet allocates more
+constexpr btScalar kLeafMargin = 0.2f;  // metres
 }
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
@@ -37,6 +38,10 @@ btDefaultCollisionConstructionInfo BulletWorld::Impl::poolSizes() {
 }
 
 BulletWorld::Impl::Impl(Scene& s) : scene(s) {
+    // How far a box may move inside its broadphase leaf before Bullet searches its pairs
+    // again (Bullet's own 5 cm: a fighter walking at 2 m/s searched every other step). A
+    // process-wide setting of Bullet's; every world here wants the same.
+    gDbvtMargin = kLeafMargin;
     world.setGravity(btVector3(0, kGravity, 0));
     world.getPairCache()->setOverlapFilterCallback(&filter);
 }
