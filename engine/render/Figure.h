@@ -27,6 +27,8 @@ public:
     Vec4 hair{0.1f, 0.07f, 0.05f, 1};
     bool cap = false;
     bool jacket = false;
+    bool coat = false;       ///< long coat tails
+    bool scars = false;      ///< slashes across the jacket
     std::string state;       ///< the state to hold without an animator (menus, props)
 
     static constexpr float kBlendSeconds = 0.12f;  ///< a new state's pose eases in over this

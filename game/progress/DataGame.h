@@ -1,6 +1,7 @@
 // game/progress/DataGame.h — the saved game, in the file "DataAdministrador.Data".
 #pragma once
 
+#include "engine/core/Binding.h"
 #include "game/progress/RecordLayout.h"
 
 #include <array>
@@ -16,6 +17,9 @@ struct DataGame {
     std::int32_t Vidas = 0;          ///< lives carried from one level to the next
 
     bool operator==(const DataGame&) const = default;
+
+    /// Its fields as a scene sets them (the first-run values of a data manager).
+    static void bind(engine::Binding<DataGame>& b);
 };
 
 template <>
