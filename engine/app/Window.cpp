@@ -11,8 +11,24 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdio>
+
 
 namespace engine {
+namespace {
+
+// CALLEJON_WINDOW=720x1280 opens the window in another shape (a phone held upright), for
+// trying the layout and for screenshots; anything unreadable keeps 1280x720.
+void startSize(int& width, int& height) {
+    const char* v = SDL_getenv("CALLEJON_WINDOW");
+    int w = 0, h = 0;
+    if (v && std::sscanf(v, "%dx%d", &w, &h) == 2 && w >= 160 && h >= 160 && w <= 8192 && h <= 8192) {
+        width = w;
+        height = h;
+    }
+}
+
+} // namespace
 
 Window::Window() = default;
 
@@ -47,7 +63,9 @@ bool Window::open(const AppOptions& options, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, options.gles ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    window_ = SDL_CreateWindow("Callejón", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+    int width = 1280, height = 720;
+    startSize(width, height);
+    window_ = SDL_CreateWindow("Callejón", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         error = std::string("no window could be opened (") + SDL_GetError() +
