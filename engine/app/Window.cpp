@@ -58,9 +58,14 @@ bool Window::open(const AppOptions& options, std::string& error) {
         error = "no display to open a window on; run `callejon --headless` for the headless mode: no window, no sound";
         return false;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, options.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+    const bool gles = true;  // phones have only OpenGL ES
+#else
+    const bool gles = options.gles;
+#endif
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, options.gles ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     int width = 1280, height = 720;
@@ -74,14 +79,14 @@ bool Window::open(const AppOptions& options, std::string& error) {
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        error = std::string("no OpenGL ") + (options.gles ? "ES 3.0" : "3.3 core") + " context (" + SDL_GetError() +
+        error = std::string("no OpenGL ") + (gles ? "ES 3.0" : "3.3 core") + " context (" + SDL_GetError() +
                 "); run `callejon --headless` for the headless mode";
         return false;
     }
     SDL_GL_SetSwapInterval(1);
     debugLog("video: " + driver);
     renderer_ = std::make_unique<Renderer>();
-    if (!renderer_->init(options.gles, error)) return false;
+    if (!renderer_->init(gles, error)) return false;
     openSound();
     return true;
 }
