@@ -1,5 +1,8 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
 namespace engine {
 namespace {
 AudioOutput* output = nullptr;
@@ -9,7 +12,10 @@ AudioOutput* AudioOutput::current() { return output; }
 void AudioOutput::install(AudioOutput* o) { output = o; }
 
 void AudioSource::bind(Binding<AudioSource>& b) {
-    b.field("clip", &AudioSource::clip).field("volume", &AudioSource::volume).field("playOnStart", &AudioSource::playOnStart);
+    b.field("clip", &AudioSource::clip)
+     .field("volume", &AudioSource::volume)
+     .field("playOnStart", &AudioSource::playOnStart)
+     .field("playOnDestroy", &AudioSource::playOnDestroy);
 }
 
 void AudioSource::start() {
@@ -26,6 +32,22 @@ void AudioSource::stop() {
     if (AudioOutput* o = AudioOutput::current()) o->stop(*this);
 }
 
-void AudioSource::onDestroy() { stop(); }
+namespace {
+AudioSource& farewellVoice() {
+    static AudioSource* voice = new AudioSource;  // lives as long as the program: sounds outlive objects
+    return *voice;
+}
+} // namespace
+
+const AudioSource& AudioSource::farewell() { return farewellVoice(); }
+
+void AudioSource::onDestroy() {
+    stop();
+    if (!playOnDestroy || !clip || gameObject().scene().ending()) return;
+    AudioSource& voice = farewellVoice();
+    voice.clip = clip;
+    voice.volume = volume;
+    voice.play();
+}
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/Assets.h"
+#include "support/Speakers.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,6 @@ using engine::AnimatorController;
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-
-/// Writes down what reaches the speakers.
-struct Speakers : engine::AudioOutput {
-    std::vector<std::string> played;
-    Speakers() { install(this); }
-    ~Speakers() override { install(nullptr); }
-    void play(const engine::AudioSource&, const engine::AudioClip& clip, float) override { played.push_back(clip.path); }
-    void stop(const engine::AudioSource&) override {}
-};
 
 std::shared_ptr<const AnimatorController> controller(const std::string& text) {
     std::string error;
@@ -58,7 +50,7 @@ struct Rig {
     engine::Runtime rt;
     engine::GameObject& object = rt.scene().createObject("Peleador");
     Animator* animator = object.addComponent<Animator>();
-    Speakers speakers;
+    testing_support::Speakers speakers;
 };
 
 } // namespace
