@@ -18,6 +18,10 @@ endfunction()
 
 run_case(headless-calle EXIT 0 ONE_LINE "headless: 300 frames of Calle"
          ARGS --headless --scene Calle --seconds 5 --data-dir ${callejon_data})
+run_case(headless-starts-at-the-menu EXIT 0 ONE_LINE "headless: 60 frames of Menu"
+         ARGS --headless --frames 60 --data-dir ${callejon_data})
+run_case(headless-taps-play EXIT 0 ONE_LINE "headless: 180 frames of Cinematica01"
+         ARGS --headless --seconds 3 --tap Interfaz/Jugar/BotonJugar@1 --data-dir ${callejon_data})
 run_case(check-scenes EXIT 0 ONE_LINE "every scene and template loads"
          ARGS --check-scenes --data-dir ${callejon_data})
 run_case(no-display EXIT nonzero ONE_LINE "no display.*--headless"

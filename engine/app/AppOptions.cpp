@@ -16,7 +16,8 @@ bool number(const std::string& text, T& out) {
 
 const char* AppOptions::usage() {
     return "usage: callejon [--headless] [--scene NAME] [--seconds N | --frames N] [--data-dir DIR]\n"
-           "                [--screenshot FILE.png] [--quality 0-5] [--gles] [--check-scenes]";
+           "                [--screenshot FILE.png] [--quality 0-5] [--gles] [--check-scenes]\n"
+           "                [--tap OBJECT/PATH@SECONDS ...]";
 }
 
 bool AppOptions::parse(const std::vector<std::string>& args, std::string& error) {
@@ -53,6 +54,15 @@ bool AppOptions::parse(const std::vector<std::string>& args, std::string& error)
             if (!value(v)) return false;
             if (!number(v, q) || q < 0 || q > 5) { error = "--quality takes a level from 0 to 5, not '" + v + "'"; return false; }
             quality = q;
+        } else if (a == "--tap") {
+            if (!value(v)) return false;
+            const auto split = v.rfind('@');
+            double at = 0;
+            if (split == std::string::npos || split == 0 || !number(v.substr(split + 1), at) || at < 0) {
+                error = "--tap takes OBJECT/PATH@SECONDS, not '" + v + "'";
+                return false;
+            }
+            taps.push_back({v.substr(0, split), at});
         } else {
             error = "unknown option '" + a + "'";
             return false;

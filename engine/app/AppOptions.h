@@ -7,6 +7,12 @@
 
 namespace engine {
 
+/// A press of a widget at a moment of the run: `--tap Interfaz/Jugar/BotonJugar@2.5`.
+struct ScriptedTap {
+    std::string object;  ///< path of names from a root object of the scene shown then
+    double at = 0;       ///< seconds since the start (game time when headless)
+};
+
 struct AppOptions {
     bool headless = false;          ///< no window, no sound device, fixed 1/60 s frames
     bool checkScenes = false;       ///< check every scene and template, then exit
@@ -18,6 +24,7 @@ struct AppOptions {
     std::string dataDir;            ///< empty: CALLEJON_DATA_DIR, else SDL's pref path
     std::string screenshot;         ///< PNG of the last frame
     std::optional<int> quality;     ///< 0 to 5
+    std::vector<ScriptedTap> taps;  ///< presses to play, in the order given
 
     /// Parses argv; false with `error` holding the one line to show.
     bool parse(const std::vector<std::string>& args, std::string& error);

@@ -2,6 +2,7 @@
 
 #include "engine/app/AppDataFolder.h"
 #include "engine/app/AssetPath.h"
+#include "engine/app/TapScript.h"
 #include "engine/app/Window.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
@@ -136,7 +137,11 @@ int Application::runHeadless() {
     if (options_.frames) limit = *options_.frames;
     else if (options_.seconds) limit = std::lround(*options_.seconds * 60);
     long done = 0;
-    for (; (limit < 0 || done < limit) && !rt.quitRequested(); ++done) rt.frame(kFrame);
+    TapScript taps(options_.taps);
+    for (; (limit < 0 || done < limit) && !rt.quitRequested(); ++done) {
+        rt.frame(kFrame);
+        taps.play(rt, static_cast<double>(done + 1) * kFrame);
+    }
     say("headless: " + std::to_string(done) + " frames of " + rt.scene().name());
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "engine/app/Window.h"
 
 #include "engine/app/EventPump.h"
+#include "engine/app/TapScript.h"
 #include "engine/app/SoundProbe.h"
 #include "engine/audio/MixerOutput.h"
 #include "engine/core/Log.h"
@@ -131,12 +132,14 @@ int Window::play(const AppOptions& options, const std::function<bool(Runtime&)>&
     Uint64 last = SDL_GetPerformanceCounter();
     double elapsed = 0;
     long frames = 0;
+    TapScript taps(options.taps);
     while (!rt.quitRequested() && !events->closed()) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double real = static_cast<double>(now - last) * tick;
         last = now;
         rt.frame(static_cast<float>(real));
         elapsed += real;
+        taps.play(rt, elapsed);
         ++frames;
         const bool lastFrame = (frameLimit > 0 && frames >= frameLimit) || (timeLimit > 0 && elapsed >= timeLimit);
         if (lastFrame && !options.screenshot.empty()) {

@@ -1,15 +1,25 @@
 #include "engine/audio/AudioSource.h"
 
+#include <algorithm>
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
 namespace {
 AudioOutput* output = nullptr;
+int muteCount = 0;
 }
 
 AudioOutput* AudioOutput::current() { return output; }
 void AudioOutput::install(AudioOutput* o) { output = o; }
+
+void AudioOutput::setMuted(bool muted) {
+    const bool before = muteCount > 0;
+    muteCount = muted ? muteCount + 1 : std::max(0, muteCount - 1);
+    if (before != (muteCount > 0) && output) output->muteChanged(muteCount > 0);
+}
+
+bool AudioOutput::muted() { return muteCount > 0; }
 
 void AudioSource::bind(Binding<AudioSource>& b) {
     b.field("clip", &AudioSource::clip)
@@ -25,6 +35,7 @@ void AudioSource::start() {
 void AudioSource::play() {
     if (!clip) return;
     ++playCount_;
+    if (AudioOutput::muted()) return;
     if (AudioOutput* o = AudioOutput::current()) o->play(*this, *clip, volume);
 }
 

@@ -15,9 +15,14 @@ public:
     virtual ~AudioOutput() = default;
     virtual void play(const AudioSource& source, const AudioClip& clip, float volume) = 0;
     virtual void stop(const AudioSource& source) = 0;
+    /// All game sound goes quiet (true) or comes back (false); sounds playing are held.
+    virtual void muteChanged(bool /*muted*/) {}
 
     static AudioOutput* current();
     static void install(AudioOutput* output);
+    /// While muted (an advert shows, say) sources start no sound; calls nest.
+    static void setMuted(bool muted);
+    static bool muted();
 };
 
 class AudioSource : public Component {

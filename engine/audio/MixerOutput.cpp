@@ -61,6 +61,12 @@ void MixerOutput::play(const AudioSource& source, const AudioClip& clip, float v
     Mix_PlayChannel(channel, chunk, 0);
 }
 
+void MixerOutput::muteChanged(bool muted) {
+    if (!open_) return;
+    if (muted) Mix_Pause(-1);
+    else Mix_Resume(-1);
+}
+
 int MixerOutput::channelOf(const AudioSource& source) const {
     auto it = channels_.find(&source);
     return it == channels_.end() ? -1 : it->second;

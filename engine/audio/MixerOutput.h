@@ -25,6 +25,7 @@ public:
 
     void play(const AudioSource& source, const AudioClip& clip, float volume) override;
     void stop(const AudioSource& source) override;
+    void muteChanged(bool muted) override;
 
     /// The mixer channel a source owns since its first play; -1 before it or after its stop.
     int channelOf(const AudioSource& source) const;

@@ -50,18 +50,20 @@ BulletWorld* BulletWorld::of(const Scene& scene) { return dynamic_cast<BulletWor
 
 void BulletWorld::step(float seconds) {
     impl_->sync(true);
+    impl_->dispatcher.touching.clear();
     // One fixed step per call, no substeps: a force then acts during exactly this step.
     impl_->world.stepSimulation(seconds, 0);
     impl_->readBack();
     impl_->followBodies();
-    std::vector<TriggerEvent> events;
-    impl_->triggers.update(impl_->dispatcher, [this](ColliderId id) { return impl_->colliderById(id); }, events);
+    std::vector<TriggerEvent>& events = impl_->stepEvents;
+    events.clear();
+    impl_->triggers.update(impl_->dispatcher.touching, [this](ColliderId id) { return impl_->colliderById(id); }, events);
     dispatch(events);
 }
 
 RaycastHit BulletWorld::raycast(const Ray& ray, const GameObject* ignore) {
     impl_->prepareQuery();
-    const RayResult r = castRay(impl_->world, ray, ignore, ignore ? impl_->familyOf(*ignore) : 0);
+    const RayResult r = impl_->rays.cast(ray, ignore, ignore ? impl_->familyOf(*ignore) : 0);
     Collider* hit = impl_->colliderById(r.collider);
     if (!hit) return {};
     return {Ref<Collider>(hit), r.distance, r.point};
@@ -225,24 +227,28 @@ void BulletWorld::Impl::addToWorld(BodyEntry& b) {
     // Explicit bits of our own; PairFilter makes the real decision.
     world.addRigidBody(b.body.get(), 1, -1);
     if (!b.applied.gravity) b.body->setGravity(btVector3(0, 0, 0));
+    rays.insert(*b.body, b.owner);
     b.inWorld = true;
 }
 
 void BulletWorld::Impl::removeFromWorld(BodyEntry& b) {
     if (!b.inWorld) return;
     world.removeRigidBody(b.body.get());
+    rays.remove(b.owner);
     b.inWorld = false;
 }
 
 void BulletWorld::Impl::addToWorld(ColliderEntry& c) {
     if (c.inWorld || !c.object) return;
     world.addCollisionObject(c.object.get(), 1, -1);
+    rays.insert(*c.object, c.owner);
     c.inWorld = true;
 }
 
 void BulletWorld::Impl::removeFromWorld(ColliderEntry& c) {
     if (!c.inWorld) return;
     world.removeCollisionObject(c.object.get());
+    rays.remove(c.owner);
     c.inWorld = false;
 }
 

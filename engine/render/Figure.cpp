@@ -19,6 +19,8 @@ void Figure::bind(Binding<Figure>& b) {
      .field("hair", &Figure::hair)
      .field("cap", &Figure::cap)
      .field("jacket", &Figure::jacket)
+     .field("coat", &Figure::coat)
+     .field("scars", &Figure::scars)
      .field("state", &Figure::state)
      .field("flashOn", &Figure::flashOn)
      .field("shakeOn", &Figure::shakeOn)
@@ -50,7 +52,7 @@ void Figure::pose(float dt) {
     blend_ = std::min(1.0f, blend_ + dt / kBlendSeconds);
     last_ = FigurePose::mix(from_, poseFor(name, normalized, seconds), blend_);
 
-    BodyLooks looks{height, bulk, skin, top, bottom, shoes, hair, cap, jacket};
+    BodyLooks looks{height, bulk, skin, top, bottom, shoes, hair, cap, jacket, coat, scars};
     body_.build(looks, last_);
     placeHand();
 }

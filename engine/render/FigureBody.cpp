@@ -79,6 +79,24 @@ void FigureBody::build(const BodyLooks& look, const FigurePose& pose) {
     if (look.jacket)  // an open jacket shows the shirt down the front
         add(move(torso, {0, torsoLen * 0.5f, torsoD * 0.5f}), {torsoW * 0.3f, torsoLen * 0.92f, 0.01f * H}, shade(look.top, 1.8f));
 
+    if (look.scars) {  // three slashes on the front, two on the back
+        const Vec4 scar = shade(look.top, 2.4f);
+        for (int i = 0; i < 3; ++i)
+            add(rotZ(move(torso, {(i - 1) * 0.05f * H, torsoLen * (0.35f + 0.2f * i), torsoD * 0.5f + 0.004f * H}), 30.0f - 25 * i),
+                {torsoW * 0.45f, 0.012f * H, 0.008f * H}, scar);
+        for (int i = 0; i < 2; ++i)
+            add(rotZ(move(torso, {0, torsoLen * (0.4f + 0.3f * i), -torsoD * 0.5f - 0.004f * H}), -35.0f + 60 * i),
+                {torsoW * 0.6f, 0.012f * H, 0.008f * H}, scar);
+    }
+    if (look.coat) {  // tails that hang from the waist and turn with the hips, open at the front
+        const glm::mat4 waist = rotY(pelvis, pose.twist * 0.5f);
+        const Vec4 cloth = shade(look.top, 0.85f);
+        const float tail = upperLeg * 1.15f;
+        add(move(waist, {0, -tail * 0.45f, -torsoD * 0.45f}), {torsoW * 1.05f, tail, 0.02f * H}, cloth);
+        for (int side = -1; side <= 1; side += 2)
+            add(move(waist, {side * torsoW * 0.52f, -tail * 0.45f, 0}), {0.02f * H, tail, torsoD * 0.95f}, cloth);
+    }
+
     glm::mat4 neck = rotX(move(torso, {0, torsoLen + 0.015f * H, 0}), pose.nod);
     add(move(neck, {0, head * 0.5f, 0}), {head * 0.9f, head, head}, look.skin);
     addFace(neck, head, look);

@@ -21,6 +21,8 @@ struct BodyLooks {
     Vec4 hair{0.1f, 0.07f, 0.05f, 1};
     bool cap = false;
     bool jacket = false;
+    bool coat = false;   ///< long coat tails from the waist to the knees
+    bool scars = false;  ///< pale slashes across the jacket's front and back
 };
 
 struct BodyPart {
@@ -30,7 +32,7 @@ struct BodyPart {
 };
 
 struct FigureBody {
-    static constexpr int kMaxParts = 32;
+    static constexpr int kMaxParts = 40;
     std::array<BodyPart, kMaxParts> parts{};
     int count = 0;
     glm::mat4 rightHand{1};  ///< the grip: at the fist; +z out past it along the forearm, tipped forward

@@ -49,12 +49,14 @@ FigurePose gait(float phase, float legAmp, float armAmp, float knee, float elbow
 
 FigurePose punch(float t, bool right, float reachTwist) {
     FigurePose p = guard(0);
+    // The fist is drawn back first, the shoulder turned away: the wind-up an opponent reads.
+    const float cock = pulse(t, 0.0f, 0.12f, 0.15f, 0.3f);
     const float out = pulse(t, 0.15f, 0.38f, 0.6f, 0.95f);
     LimbPose& arm = right ? p.armR : p.armL;
-    arm = {lerpf(arm.swing, 88, out), lerpf(arm.raise, 4, out), lerpf(arm.bend, 4, out)};
+    arm = {lerpf(lerpf(arm.swing, -25, cock), 88, out), lerpf(arm.raise, 4, out), lerpf(lerpf(arm.bend, 110, cock), 4, out)};
     // The punching side's shoulder comes forward: a right jab turns the torso left.
-    p.twist = lerpf(-8, right ? -reachTwist : reachTwist, out);
-    p.lean = 8 * out;
+    p.twist = lerpf(lerpf(-8, right ? 20.0f : -20.0f, cock), right ? -reachTwist : reachTwist, out);
+    p.lean = -6 * cock + 8 * out;
     p.legL.swing = 14 * out;
     p.legR.swing = -10 * out;
     return p;
@@ -64,7 +66,7 @@ FigurePose hook(float t) {
     FigurePose p = guard(0);
     const float wind = pulse(t, 0.0f, 0.2f, 0.3f, 0.45f);
     const float hit = pulse(t, 0.25f, 0.45f, 0.65f, 0.95f);
-    p.armL = {lerpf(18, 70, hit), lerpf(8, 75, hit), lerpf(55, 95, hit)};
+    p.armL = {lerpf(lerpf(18, -20, wind), 70, hit), lerpf(lerpf(8, 40, wind), 75, hit), lerpf(55, 95, hit)};
     p.twist = -8 - 25 * wind + 45 * hit;
     p.lean = 6 * hit;
     return p;

@@ -8,6 +8,7 @@
 #include "engine/scene/Template.h"
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -241,6 +242,11 @@ Runtime& checkingRuntime() {
     return *runtime;
 }
 
+std::map<std::string, ContentCheck>& contentChecks() {
+    static std::map<std::string, ContentCheck> checks;
+    return checks;
+}
+
 std::set<std::string>& templatesBeingLoaded() {
     static std::set<std::string> names;
     return names;
@@ -313,7 +319,23 @@ bool checkAllScenes(Runtime& runtime, std::string& error) {
             if (!loadSceneFile(scratch, f, error)) return false;
         }
     }
+    for (const auto& [name, check] : contentChecks())
+        if (!check(runtime, error)) return false;
     return true;
+}
+
+void setContentCheck(const std::string& name, ContentCheck check) { contentChecks()[name] = std::move(check); }
+
+GameObject* findByPath(Scene& scene, std::string_view path) {
+    const std::size_t slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (const auto& o : scene.objects()) {
+        if (o->destroyed() || o->transform().parent() || o->name != head) continue;
+        if (slash == std::string_view::npos) return o.get();
+        Transform* t = o->transform().find(std::string(path.substr(slash + 1)));
+        return t ? &t->gameObject() : nullptr;
+    }
+    return nullptr;
 }
 
 } // namespace engine

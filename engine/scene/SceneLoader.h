@@ -24,7 +24,9 @@
 #include "engine/core/Math.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -46,10 +48,21 @@ GameObject& instantiate(Scene& scene, const Template& source, Vec3 position, Qua
                         Transform* parent = nullptr);
 GameObject& instantiate(Scene& scene, const Template& source);
 
+/// The object at `path` in a live scene, as scene files name it (names from a root object,
+/// "/" between), shown or hidden; null when there is none.
+GameObject* findByPath(Scene& scene, std::string_view path);
+
 /// Registers the "template" asset kind (a template is checked by building it once).
 void registerTemplateAssets();
 
-/// Checks every scene and template under the assets folder; false at the first bad file.
+/// Checks every scene and template under the assets folder, then runs the content checks;
+/// false at the first bad file or failed check.
 bool checkAllScenes(Runtime& runtime, std::string& error);
+
+/// A check of what shipped scenes hold beyond loading cleanly (the game adds its own rules):
+/// false with `error` set names what is wrong.
+using ContentCheck = std::function<bool(Runtime& runtime, std::string& error)>;
+/// Adds or replaces the content check called `name`; checks run in the order of their names.
+void setContentCheck(const std::string& name, ContentCheck check);
 
 } // namespace engine

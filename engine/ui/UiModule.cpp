@@ -6,12 +6,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Meter.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/QualityMark.h"
 #include "engine/ui/Slider.h"
 
 namespace engine {
 void registerUiComponents(ComponentRegistry& r) {
     r.add<Meter>("Meter").add<Label>("Label").add<Button>("Button").add<Slider>("Slider")
-     .add<Panel>("Panel").add<Anchor>("Anchor");
+     .add<Panel>("Panel").add<Anchor>("Anchor").add<QualityMark>("QualityMark");
     registerImageAssets();
 }
 } // namespace engine

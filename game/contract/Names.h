@@ -68,6 +68,33 @@ inline const Message<std::string> Escribir{"Escribir"};
 inline const Message<void> BuscarObjetivos{"BuscarObjetivos"};
 inline const Message<void> Abrir{"Abrir"};
 inline const Message<void> Destruible{"Destruible"};
+// What the level's buttons and the pause guard ask of the in-level data manager on "Usuario".
+inline const Message<void> pausarJuego{"pausarJuego"};
+inline const Message<void> Load{"Load"};
+inline const Message<void> ActualizarDinero{"ActualizarDinero"};
+inline const Message<Int> ActualizarGraficos{"ActualizarGraficos"};
+inline const Message<std::string> ChangeScene{"ChangeScene"};
+
+// Handlers the menus' buttons, sliders and the advert call by name.
+inline const Message<void> AdsMoney{"AdsMoney"};
+inline const Message<void> VerificarCompra{"VerificarCompra"};
+inline const Message<void> Seleccionar{"Seleccionar"};
+inline const Message<void> Comprar{"Comprar"};
+inline const Message<void> GraficosMuyBajos{"GraficosMuyBajos"};
+inline const Message<void> GraficosBajos{"GraficosBajos"};
+inline const Message<void> GraficosMedioBajos{"GraficosMedioBajos"};
+inline const Message<void> GraficosNormales{"GraficosNormales"};
+inline const Message<void> GraficosMedioAltos{"GraficosMedioAltos"};
+inline const Message<void> GraficosMuyAltos{"GraficosMuyAltos"};
+inline const Message<Int> GraficosUpdate{"GraficosUpdate"};
+inline const Message<bool> Editar{"Editar"};
+inline const Message<std::string> changeScene{"changeScene"};
+inline const Message<std::string> CargarNivel{"CargarNivel"};
+inline const Message<void> SalirDelJuego{"SalirDelJuego"};
+inline const Message<void> PaginaSiguiente{"PaginaSiguiente"};
+inline const Message<void> PaginaAnterio{"PaginaAnterio"};
+/// The advert button's: shows a rewarded advert of the placement.
+inline const Message<void> MostrarAnuncio{"MostrarAnuncio"};
 } // namespace msg
 
 /// Handlers run by delayed and repeating calls on their own component.
@@ -77,6 +104,15 @@ inline constexpr std::string_view SetUpdate = "SetUpdate";
 inline constexpr std::string_view Combatir = "Combatir";
 inline constexpr std::string_view SetTarget = "SetTarget";
 inline constexpr std::string_view BuscarPlayer = "BuscarPlayer";
+// The level props' own steps, reachable by name too.
+inline constexpr std::string_view DeterminarObjetivo = "DeterminarObjetivo";
+inline constexpr std::string_view Distan = "Distan";
+inline constexpr std::string_view Apuntar = "Apuntar";
+inline constexpr std::string_view Destruir = "Destruir";
+inline constexpr std::string_view Revisar = "Revisar";  ///< the fall guard's look, every 0.25 s
+// The menu's per-frame turns of the display model.
+inline constexpr std::string_view RotarDerecha = "RotarDerecha";
+inline constexpr std::string_view RotarIzquierda = "RotarIzquierda";
 // The street fighter's operations that a scene (an animation event, say) may call by name.
 inline constexpr std::string_view Saltar = "Saltar";
 inline constexpr std::string_view ModoLucha = "ModoLucha";
@@ -86,6 +122,10 @@ inline constexpr std::string_view FinMision = "FinMision";
 // The street fighter's two timed sequences, also startable by name.
 inline constexpr std::string_view golpe = "golpe";
 inline constexpr std::string_view MuerteFinal = "MuerteFinal";
+// The boss's special blow and its invulnerability countdown: nothing in the game calls them,
+// a scene (an animation event, say) may.
+inline constexpr std::string_view GolpeEspecial = "GolpeEspecial";
+inline constexpr std::string_view Tiempo = "Tiempo";
 } // namespace calls
 
 /// Animation controller names: states tested on layer 0, triggers fired, booleans set.

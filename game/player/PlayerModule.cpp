@@ -3,7 +3,6 @@
 #include "engine/core/ComponentType.h"
 #include "game/player/Arma.h"
 #include "game/player/BeatEmUpPlayerV03.h"
-#include "game/player/FollowCameraStandIn.h"
 #include "game/player/TrainingTarget.h"
 #include "game/player/TriggerRelay.h"
 
@@ -12,7 +11,6 @@ void registerPlayerComponents(engine::ComponentRegistry& registry) {
     registry.add<BeatEmUpPlayerV03>("BeatEmUpPlayerV03")
         .add<Arma>("Arma")
         .add<TriggerRelay>("TriggerRelay")
-        .add<TrainingTarget>("TrainingTarget")
-        .add<FollowCameraStandIn>("FollowCameraStandIn");
+        .add<TrainingTarget>("TrainingTarget");
 }
 } // namespace game

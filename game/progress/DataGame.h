@@ -1,10 +1,13 @@
 // game/progress/DataGame.h — the saved game, in the file "DataAdministrador.Data".
 #pragma once
 
+#include "engine/core/Binding.h"
 #include "game/progress/RecordLayout.h"
 
 #include <array>
 #include <cstdint>
+
+namespace engine { template <class T> class Binding; }
 
 namespace game {
 
@@ -16,6 +19,9 @@ struct DataGame {
     std::int32_t Vidas = 0;          ///< lives carried from one level to the next
 
     bool operator==(const DataGame&) const = default;
+
+    /// Its fields as a scene sets them (the first-run values of a data manager).
+    static void bind(engine::Binding<DataGame>& b);
 };
 
 template <>

@@ -1,7 +1,20 @@
 #include "game/progress/ProgressModule.h"
 
 #include "engine/core/ComponentType.h"
+#include "game/progress/AjustesControles.h"
+#include "game/progress/Calidad.h"
+#include "game/progress/DataAdminInGame.h"
+#include "game/progress/DataAdministrador.h"
+#include "game/progress/ID_Personaje.h"
+#include "game/progress/PausaAutomatica.h"
 
 namespace game {
-void registerProgressComponents(engine::ComponentRegistry&) {}
+void registerProgressComponents(engine::ComponentRegistry& r) {
+    r.add<DataAdminInGame>("DataAdminInGame")
+     .add<PausaAutomatica>("PausaAutomatica")
+     .add<DataAdministrador>("DataAdministrador")
+     .add<ID_Personaje>("ID_Personaje")
+     .add<Calidad>("Calidad")
+     .add<AjustesControles>("AjustesControles");
+}
 } // namespace game

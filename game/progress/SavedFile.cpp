@@ -5,6 +5,7 @@
 #include "game/progress/NrbfReader.h"
 #include "game/progress/NrbfWriter.h"
 
+#include <cmath>
 #include <fstream>
 #include <system_error>
 
@@ -17,6 +18,17 @@ constexpr std::uintmax_t kLargestSavedFile = 64 * 1024;
 
 void refuse(const std::filesystem::path& file, const std::string& why) {
     engine::debugLog("saved file " + file.string() + " ignored: " + why);
+}
+
+// What makes a record that was read well still unfit for its owner; empty when it is fit.
+std::string unfit(const DataGame&) { return {}; }
+std::string unfit(const Compra&) { return {}; }
+// A NaN or an infinity would throw the on-screen controls off the screen for good.
+std::string unfit(const DataControles& d) {
+    for (const Field<DataControles>& f : RecordLayout<DataControles>::fields)
+        if (!std::isfinite(d.*std::get<float DataControles::*>(f.member)))
+            return "member " + std::string(f.name) + " is not a finite number";
+    return {};
 }
 
 } // namespace
@@ -71,6 +83,10 @@ std::optional<R> fetch(const std::filesystem::path& file, FetchPrint print) {
     Decoded<R> record = decodeRecord<R>(*stream.value);
     if (!record.value) {
         refuse(file, record.error);
+        return std::nullopt;
+    }
+    if (const std::string why = unfit(*record.value); !why.empty()) {
+        refuse(file, why);
         return std::nullopt;
     }
 

@@ -36,7 +36,8 @@ bool store(const R& record, const std::filesystem::path& file);
 enum class FetchPrint { WordAndPath, WordOnly };
 
 /// Reads the record in `file`. A missing file is a first run: nothing is printed. A file
-/// that cannot be read as an `R` gives one debug line naming it and the reason, and is left
+/// that cannot be read as an `R` (a control layout with a value that is no finite number
+/// included) gives one debug line naming it and the reason, and is left
 /// untouched. Either way the result is empty and the owner keeps its values.
 template <SavedRecord R>
 std::optional<R> fetch(const std::filesystem::path& file,

@@ -2,6 +2,7 @@
 // whom it speaks for in trigger events and ray hits.
 #pragma once
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
@@ -21,6 +22,8 @@ struct Owner {
     BodyId family = 0;                 ///< the body it moves with; 0 for static colliders
     ColliderId collider = 0;           ///< a lone collider's own id
     std::vector<ColliderId> children;  ///< a body's shape: compound child index → collider
+    btDbvtNode* rayLeaf = nullptr;     ///< its box in one of the ray trees, while in the world
+    bool rayHidden = false;            ///< in the tree of IgnoreRaycast objects
 
     /// The collider behind a contact or ray hit on shape part `index`.
     ColliderId colliderAt(int index) const {

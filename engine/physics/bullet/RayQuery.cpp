@@ -2,8 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/bullet/Convert.h"
-
 #include "engine/physics/bullet/RayShapes.h"
+
+#include <LinearMath/btAabbUtil2.h>
 
 namespace engine::bullet {
 
@@ -19,33 +20,33 @@ bool related(const GameObject& a, const GameObject& b) {
     return &a == &b || isAncestor(a, b) || isAncestor(b, a);
 }
 
-/// Walks the broadphase along a segment and keeps the closest exact hit among the shapes the
-/// engine's rays may see.
-class ClosestHit final : public btBroadphaseRayCallback {
+/// One ray: the segment from the origin to the closest exact hit so far.
+class ClosestHit {
 public:
-    ClosestHit(const btVector3& from, const btVector3& dir, btScalar length, const GameObject* ignore, BodyId family)
-        : from_(from), dir_(dir), best_(length), ignore_(ignore), family_(family) {
-        const btVector3 to = from + dir * length;
-        const btVector3 delta = to - from;
+    ClosestHit(const btVector3& from, const btVector3& dir, const GameObject* ignore, BodyId family)
+        : from_(from), dir_(dir), ignore_(ignore), family_(family) {
         for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] = delta[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / delta[i];
-            m_signs[i] = m_rayDirectionInverse[i] < 0;
+            inverse_[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+            signs_[i] = inverse_[i] < 0;
         }
-        m_lambda_max = 1;
     }
 
-    bool process(const btBroadphaseProxy* proxy) override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        const Owner* owner = ownerOf(object);
-        if (!owner || !seen(*owner)) return true;
+    /// Where the ray enters the box, if it does before the closest hit so far.
+    bool crosses(const btDbvtVolume& box, btScalar& enter) const {
+        const btVector3 bounds[2] = {box.Mins(), box.Maxs()};
+        return btRayAabb2(from_, inverse_, signs_, bounds, enter, 0, best_);
+    }
+
+    void process(const btCollisionObject& object) {
+        const Owner* owner = ownerOf(&object);
+        if (!owner || !seen(*owner)) return;
         int part = -1;
-        const auto t = rayShape(*object->getCollisionShape(), object->getWorldTransform(), from_, dir_, part);
+        const auto t = rayShape(*object.getCollisionShape(), object.getWorldTransform(), from_, dir_, part);
         if (t && *t <= best_) {
             best_ = *t;
             hit = owner;
             this->part = part;
         }
-        return true;
     }
 
     btScalar distance() const { return best_; }
@@ -60,32 +61,91 @@ private:
         return !ignore_ || !related(*owner.object, *ignore_);
     }
 
-    btVector3 from_, dir_;
-    btScalar best_;
+    btVector3 from_, dir_, inverse_;
+    unsigned signs_[3];
+    btScalar best_ = kRayLength;
     const GameObject* ignore_;
     BodyId family_;
 };
 
+void walk(const btDbvt& tree, ClosestHit& hit, std::vector<RayQuery::Pending>& stack) {
+    btScalar enter;
+    if (!tree.m_root || !hit.crosses(tree.m_root->volume, enter)) return;
+    stack.clear();
+    stack.push_back({tree.m_root, enter});
+    while (!stack.empty()) {
+        const auto [node, at] = stack.back();
+        stack.pop_back();
+        if (at > hit.distance()) continue;  // a closer hit was found since it was pushed
+        if (node->isleaf()) {
+            hit.process(*static_cast<const btCollisionObject*>(node->data));
+            continue;
+        }
+        btScalar enter0, enter1;
+        const bool in0 = hit.crosses(node->childs[0]->volume, enter0);
+        const bool in1 = hit.crosses(node->childs[1]->volume, enter1);
+        // The nearer child goes on top, so it is opened first and shortens the ray for the other.
+        if (in0 && in1 && enter0 <= enter1) {
+            stack.push_back({node->childs[1], enter1});
+            stack.push_back({node->childs[0], enter0});
+        } else if (in0 && in1) {
+            stack.push_back({node->childs[0], enter0});
+            stack.push_back({node->childs[1], enter1});
+        } else if (in0) {
+            stack.push_back({node->childs[0], enter0});
+        } else if (in1) {
+            stack.push_back({node->childs[1], enter1});
+        }
+    }
+}
+
+constexpr int kTidyShare = 100;                // leaves per rebalancing pass after each step
+constexpr btScalar kSlack = btScalar(0.05);  // metres a box may move inside its leaf unrefiled
+
+btDbvtVolume boxOf(const btCollisionObject& object) {
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    return btDbvtVolume::FromMM(min, max);
+}
+
+bool hiddenNow(const Owner& owner) { return !owner.object || owner.object->layer == layers::IgnoreRaycast; }
+
 } // namespace
 
-namespace {
-RayResult castSegment(btCollisionWorld& world, const Ray& ray, Vec3 dir, float length, const GameObject* ignore,
-                      BodyId ignoreFamily) {
-    const btVector3 from = toBt(ray.origin);
-    ClosestHit hit(from, toBt(dir), length, ignore, ignoreFamily);
-    world.getBroadphase()->rayTest(from, from + toBt(dir) * length, hit);
+void RayQuery::insert(const btCollisionObject& object, Owner& owner) {
+    if (owner.rayLeaf) return;
+    owner.rayHidden = hiddenNow(owner);
+    owner.rayLeaf = treeFor(owner).insert(boxOf(object), const_cast<btCollisionObject*>(&object));
+}
+
+void RayQuery::remove(Owner& owner) {
+    if (!owner.rayLeaf) return;
+    treeFor(owner).remove(owner.rayLeaf);
+    owner.rayLeaf = nullptr;
+}
+
+void RayQuery::refresh(const btCollisionObject& object, Owner& owner) {
+    if (!owner.rayLeaf) return insert(object, owner);
+    if (owner.rayHidden != hiddenNow(owner)) {
+        remove(owner);
+        return insert(object, owner);
+    }
+    btDbvtVolume box = boxOf(object);
+    treeFor(owner).update(owner.rayLeaf, box, kSlack);
+}
+
+void RayQuery::tidy() {
+    for (btDbvt* tree : {&visible_, &hidden_}) tree->optimizeIncremental(1 + tree->m_leaves / kTidyShare);
+}
+
+RayResult RayQuery::cast(const Ray& ray, const GameObject* ignore, BodyId ignoreFamily) {
+    const Vec3 dir = glm::length(ray.direction) > 0 ? glm::normalize(ray.direction) : kForward;
+    ClosestHit hit(toBt(ray.origin), toBt(dir), ignore, ignoreFamily);
+    walk(visible_, hit, stack_);
+    walk(hidden_, hit, stack_);
     if (!hit.hit) return {};
     const float distance = static_cast<float>(hit.distance());
     return {hit.hit->colliderAt(hit.part), distance, ray.origin + dir * distance};
-}
-} // namespace
-
-RayResult castRay(btCollisionWorld& world, const Ray& ray, const GameObject* ignore, BodyId ignoreFamily) {
-    const Vec3 dir = glm::length(ray.direction) > 0 ? glm::normalize(ray.direction) : kForward;
-    // A hit on the near segment is the closest of all; only a miss needs the long one, which
-    // starts at the origin again because a segment never reports a shape it starts inside.
-    if (RayResult near = castSegment(world, ray, dir, kNearRayLength, ignore, ignoreFamily); near.collider) return near;
-    return castSegment(world, ray, dir, kRayLength, ignore, ignoreFamily);
 }
 
 } // namespace engine::bullet

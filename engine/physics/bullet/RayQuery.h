@@ -4,13 +4,14 @@
 #include "engine/core/Camera.h"
 #include "engine/physics/bullet/Owner.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include <vector>
+
 namespace engine::bullet {
 
 /// "Without length limit": Bullet's rays are segments, so a world-sized one.
 inline constexpr float kRayLength = 1e4f;
-/// Tried first: Bullet tests every shape whose box a segment crosses, and most rays of a
-/// street fight end within this.
-inline constexpr float kNearRayLength = 32;
 
 struct RayResult {
     ColliderId collider = 0;  ///< 0 on a miss
@@ -18,8 +19,43 @@ struct RayResult {
     Vec3 point{0};
 };
 
-/// Skips the IgnoreRaycast layer, `ignore` with its parents and descendants, and everything
-/// moving with body `ignoreFamily` (when not 0).
-RayResult castRay(btCollisionWorld& world, const Ray& ray, const GameObject* ignore, BodyId ignoreFamily);
+/// Two trees of boxes of their own for rays, instead of Bullet's broadphase: the sensing
+/// volumes of a crowd (IgnoreRaycast) cover every ray's path and would be opened by each one.
+/// A ray walks the tree of the others first, then the IgnoreRaycast tree only as far as the
+/// closest hit so far; every object is still checked for its layer at the moment of the ray,
+/// so a layer changed since the trees were sorted costs speed, never a wrong answer. Within a
+/// tree the segment ends at the closest hit found so far and the nearer child of each node is
+/// opened first, so most of a crowd is never looked at.
+class RayQuery {
+public:
+    RayQuery() = default;
+    RayQuery(const RayQuery&) = delete;
+    RayQuery& operator=(const RayQuery&) = delete;
+
+    /// An object joining the world; `owner` is its user pointer.
+    void insert(const btCollisionObject& object, Owner& owner);
+    void remove(Owner& owner);
+    /// Fits the object's box to its pose and files it by its layer now.
+    void refresh(const btCollisionObject& object, Owner& owner);
+    /// Rebalances the trees a little after a round of refreshes.
+    void tidy();
+
+    /// Skips the IgnoreRaycast layer, `ignore` with its parents and descendants, and everything
+    /// moving with body `ignoreFamily` (when not 0).
+    RayResult cast(const Ray& ray, const GameObject* ignore, BodyId ignoreFamily);
+
+    /// A node still to open, with where the ray enters its box.
+    struct Pending {
+        const btDbvtNode* node;
+        btScalar enter;
+    };
+
+private:
+    btDbvt& treeFor(const Owner& owner) { return owner.rayHidden ? hidden_ : visible_; }
+
+    btDbvt visible_;
+    btDbvt hidden_;
+    std::vector<Pending> stack_;  // kept between rays: no allocation per ray
+};
 
 } // namespace engine::bullet

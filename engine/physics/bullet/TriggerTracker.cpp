@@ -4,69 +4,78 @@
 #include "engine/physics/Collider.h"
 
 #include <algorithm>
-#include <iterator>
+#include <array>
+#include <bit>
+#include <utility>
 
 namespace engine::bullet {
 
 namespace {
-bool isTriggerObject(const btCollisionObject* o) {
-    return (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+
+constexpr int kDigitBits = 11;
+constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+
+/// One stable counting pass on the digit of `id` at `shift`, from `in` into `out`.
+template <class Id>
+void countingPass(const std::vector<ContactKey>& in, std::vector<ContactKey>& out, int shift, Id id) {
+    std::array<std::size_t, kDigits> start{};
+    for (const ContactKey& k : in) ++start[(id(k) >> shift) & (kDigits - 1)];
+    std::size_t at = 0;
+    for (std::size_t& s : start) at += std::exchange(s, at);
+    out.resize(in.size());
+    for (const ContactKey& k : in) out[start[(id(k) >> shift) & (kDigits - 1)]++] = k;
 }
+
 } // namespace
 
-void TriggerTracker::touchingNow(btDispatcher& dispatcher, std::vector<Key>& keys) const {
-    const int count = dispatcher.getNumManifolds();
-    for (int i = 0; i < count; ++i) {
-        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        if (!isTriggerObject(m->getBody0()) && !isTriggerObject(m->getBody1())) continue;
-        const Owner* o0 = ownerOf(m->getBody0());
-        const Owner* o1 = ownerOf(m->getBody1());
-        if (!o0 || !o1 || (!o0->family && !o1->family) || o0->family == o1->family) continue;
-        for (int p = 0; p < m->getNumContacts(); ++p) {
-            const btManifoldPoint& pt = m->getContactPoint(p);
-            if (pt.getDistance() > 0) continue;
-            const ColliderId a = o0->colliderAt(pt.m_index0);
-            const ColliderId b = o1->colliderAt(pt.m_index1);
-            if (a && b && a != b) keys.push_back(std::minmax(a, b));
-        }
+// Thousands of keys a step, with ids of a few thousand: a radix sort over the bits the ids
+// actually use is several times faster than a comparison sort.
+void TriggerTracker::sortKeys(std::vector<ContactKey>& keys) {
+    ColliderId largest = 0;
+    for (const ContactKey& k : keys) largest = std::max({largest, k.first, k.second});
+    const int bits = std::bit_width(largest);
+    const auto second = [](const ContactKey& k) { return k.second; };
+    const auto first = [](const ContactKey& k) { return k.first; };
+    // The minor id first, then the major one: each pass keeps the order of the one before.
+    for (int shift = 0; shift < bits; shift += kDigitBits) {
+        countingPass(keys, scratch_, shift, second);
+        keys.swap(scratch_);
     }
-    std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    for (int shift = 0; shift < bits; shift += kDigitBits) {
+        countingPass(keys, scratch_, shift, first);
+        keys.swap(scratch_);
+    }
 }
 
-void TriggerTracker::update(btDispatcher& dispatcher, const Resolve& resolve, std::vector<TriggerEvent>& out) {
-    std::vector<Key> keys;
-    keys.reserve(contacts_.size() + 16);
-    touchingNow(dispatcher, keys);
-    std::vector<Contact> now;
-    now.reserve(keys.size());
+void TriggerTracker::update(std::vector<ContactKey>& touching, const Resolve& resolve, std::vector<TriggerEvent>& out) {
+    sortKeys(touching);
+    touching.erase(std::unique(touching.begin(), touching.end()), touching.end());
     // Contacts move from one step's list to the next: a street has thousands of stays a step.
-    std::vector<TriggerEvent> enters, stays, exits;
-    stays.reserve(std::min(keys.size(), contacts_.size()));
+    next_.clear();
+    exits_.clear();
     auto before = contacts_.begin();
-    for (const Key& key : keys) {
+    for (const ContactKey& key : touching) {
         for (; before != contacts_.end() && before->key < key; ++before)
-            exits.push_back({TriggerPhase::Exit, std::move(before->a), std::move(before->b)});
+            exits_.push_back({TriggerPhase::Exit, before->a.get(), before->b.get()});
         if (before != contacts_.end() && before->key == key) {
-            now.push_back(std::move(*before++));
-            stays.push_back({TriggerPhase::Stay, now.back().a, now.back().b});
+            next_.push_back(std::move(*before++));
+            next_.back().fresh = false;
             continue;
         }
-        now.push_back({key, resolve(key.first), resolve(key.second)});
-        enters.push_back({TriggerPhase::Enter, now.back().a, now.back().b});
+        next_.push_back({key, resolve(key.first), resolve(key.second), true});
+        out.push_back({TriggerPhase::Enter, next_.back().a.get(), next_.back().b.get()});
     }
-    for (; before != contacts_.end(); ++before)
-        exits.push_back({TriggerPhase::Exit, std::move(before->a), std::move(before->b)});
-    contacts_ = std::move(now);
-    out.reserve(out.size() + enters.size() + stays.size() + exits.size());
-    for (auto* list : {&enters, &stays, &exits})
-        out.insert(out.end(), std::make_move_iterator(list->begin()), std::make_move_iterator(list->end()));
+    for (; before != contacts_.end(); ++before) exits_.push_back({TriggerPhase::Exit, before->a.get(), before->b.get()});
+    contacts_.swap(next_);
+    for (const Contact& c : contacts_)
+        if (!c.fresh) out.push_back({TriggerPhase::Stay, c.a.get(), c.b.get()});
+    out.insert(out.end(), exits_.begin(), exits_.end());
 }
 
 void TriggerTracker::forget(ColliderId collider, std::vector<TriggerEvent>& out) {
     std::erase_if(contacts_, [&](const Contact& c) {
         if (c.key.first != collider && c.key.second != collider) return false;
-        out.push_back({TriggerPhase::Exit, c.a, c.b});
+        out.push_back({TriggerPhase::Exit, c.a.get(), c.b.get()});
         return true;
     });
 }
@@ -83,7 +92,9 @@ void deliver(TriggerPhase phase, Collider& receiver, Collider& other) {
     if (!canReceive(receiver)) return;
     GameObject& o = receiver.gameObject();
     const std::size_t n = o.components().size();  // components added by handlers wait
-    for (std::size_t i = 0; i < n && canReceive(receiver); ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
+        // A handler may have hidden or destroyed the receiver.
+        if (i > 0 && !canReceive(receiver)) return;
         Component& c = *o.components()[i];
         if (c.destroyed()) continue;
         switch (phase) {
@@ -97,8 +108,9 @@ void deliver(TriggerPhase phase, Collider& receiver, Collider& other) {
 
 void dispatch(const std::vector<TriggerEvent>& events) {
     for (const TriggerEvent& e : events) {
-        if (Collider* a = e.a.get(); a && e.b) deliver(e.phase, *a, *e.b);
-        if (Collider* b = e.b.get(); b && e.a) deliver(e.phase, *b, *e.a);
+        if (!e.a || !e.b) continue;
+        deliver(e.phase, *e.a, *e.b);
+        deliver(e.phase, *e.b, *e.a);
     }
 }
 

@@ -1,16 +1,16 @@
 // engine/physics/bullet/TriggerTracker.h — trigger contacts from one step to the next.
 //
-// After each step the dispatcher's manifolds give the pairs touching now (a trigger on at least
-// one side, a contact point at distance ≤ 0), keyed by stable collider ids. Compared with the
-// pairs of the step before: enter = now − before, stay = now ∩ before, exit = before − now.
-// Events are collected first and dispatched after, since handlers destroy and hide objects.
+// The step's near callback (TriggerDispatcher) lists the pairs touching now, keyed by stable
+// collider ids. Compared with the pairs of the step before: enter = now − before,
+// stay = now ∩ before, exit = before − now. Events are collected first and dispatched after,
+// since handlers destroy and hide objects.
 #pragma once
 
 #include "engine/core/Ref.h"
 #include "engine/physics/bullet/Owner.h"
+#include "engine/physics/bullet/TriggerPairs.h"
 
 #include <functional>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -21,31 +21,40 @@ namespace engine::bullet {
 
 enum class TriggerPhase { Enter, Stay, Exit };
 
+/// Colliders are looked up once, when the event is collected: a collider is freed only at the
+/// end of a frame, never while a step's events are handed out, so a plain pointer stays good
+/// (null stands for one freed before the step).
 struct TriggerEvent {
     TriggerPhase phase;
-    Ref<Collider> a;
-    Ref<Collider> b;
+    Collider* a;
+    Collider* b;
 };
 
 class TriggerTracker {
 public:
     using Resolve = std::function<Collider*(ColliderId)>;
 
-    /// Reads the step's manifolds; appends this step's enters, then stays, then exits.
-    void update(btDispatcher& dispatcher, const Resolve& resolve, std::vector<TriggerEvent>& out);
+    /// From the pairs touching in this step (any order, repeats allowed; sorted in place),
+    /// appends this step's enters, then stays, then exits, each in the order of their keys.
+    void update(std::vector<ContactKey>& touching, const Resolve& resolve, std::vector<TriggerEvent>& out);
     /// Ends every contact of a collider leaving the world for good; appends their exits.
     void forget(ColliderId collider, std::vector<TriggerEvent>& out);
 
 private:
-    using Key = std::pair<ColliderId, ColliderId>;  // smaller id first
     struct Contact {
-        Key key;
-        Ref<Collider> a;
+        ContactKey key;
+        Ref<Collider> a;  // held from the enter on, so a stay costs no lookup
         Ref<Collider> b;
+        bool fresh = false;  // entered in this step
     };
-    void touchingNow(btDispatcher& dispatcher, std::vector<Key>& keys) const;
 
+    void sortKeys(std::vector<ContactKey>& keys);
+
+    // Kept between steps so that a steady street allocates nothing.
     std::vector<Contact> contacts_;  // sorted by key
+    std::vector<Contact> next_;
+    std::vector<TriggerEvent> exits_;
+    std::vector<ContactKey> scratch_;
 };
 
 /// Hands each event to the components of both colliders' objects, skipping hidden or

@@ -4,6 +4,7 @@
 
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/bullet/Entries.h"
+#include "engine/physics/bullet/RayQuery.h"
 #include "engine/physics/bullet/TriggerTracker.h"
 
 #include <unordered_map>
@@ -52,7 +53,7 @@ struct BulletWorld::Impl {
 
     Scene& scene;
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    bullet::TriggerDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     bullet::PairFilter filter;
@@ -66,6 +67,8 @@ struct BulletWorld::Impl {
     std::unordered_map<bullet::ColliderId, bullet::ColliderEntry*> colliderByIdMap;
     std::uint64_t nextId = 1;
     bullet::TriggerTracker triggers;
+    std::vector<bullet::TriggerEvent> stepEvents;  // kept between steps
+    bullet::RayQuery rays;
     bool aabbsStale = false;  // bodies moved by a step since Bullet last fitted their boxes
     bool dirty = true;        // registrations or flags changed since the last sync
 };

@@ -78,7 +78,6 @@ void BulletWorld::Impl::syncBody(BodyEntry& b, bool beforeStep) {
         b.seenVersion = t.version();
         if (!b.applied.kinematic) b.body->activate(true);
         addToWorld(b);
-        world.updateSingleAabb(b.body.get());
     }
     if (!beforeStep) return;
     if (!b.applied.kinematic && (b.pendingForce != Vec3{0} || b.pendingTorque != Vec3{0})) {
@@ -149,7 +148,6 @@ void BulletWorld::Impl::syncLone(ColliderEntry& c) {
         place(*c.object, t, c.shape.offset);
         c.seenVersion = t.version();
         addToWorld(c);
-        world.updateSingleAabb(c.object.get());
     }
     const int flags = c.object->getCollisionFlags();
     const int trigger = btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -207,9 +205,15 @@ void BulletWorld::Impl::followBodies() {
 }
 
 void BulletWorld::Impl::prepareQuery() {
+    if (!dirty && !aabbsStale) return;
     if (dirty) sync(false);
-    if (aabbsStale) world.updateAabbs();
     aabbsStale = false;
+    // The rays' own trees; Bullet's broadphase fits its boxes itself at the start of each step.
+    for (auto& b : bodies)
+        if (b->inWorld) rays.refresh(*b->body, b->owner);
+    for (auto& c : colliders)
+        if (c->inWorld) rays.refresh(*c->object, c->owner);
+    rays.tidy();
 }
 
 } // namespace engine

@@ -31,6 +31,7 @@ std::string summary(const AppOptions& o) {
     if (!o.dataDir.empty()) add("data=" + o.dataDir);
     if (!o.screenshot.empty()) add("shot=" + o.screenshot);
     if (o.quality) add("quality=" + std::to_string(*o.quality));
+    for (const auto& t : o.taps) add("tap=" + t.object + "@" + std::to_string(t.at).substr(0, 4));
     return s;
 }
 
@@ -45,6 +46,8 @@ const std::vector<OptionCase> kOptions = {
     {"gles_check_help", {"--gles", "--check-scenes", "--help"}, true, "check gles help"},
     {"short_help", {"-h"}, true, "help"},
     {"later_wins", {"--scene", "Menu", "--scene", "Calle"}, true, "scene=Calle"},
+    {"taps_in_order", {"--tap", "Interfaz/Jugar@2.5", "--tap", "Historia/Siguiente@4"}, true,
+     "tap=Interfaz/Jugar@2.50 tap=Historia/Siguiente@4.00"},
 
     {"unknown", {"--fullscreen"}, false, "unknown option '--fullscreen'"},
     {"bare_word", {"Calle"}, false, "unknown option 'Calle'"},
@@ -59,6 +62,9 @@ const std::vector<OptionCase> kOptions = {
     {"quality_too_high", {"--quality", "6"}, false, "--quality takes a level from 0 to 5, not '6'"},
     {"quality_negative", {"--quality", "-1"}, false, "--quality takes a level from 0 to 5, not '-1'"},
     {"quality_word", {"--quality", "alta"}, false, "--quality takes a level from 0 to 5, not 'alta'"},
+    {"tap_without_time", {"--tap", "Interfaz/Jugar"}, false, "--tap takes OBJECT/PATH@SECONDS, not 'Interfaz/Jugar'"},
+    {"tap_without_object", {"--tap", "@3"}, false, "--tap takes OBJECT/PATH@SECONDS, not '@3'"},
+    {"tap_bad_time", {"--tap", "Salir@pronto"}, false, "--tap takes OBJECT/PATH@SECONDS, not 'Salir@pronto'"},
     {"quality_missing", {"--headless", "--quality"}, false, "--quality needs a value"},
 };
 

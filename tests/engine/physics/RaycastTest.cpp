@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 
 #include <cmath>
+#include <string>
 
 using namespace physics_test;
 
@@ -115,6 +116,37 @@ TEST_F(Rays, SensingVolumesOnIgnoreRaycastAreSeenThroughOtherTriggersAreHit) {
         EXPECT_EQ(hitName(hit), name);
         EXPECT_NEAR(hit.distance, distance, 1e-4f);
     }
+}
+
+TEST_F(Rays, ALayerChangedAfterAStepIsSeenByTheNextRay) {
+    GameObject& detector = make("Detector", {0, 1, 0}, &target->transform());
+    detector.layer = layers::IgnoreRaycast;
+    sphere(detector, 3, true);
+    // Each change lands after a step has filed the detector by its old layer.
+    for (auto [layer, name] : {std::pair{layers::Default, "Detector"}, std::pair{layers::IgnoreRaycast, "Target"},
+                               std::pair{layers::Default, "Detector"}}) {
+        step();
+        detector.layer = layer;
+        EXPECT_EQ(hitName(raycastFromCentre(camera())), name);
+        step();
+        EXPECT_EQ(hitName(raycastFromCentre(camera())), name);
+    }
+}
+
+TEST_F(Rays, TheClosestOfManyIsHitWhereverItStands) {
+    // A row of walls, made far to near, and sensing volumes between them.
+    for (int i = 6; i >= 1; --i) {
+        GameObject& wall = make("Wall" + std::to_string(i), {0.5f * static_cast<float>(i % 2), 1.5f, 1 + 0.5f * static_cast<float>(i)});
+        box(wall, {0.6f, 0.6f, 0.1f});
+        GameObject& sensing = make("Sensing", {0, 1.5f, 1.25f + 0.5f * static_cast<float>(i)});
+        sensing.layer = layers::IgnoreRaycast;
+        sphere(sensing, 2, true);
+    }
+    step();
+    // Wall1 stands to the side (x 0.2 to 0.8): the ray meets Wall2 at 1.95 m.
+    const RaycastHit hit = raycastFromCentre(camera());
+    EXPECT_EQ(hitName(hit), "Wall2");
+    EXPECT_NEAR(hit.distance, 1.95f, 1e-4f);
 }
 
 TEST_F(Rays, AMissIsAnEmptyRecord) {

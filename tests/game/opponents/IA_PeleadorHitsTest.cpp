@@ -169,14 +169,14 @@ TEST_F(PeleadorHits, DeathDropsTheItemReportsAndGoes) {
     Vec3 ultimo{};
     while (now() < murio + 1.5 - 1e-6) {
         ASSERT_EQ(scene().find("Tubo(Clone)"), nullptr) << now() - murio;
-        ASSERT_FALSE(log.contains("SendMessage Fin"));
+        ASSERT_EQ(informes->reportes, 0);
         ultimo = p->transform().position();
         frame();
     }
     engine::GameObject* tubo = scene().find("Tubo(Clone)");
     ASSERT_NE(tubo, nullptr);
     EXPECT_NEAR(glm::length(tubo->transform().position() - ultimo), 0, 0.01f);
-    EXPECT_TRUE(log.contains("SendMessage Fin has no receiver on '" + nombre + "'"));
+    EXPECT_EQ(informes->reportes, 1) << "its relay reported the death to the level";
     EXPECT_EQ(scene().find(nombre), nullptr);
     EXPECT_EQ(scene().find(marcador), nullptr);  // its marker went with it
     EXPECT_EQ(scene().findWithTag(game::tags::Fighter), nullptr);
@@ -204,30 +204,37 @@ TEST_F(PeleadorHits, SwingAndDeathFinishStartByName) {
     engine::sendByName(p->gameObject(), game::calls::MuerteFinal);
     frame(95);
     EXPECT_NE(scene().find("Tubo(Clone)"), nullptr);
-    EXPECT_TRUE(log.contains("SendMessage Fin has no receiver"));
+    EXPECT_EQ(informes->reportes, 1);
     EXPECT_EQ(scene().findWithTag(game::tags::Fighter), nullptr);
 }
 
-// The drop is drawn from every entry: over a few deaths both the pipe and the bat turn up.
+// The drop is drawn from every entry: over enough deaths the pipe, the bat and each pickup
+// turn up, and every death drops exactly one of them.
 TEST_F(PeleadorHits, DropIsOneOfItsItems) {
-    ASSERT_EQ(p->Items.size(), 2u);
-    int tubos = 0, bates = 0;
-    for (int i = 0; i < 8; ++i) {
-        IA_Peleador& otro = peleador({2.0f * static_cast<float>(i), 0, 6});
+    const std::vector<std::string> clones{"Tubo(Clone)", "Bate(Clone)", "PickupVida(Clone)", "PickupPoder(Clone)",
+                                          "PickupDinero(Clone)"};
+    ASSERT_EQ(p->Items.size(), 6u);
+    std::vector<int> vistos(clones.size(), 0);
+    constexpr int kMuertes = 40;
+    for (int i = 0; i < kMuertes; ++i) {
+        IA_Peleador& otro = peleador({2.0f * static_cast<float>(i % 8), 0, 6});
         frame();
         engine::send(otro.gameObject(), msg::Dano1, 1000);
         frame(95);
-        for (const auto& o : scene().objects()) {
-            tubos += o->name == "Tubo(Clone)";
-            bates += o->name == "Bate(Clone)";
-        }
         for (const auto& o : scene().objects())
-            if (o->name == "Tubo(Clone)" || o->name == "Bate(Clone)") scene().destroy(*o);
+            for (std::size_t k = 0; k < clones.size(); ++k)
+                if (o->name == clones[k] && !o->destroyed()) {
+                    ++vistos[k];
+                    scene().destroy(*o);
+                }
         frame();
     }
-    EXPECT_EQ(tubos + bates, 8);
-    EXPECT_GT(tubos, 0);
-    EXPECT_GT(bates, 0);
+    int total = 0;
+    for (std::size_t k = 0; k < clones.size(); ++k) {
+        EXPECT_GT(vistos[k], 0) << clones[k];
+        total += vistos[k];
+    }
+    EXPECT_EQ(total, kMuertes);
 }
 
 // A scene that gives no drop and no death clip is quietly short of them.

@@ -73,11 +73,15 @@ TEST_F(PeleadorFight, APlayerWhoFightsBackBeatsTheFighter) {
     EXPECT_TRUE(anim(*peleadorReal).isInState(anim::Muetro));
 
     frame(95);  // a little over 1.5 s
-    EXPECT_NE(scene().findWithTag(game::tags::Arma), nullptr);  // a pipe or a bat
-    EXPECT_TRUE(log.contains("SendMessage Fin has no receiver on '" + nombre + "'"));
+    const auto esDrop = [](const std::unique_ptr<engine::GameObject>& o) {
+        for (const char* item : {"Tubo(Clone)", "Bate(Clone)", "PickupVida(Clone)", "PickupPoder(Clone)", "PickupDinero(Clone)"})
+            if (o->name == item) return true;
+        return false;
+    };
+    EXPECT_EQ(std::count_if(scene().objects().begin(), scene().objects().end(), esDrop), 1) << "a weapon or a pickup";
+    EXPECT_EQ(informes->reportes, 1) << "its relay reported the death to the level";
     EXPECT_EQ(scene().find(nombre), nullptr);
-    EXPECT_EQ(ajenas({"Golpe1", "Golpe2", "Golpe3", "Dano2", "SendMessage PreGolpe has no receiver on '" + nombre + "'",
-                      "SendMessage Fin has no receiver on '" + nombre + "'"}),
+    EXPECT_EQ(ajenas({"Golpe1", "Golpe2", "Golpe3", "Dano2", "SendMessage PreGolpe has no receiver on '" + nombre + "'"}),
               std::vector<std::string>{});
 }
 

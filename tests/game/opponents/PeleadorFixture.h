@@ -50,9 +50,18 @@ struct Receptor : engine::Component {
     }
 };
 
+/// Stands in for the level's mission script: counts the reports the fighters' relays send.
+struct Informes : engine::Component {
+    int reportes = 0;
+    void Findelamision() { ++reportes; }
+    static void bind(engine::Binding<Informes>& b) { b.handler<&Informes::Findelamision>(msg::Findelamision); }
+};
+
 struct PeleadorTest : ::testing::Test {
     testing_support::GameWorld world;
     engine::LogCapture log;
+    /// On "AdministradorDelNivel", made before any fighter so every relay finds it.
+    Informes* informes = world.scene().createObject(std::string(game::objects::AdministradorDelNivel)).addComponent<Informes>();
 
     engine::Scene& scene() { return world.scene(); }
 

@@ -4,7 +4,7 @@
 #include "engine/ui/Meter.h"
 #include "game/contract/Names.h"
 #include "game/player/BeatEmUpPlayerV03.h"
-#include "game/player/FollowCameraStandIn.h"
+#include "game/levels/Camara.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +25,8 @@ TEST(PlayerInStreet, TheStreetsHudShowsTheFighterAndTheCameraFollowsIt) {
     engine::Scene& s = w.scene();
     engine::GameObject* camara = s.find(objects::Camara);
     ASSERT_NE(camara, nullptr);
-    auto* follow = camara->getComponent<game::FollowCameraStandIn>();
-    if (!follow) follow = camara->addComponent<game::FollowCameraStandIn>();
+    auto* follow = camara->getComponent<game::Camara>();
+    ASSERT_NE(follow, nullptr);
     engine::GameObject* player = s.findWithTag(game::tags::Player);
     if (!player) player = &w.spawn("templates/Jugador01.json", {0, 0, 2});
     auto* ctl = player->getComponent<game::BeatEmUpPlayerV03>();
@@ -50,6 +50,7 @@ TEST(PlayerInStreet, TheStreetsHudShowsTheFighterAndTheCameraFollowsIt) {
     w.rt.input.setAxis(game::input::Joystick, game::input::Vertical, 0);
     w.runFor(1.5f);
     ASSERT_GT(player->transform().position().z - start.z, 3) << "it walked up the street";
+    EXPECT_EQ(follow->Player.get(), &player->transform()) << "the fighter handed itself to the rig";
     const engine::Vec3 gap = camara->transform().position() - player->transform().position();
-    EXPECT_NEAR(glm::length(gap - follow->offset), 0, 0.05f) << "the camera caught up";
+    EXPECT_NEAR(glm::length(gap), 0, 0.05f) << "the rig caught up with the fighter";
 }

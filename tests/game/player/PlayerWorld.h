@@ -12,7 +12,7 @@
 #include "game/contract/Names.h"
 #include "game/player/Arma.h"
 #include "game/player/BeatEmUpPlayerV03.h"
-#include "game/player/FollowCameraStandIn.h"
+#include "game/levels/Camara.h"
 #include "game/player/TrainingTarget.h"
 #include "support/GameWorld.h"
 
@@ -65,7 +65,7 @@ struct PlayerWorld : testing_support::GameWorld {
         salud = s.createObject(std::string(game::objects::MedidorDeSalud)).addComponent<engine::Meter>();
         especial = s.createObject(std::string(game::objects::MedidorDeGolpeEspecial)).addComponent<engine::Meter>();
         vidas = s.createObject(std::string(game::objects::ContadorDeVidas)).addComponent<engine::Label>();
-        s.createObject(std::string(game::objects::Camara)).addComponent<game::FollowCameraStandIn>();
+        s.createObject(std::string(game::objects::Camara)).addComponent<game::Camara>();
         usuario = s.createObject(std::string(game::objects::Usuario)).addComponent<UsuarioProbe>();
         player = &spawn(kTemplate);
         ctl = player->getComponent<game::BeatEmUpPlayerV03>();

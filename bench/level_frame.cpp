@@ -1,0 +1,122 @@
+// The level scenes as the game runs them, headless (logic and physics, no drawing, one core):
+//
+// LevelLoad/N       loading Nivel0N into a fresh runtime, through the start phase of its first
+//                   frame (the data manager's set-up, the fighter's spawn, every creation step).
+// Level2Busiest     one frame of level 2 at its busiest: the wave of report 10 and the boss of
+//                   report 14 both standing around spawn point 1 with the player among them.
+//                   Reported per frame; the counter max_ms is the slowest frame seen.
+// Each benchmark also reports peak_MB: the process's peak resident memory so far.
+#include "engine/core/DataFolder.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Send.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/SceneLoader.h"
+#include "game/GameModule.h"
+#include "game/contract/Names.h"
+#include "game/levels/Nivel02.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+void preparar() {
+    static const bool listo = [] {
+        engine::Assets::instance().setRoot(CALLEJON_SOURCE_ASSETS);
+        game::registerAll();
+        const auto folder = std::filesystem::temp_directory_path() / "callejon-bench-levels";
+        std::filesystem::create_directories(folder);
+        engine::setDataFolder(folder);
+        return true;
+    }();
+    (void)listo;
+}
+
+engine::RuntimeHooks hooks() {
+    engine::RuntimeHooks h;
+    h.makePhysics = engine::makePhysics;
+    h.populateScene = engine::populateSceneByName;
+    return h;
+}
+
+double picoMB() {
+    std::ifstream status("/proc/self/status");
+    std::string clave;
+    while (status >> clave) {
+        if (clave == "VmHWM:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+void LevelLoad(benchmark::State& state) {
+    preparar();
+    const std::string nombre = "Nivel0" + std::to_string(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto rt = std::make_unique<engine::Runtime>(hooks());
+        state.ResumeTiming();
+        if (!rt->loadSceneNow(nombre)) state.SkipWithError(("cannot load " + nombre).c_str());
+        rt->frame(1.0f / 60);
+        state.PauseTiming();
+        rt.reset();
+        state.ResumeTiming();
+    }
+    state.counters["peak_MB"] = picoMB();
+}
+BENCHMARK(LevelLoad)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
+
+struct Nivel2Lleno {
+    engine::Runtime rt{hooks()};
+
+    Nivel2Lleno() {
+        if (!rt.loadSceneNow("Nivel02")) throw std::runtime_error("cannot load Nivel02");
+        rt.frame(1.0f / 60);
+        engine::GameObject* admin = rt.scene().find(game::objects::AdministradorDelNivel);
+        auto* nivel = admin->getComponent<game::Nivel02>();
+        nivel->mision = 9;
+        engine::send(*admin, game::msg::Findelamision);  // report 10: the wave at point 1
+        nivel->mision = 13;
+        engine::send(*admin, game::msg::Findelamision);  // report 14: the boss at point 1
+        engine::GameObject* player = rt.scene().findWithTag(game::tags::Player);
+        player->transform().setPosition(nivel->SpanwPoints[1]->position() + engine::Vec3{0, 0, -1.5f});
+        for (int i = 0; i < 30; ++i) rt.frame(1.0f / 60);  // everyone has started and closed in
+    }
+};
+
+void Level2Busiest(benchmark::State& state) {
+    preparar();
+    auto nivel = std::make_unique<Nivel2Lleno>();
+    int frames = 0;
+    double maximo = 0;
+    for (auto _ : state) {
+        const auto antes = std::chrono::steady_clock::now();
+        nivel->rt.frame(1.0f / 60);
+        const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - antes;
+        if (ms.count() > maximo) maximo = ms.count();
+        if (++frames == 600) {  // ten seconds of fight, then a fresh crowd
+            state.PauseTiming();
+            nivel = std::make_unique<Nivel2Lleno>();
+            frames = 0;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["max_ms"] = maximo;
+    state.counters["fighters"] = static_cast<double>(nivel->rt.scene().findAllWithTag(game::tags::Fighter).size());
+    state.counters["peak_MB"] = picoMB();
+}
+BENCHMARK(Level2Busiest)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

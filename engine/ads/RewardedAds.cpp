@@ -1,0 +1,58 @@
+#include "engine/ads/RewardedAds.h"
+
+#include "engine/ads/LocalAdvert.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Assets.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace engine {
+namespace {
+std::unique_ptr<RewardedAds> installed;
+} // namespace
+
+std::string_view toString(AdOutcome outcome) {
+    switch (outcome) {
+    case AdOutcome::Watched: return "watched";
+    case AdOutcome::Skipped: return "skipped";
+    case AdOutcome::Unavailable: return "unavailable";
+    }
+    return "?";
+}
+
+AdSettings readAdSettings(const std::string& settingsFile) {
+    AdSettings s;
+    std::ifstream in(settingsFile);
+    if (!in) {
+        debugLog("adverts: no settings file " + settingsFile + "; every advert is unavailable");
+        return s;
+    }
+    try {
+        const auto all = nlohmann::json::parse(in, nullptr, true, true);
+        if (!all.contains("ads") || !all["ads"].is_object()) {
+            debugLog("adverts: " + settingsFile + " has no \"ads\" record; every advert is unavailable");
+            return s;
+        }
+        const auto& ads = all["ads"];
+        s.gameId = ads.value("gameId", std::string());
+        s.placementId = ads.value("placementId", std::string());
+        s.standInSeconds = ads.value("standInSeconds", s.standInSeconds);
+        s.standInAvailable = ads.value("standInAvailable", s.standInAvailable);
+    } catch (const nlohmann::json::exception& e) {
+        debugLog("adverts: " + settingsFile + " cannot be read (" + e.what() + "); every advert is unavailable");
+        return AdSettings{};
+    }
+    return s;
+}
+
+RewardedAds& RewardedAds::current() {
+    if (!installed)
+        installed = std::make_unique<LocalAdvert>(readAdSettings(Assets::instance().resolve("settings.json").string()));
+    return *installed;
+}
+
+void RewardedAds::install(std::unique_ptr<RewardedAds> service) { installed = std::move(service); }
+
+} // namespace engine

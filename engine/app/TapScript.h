@@ -1,0 +1,30 @@
+// engine/app/TapScript.h — plays the `--tap` presses of the command line: at its moment each
+// one presses and releases the widget at the object's place on the canvas, as a finger would,
+// so a run in a window or headless can go through menus on its own (screenshots, smoke runs).
+#pragma once
+
+#include "engine/app/AppOptions.h"
+#include "engine/ui/PointerRouter.h"
+
+#include <vector>
+
+namespace engine {
+
+class Runtime;
+class Scene;
+
+class TapScript {
+public:
+    explicit TapScript(std::vector<ScriptedTap> taps) : taps_(std::move(taps)) {}
+
+    /// Plays every press whose moment has come by `seconds` since the start.
+    void play(Runtime& rt, double seconds);
+
+private:
+    static constexpr int kFinger = 1000;  // away from real fingers and the mouse
+    std::vector<ScriptedTap> taps_;
+    std::size_t next_ = 0;
+    PointerRouter router_;
+};
+
+} // namespace engine

@@ -1,0 +1,21 @@
+// game/levels/Nivel02.h — the mission script of level 2, on "AdministradorDelNivel".
+#pragma once
+
+#include "game/levels/CadenaDeMisiones.h"
+
+namespace game {
+
+class Nivel02 : public CadenaDeMisiones {
+public:
+    std::vector<engine::Ref<engine::Transform>> Puertas;  ///< breakable doors (ObjetoDestruible)
+    engine::Ref<engine::Transform> entrada;                ///< the level's exit (an "Abrir" handler)
+
+    static void bind(engine::Binding<Nivel02>& b);
+
+private:
+    void Inicio() override;
+    void Paso(std::int32_t numero) override;
+    void puerta(std::size_t i);
+};
+
+} // namespace game

@@ -1,0 +1,7 @@
+#include "game/menus/Boton.h"
+
+namespace game {
+
+void Boton::bind(engine::Binding<Boton>& b) { b.field("pulsado", &Boton::pulsado); }
+
+} // namespace game

@@ -1,0 +1,64 @@
+#include "game/progress/DataAdministrador.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Send.h"
+#include "game/contract/Names.h"
+#include "game/progress/SavedFile.h"
+#include "game/progress/SavedFileNames.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+namespace game {
+
+void DataAdministrador::bind(engine::Binding<DataAdministrador>& b) {
+    b.field("DGame", &DataAdministrador::DGame)
+     .field("CargarAlInicio", &DataAdministrador::CargarAlInicio)
+     .field("DineroUI", &DataAdministrador::DineroUI)
+     .handler<&DataAdministrador::Load>(msg::Load)
+     .handler<&DataAdministrador::Save>(msg::Save)
+     .handler<&DataAdministrador::ActualizarDinero>(msg::ActualizarDinero)
+     .handler<&DataAdministrador::AdsMoney>(msg::AdsMoney);
+}
+
+namespace {
+constexpr std::int32_t kVidasDelMenu = 3;
+constexpr std::int32_t kPremioAnuncio = 100;
+} // namespace
+
+std::int32_t sumaSaturada(std::int32_t a, std::int64_t b) {
+    const std::int64_t s = std::int64_t{a} + b;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(s, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+void DataAdministrador::start() {
+    if (!CargarAlInicio) return;
+    Load();
+    runtime().setQuality(DGame.NivelGrafico);
+    engine::send(gameObject(), msg::SetStartMenu, DGame.PSeleccionado);
+    ActualizarDinero();
+    Save();
+}
+
+void DataAdministrador::Load() {
+    if (auto saved = fetch<DataGame>(saveGameFile())) DGame = *saved;
+}
+
+void DataAdministrador::Save() {
+    DataGame copia = DGame;
+    copia.Vidas = kVidasDelMenu;
+    store(copia, saveGameFile());
+}
+
+void DataAdministrador::ActualizarDinero() {
+    if (engine::Label* label = DineroUI.get()) label->text = std::to_string(DGame.Dinero);
+}
+
+void DataAdministrador::AdsMoney() {
+    DGame.Dinero = sumaSaturada(DGame.Dinero, kPremioAnuncio);
+    Save();
+}
+
+} // namespace game

@@ -1,0 +1,75 @@
+#include "game/progress/ID_Personaje.h"
+
+#include "game/contract/Names.h"
+#include "game/progress/SavedFile.h"
+#include "game/progress/SavedFileNames.h"
+
+#include <string>
+
+namespace game {
+
+void ID_Personaje::bind(engine::Binding<ID_Personaje>& b) {
+    b.field("PeronajeID", &ID_Personaje::PeronajeID)
+     .field("CostoPersonaje", &ID_Personaje::CostoPersonaje)
+     .field("PersonajeFueComprado", &ID_Personaje::PersonajeFueComprado)
+     .field("ComprarBoton", &ID_Personaje::ComprarBoton)
+     .field("ComprarTexto", &ID_Personaje::ComprarTexto)
+     .field("SeleccionarBoton", &ID_Personaje::SeleccionarBoton)
+     .field("DataG", &ID_Personaje::DataG)
+     .field("CargarAlInicio", &ID_Personaje::CargarAlInicio)
+     .handler<&ID_Personaje::Load>(msg::Load)
+     .handler<&ID_Personaje::Save>(msg::Save)
+     .handler<&ID_Personaje::VerificarCompra>(msg::VerificarCompra)
+     .handler<&ID_Personaje::Seleccionar>(msg::Seleccionar)
+     .handler<&ID_Personaje::Comprar>(msg::Comprar);
+}
+
+void ID_Personaje::start() {
+    if (CargarAlInicio) Load();
+    VerificarCompra();
+    if (engine::Label* texto = ComprarTexto.get())
+        texto->text = "Comprar por " + std::to_string(CostoPersonaje) + "$";
+}
+
+void ID_Personaje::Load() {
+    const auto file = purchaseFile(gameObject().name);
+    if (!file) return;
+    if (auto compra = fetch<Compra>(*file, FetchPrint::WordOnly)) {
+        PeronajeID = compra->PersonajeID;
+        PersonajeFueComprado = compra->Comprado;
+    }
+}
+
+void ID_Personaje::Save() {
+    const auto file = purchaseFile(gameObject().name);
+    if (!file) return;
+    store(Compra{PeronajeID, PersonajeFueComprado}, *file);
+}
+
+void ID_Personaje::VerificarCompra() {
+    if (engine::GameObject* comprar = ComprarBoton.get()) comprar->setActive(!PersonajeFueComprado);
+    if (engine::GameObject* seleccionar = SeleccionarBoton.get()) seleccionar->setActive(PersonajeFueComprado);
+}
+
+void ID_Personaje::Seleccionar() {
+    DataAdministrador* data = DataG.get();
+    if (!data) return;
+    data->DGame.PSeleccionado = PeronajeID;
+    data->Save();
+}
+
+// The hidden buy button is what keeps an owned fighter from being bought twice.
+void ID_Personaje::Comprar() {
+    DataAdministrador* data = DataG.get();
+    if (!data) return;
+    const std::int32_t dinero = data->DGame.Dinero;
+    if (dinero == 0 || dinero < CostoPersonaje) return;
+    data->DGame.Dinero = sumaSaturada(dinero, -std::int64_t{CostoPersonaje});
+    PersonajeFueComprado = true;
+    VerificarCompra();
+    Save();
+    data->Save();
+    data->ActualizarDinero();
+}
+
+} // namespace game

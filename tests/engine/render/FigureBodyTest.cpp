@@ -1,0 +1,55 @@
+// A figure's boxes: the coat tails and the jacket's slashes come on top of the body, fit in
+// the part budget, and go down with the body when it lies.
+#include "engine/render/FigureBody.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+struct Looks {
+    const char* name;
+    bool coat, scars, cap;
+    int extra;  // parts beyond the plain body
+};
+
+class FigureLooks : public ::testing::TestWithParam<Looks> {};
+
+TEST_P(FigureLooks, AddTheirPartsWithinTheBudget) {
+    BodyLooks plain;
+    plain.jacket = true;
+    FigureBody base;
+    base.build(plain, FigurePose{});
+
+    BodyLooks look = plain;
+    look.coat = GetParam().coat;
+    look.scars = GetParam().scars;
+    look.cap = GetParam().cap;
+    FigureBody body;
+    body.build(look, FigurePose{});
+    EXPECT_EQ(body.count, base.count + GetParam().extra);
+    EXPECT_LT(body.count, FigureBody::kMaxParts);  // nothing was dropped for want of room
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, FigureLooks, ::testing::Values(
+    Looks{"plain", false, false, false, 0},
+    Looks{"coat", true, false, false, 3},
+    Looks{"scars", false, true, false, 5},
+    Looks{"everything", true, true, true, 9}),  // a cap is two boxes where hair is one
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FigureCoat, LiesDownWithTheBody) {
+    BodyLooks look;
+    look.coat = true;
+    FigurePose down;
+    down.rootPitch = -90;
+    FigureBody standing, lying;
+    standing.build(look, FigurePose{});
+    lying.build(look, down);
+    for (int i = 0; i < lying.count; ++i)
+        EXPECT_LT(lying.parts[i].placement[3].y, 0.5f) << "part " << i << " still stands";
+    EXPECT_GT(standing.parts[standing.count - 1].placement[3].y, 0.5f);
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+// A whole fight: the real player's fighter against a real boss in a small street, headless,
+// until one of them is down.
+#include "BossFixture.h"
+
+#include "game/player/BeatEmUpPlayerV03.h"
+
+#include <algorithm>
+
+namespace boss_test {
+namespace {
+
+struct Pelea {
+    const char* name;
+    const char* plantilla;
+};
+
+class BossFight : public BossTest, public ::testing::WithParamInterface<Pelea> {
+protected:
+    void SetUp() override {
+        suelo();
+        jugadorReal = world.spawn("templates/Jugador01.json", {0, 0, 0}).getComponent<game::BeatEmUpPlayerV03>();
+        jefeReal = &jefe({0, 0, 6}, 180, GetParam().plantilla);
+        nombre = jefeReal->gameObject().name;
+        frame();      // creation: the player notes that this small street has no HUD and no camera
+        log.clear();  // the fight's own lines start here
+    }
+
+    /// Steers the stick toward the boss until within arm's length and presses attack every
+    /// `cadencia` frames (0: never), the special whenever there is charge for it.
+    void pelear(int cadencia, double hasta) {
+        int n = 0;
+        while (now() < hasta && jugadorReal->Jugador.Vida > 0 && !jefeReal->murio) {
+            engine::Input& in = world.rt.input;
+            const Vec3 d = jefeReal->transform().position() - jugadorReal->transform().position();
+            const float lejos = std::hypot(d.x, d.z);
+            const bool acercarse = cadencia && lejos > 1.3f;
+            in.setAxis(game::input::Joystick, game::input::Horizontal, acercarse ? d.x / lejos : 0);
+            in.setAxis(game::input::Joystick, game::input::Vertical, acercarse ? d.z / lejos : 0);
+            if (cadencia && ++n % cadencia == 0) {
+                if (jugadorReal->datoGolpeEspecial.CargaDePoder >= 25 && n % (cadencia * 7) == 0) in.pressButton(game::input::Special);
+                else in.pressButton(game::input::Attack);
+            }
+            frame();
+        }
+        world.rt.input.releaseAll();
+    }
+
+    /// The log lines that are none of `esperadas`: a fight leaves no stray complaint.
+    std::vector<std::string> ajenas(const std::vector<std::string>& esperadas) const {
+        std::vector<std::string> out;
+        for (const std::string& l : log.lines())
+            if (std::find(esperadas.begin(), esperadas.end(), l) == esperadas.end()) out.push_back(l);
+        return out;
+    }
+
+    game::BeatEmUpPlayerV03* jugadorReal = nullptr;
+    IA_Gefe01* jefeReal = nullptr;
+    std::string nombre;
+};
+
+// Left alone, the player is beaten: the boss walks in, fixes on it and throws its combos.
+TEST_P(BossFight, AnIdlePlayerIsBeatenDown) {
+    pelear(0, 120);
+    EXPECT_LE(jugadorReal->Jugador.Vida, 0);
+    EXPECT_FALSE(jefeReal->murio);
+    EXPECT_GE(log.count("fijado"), 2);  // at one second and on arrival
+    EXPECT_EQ(ajenas({"fijado"}), std::vector<std::string>{});
+    frame();
+    EXPECT_FALSE(jugadorReal->vivo());
+}
+
+// Fighting back, the player wins: the boss falls, drops its item, reports and is removed.
+TEST_P(BossFight, APlayerWhoFightsBackBeatsTheBoss) {
+    pelear(18, 120);  // a full combo every three presses, the special now and then
+    ASSERT_TRUE(jefeReal->murio) << "player health " << jugadorReal->Jugador.Vida << ", boss health "
+                                 << jefeReal->EstadoIA.Vida;
+    EXPECT_GT(jugadorReal->Jugador.Vida, 0);
+    EXPECT_TRUE(log.contains("fijado"));
+    EXPECT_TRUE(log.contains("Golpe1"));  // the player's swings name themselves
+    EXPECT_TRUE(log.contains("Golpe3"));
+    frame();
+    EXPECT_TRUE(anim(*jefeReal).isInState(anim::Muerto));
+    const std::string fin = "SendMessage Fin has no receiver on '" + nombre + "'";
+    EXPECT_FALSE(log.contains(fin));
+
+    frame(95);  // a little over 1.5 s
+    EXPECT_NE(scene().findWithTag(game::tags::Arma), nullptr);  // its pipe or bat
+    EXPECT_FALSE(log.contains(fin));  // the template's mission relay takes its "Fin"
+    EXPECT_EQ(scene().find(nombre), nullptr);
+    EXPECT_GT(log.count("Estoy muerto"), 80);  // every frame until it is gone
+    EXPECT_EQ(ajenas({"fijado", "Golpe1", "Golpe2", "Golpe3", "Estoy muerto", fin}), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, BossFight, ::testing::Values(
+    Pelea{"Gefe01", "templates/Gefe01.json"},
+    Pelea{"Gefe02", "templates/Gefe02.json"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace boss_test
