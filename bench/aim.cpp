@@ -1,12 +1,13 @@
-// Which blows land: the real player templates swing at a real street fighter standing at the
+// Which blows land: the real player templates swing at a real street fighter or boss standing at the
 // swing's reach (centre to centre, on the ground) at angles from -30 to +30 degrees off the
 // fighter's facing, turned towards the fighter. Each case is a fresh street: a floor, the
-// fighter at the origin facing +z, one enemy standing still (speed 0, so the aim is measured,
-// not the chase), one press, then 0.6 s of 1/60 s frames. A blow lands when the enemy's health
+// fighter at the origin facing +z, one enemy standing still (speed 0, and a boss that never
+// dodges, so the aim is measured, not the chase), one press, then 0.6 s of 1/60 s frames. A blow lands when the enemy's health
 // went down. The swing steps forward and the eyes ray is the one of the hit step, as in play.
 //
 // Besides the timings (the cost of one whole swing), the program prints a table: per fighter
-// and swing, for each angle, how many of the five street fighters the blow reached.
+// and swing, for each angle, how many of the seven enemies (five street fighters, two bosses)
+// the blow reached.
 #include "engine/anim/Animator.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Template.h"
 #include "game/GameModule.h"
+#include "game/boss/IA_Gefe01.h"
 #include "game/contract/Names.h"
 #include "game/opponents/IA_Peleador.h"
 #include "game/player/BeatEmUpPlayerV03.h"
@@ -23,6 +25,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,7 +36,8 @@ namespace {
 enum class Golpe { Puno, Tercero, Arma, Especial };
 constexpr const char* kGolpeNombre[] = {"Golpe1", "Golpe3", "GolpeArma1", "GolpeEspecial"};
 constexpr int kAngulos[] = {-30, -25, -20, -15, -10, -5, 0, 5, 10, 15, 20, 25, 30};
-constexpr int kPeleadores = 5;
+const char* const kEnemigos[] = {"Peleador01", "Peleador02", "Peleador03", "Peleador04", "Peleador05", "Gefe01", "Gefe02"};
+constexpr int kPeleadores = static_cast<int>(std::size(kEnemigos));
 
 std::shared_ptr<const engine::Template> plantilla(const std::string& path) {
     std::string error;
@@ -57,7 +61,19 @@ float alcance(const game::BeatEmUpPlayerV03& c, Golpe g) {
 }
 
 /// One swing in a fresh street; true when it reached the enemy.
-bool golpea(int jugador, int peleador, Golpe g, int angulo) {
+/// The enemy's health, and the enemy told to stand and take it.
+float* quieto(engine::GameObject& e) {
+    if (auto* ia = e.getComponent<game::IA_Peleador>()) {
+        ia->Speed = 0;
+        return &ia->Vida;
+    }
+    auto* jefe = e.getComponent<game::IA_Gefe01>();
+    jefe->movilidad.VelocidadMovimiento = 0;
+    jefe->evadir = -1;  // a dodge is the boss's rule, not a miss of the aim
+    return &jefe->EstadoIA.Vida;
+}
+
+bool golpea(int jugador, const char* enemigo, Golpe g, int angulo) {
     engine::Runtime rt(hooks());
     engine::Scene& s = rt.scene();
     engine::GameObject& suelo = s.createObject("Suelo");
@@ -68,12 +84,11 @@ bool golpea(int jugador, int peleador, Golpe g, int angulo) {
     auto* ctl = p.getComponent<game::BeatEmUpPlayerV03>();
     const float d = alcance(*ctl, g);
     const float a = glm::radians(static_cast<float>(angulo));
-    engine::GameObject& e = engine::instantiate(s, *plantilla("templates/Peleador0" + std::to_string(peleador) + ".json"),
+    engine::GameObject& e = engine::instantiate(s, *plantilla(std::string("templates/") + enemigo + ".json"),
                                                 {d * std::sin(a), 0, d * std::cos(a)},
                                                 engine::eulerDegrees(0, 180.0f + static_cast<float>(angulo), 0));
-    auto* ia = e.getComponent<game::IA_Peleador>();
-    ia->Speed = 0;
     rt.run(6, 1.0f / 60);
+    float* vida = quieto(e);
     if (g == Golpe::Tercero) {
         ctl->datosCombos.Combo = 2;
         ctl->datosCombos.tiempoCombo = 1;
@@ -83,10 +98,10 @@ bool golpea(int jugador, int peleador, Golpe g, int angulo) {
         ctl->datosCombosArmas.DanoN = 12;
         ctl->datosCombosArmas.DanoF = 20;
     }
-    const float antes = ia->Vida;
+    const float antes = *vida;
     rt.input.pressButton(g == Golpe::Especial ? game::input::Special : game::input::Attack);
     rt.run(36, 1.0f / 60);
-    return ia->Vida < antes;
+    return *vida < antes;
 }
 
 /// fighter, swing -> angle -> enemies reached
@@ -100,10 +115,10 @@ void Aim(benchmark::State& state, int jugador, Golpe g) {
     int alcanzados = 0;
     for (auto _ : state) {
         alcanzados = 0;
-        for (int e = 1; e <= kPeleadores; ++e) alcanzados += golpea(jugador, e, g, angulo) ? 1 : 0;
+        for (const char* e : kEnemigos) alcanzados += golpea(jugador, e, g, angulo) ? 1 : 0;
     }
     tabla()[{jugador, static_cast<int>(g)}][angulo] = alcanzados;
-    state.counters["landed_of_5"] = alcanzados;
+    state.counters["landed"] = alcanzados;
 }
 
 void registrar() {

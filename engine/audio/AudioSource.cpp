@@ -1,8 +1,6 @@
 #include "engine/audio/AudioSource.h"
 
 #include <algorithm>
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 
 namespace engine {
 namespace {
@@ -22,10 +20,7 @@ void AudioOutput::setMuted(bool muted) {
 bool AudioOutput::muted() { return muteCount > 0; }
 
 void AudioSource::bind(Binding<AudioSource>& b) {
-    b.field("clip", &AudioSource::clip)
-     .field("volume", &AudioSource::volume)
-     .field("playOnStart", &AudioSource::playOnStart)
-     .field("playOnDestroy", &AudioSource::playOnDestroy);
+    b.field("clip", &AudioSource::clip).field("volume", &AudioSource::volume).field("playOnStart", &AudioSource::playOnStart);
 }
 
 void AudioSource::start() {
@@ -43,22 +38,6 @@ void AudioSource::stop() {
     if (AudioOutput* o = AudioOutput::current()) o->stop(*this);
 }
 
-namespace {
-AudioSource& farewellVoice() {
-    static AudioSource* voice = new AudioSource;  // lives as long as the program: sounds outlive objects
-    return *voice;
-}
-} // namespace
-
-const AudioSource& AudioSource::farewell() { return farewellVoice(); }
-
-void AudioSource::onDestroy() {
-    stop();
-    if (!playOnDestroy || !clip || gameObject().scene().ending()) return;
-    AudioSource& voice = farewellVoice();
-    voice.clip = clip;
-    voice.volume = volume;
-    voice.play();
-}
+void AudioSource::onDestroy() { stop(); }
 
 } // namespace engine

@@ -30,12 +30,6 @@ public:
     AudioClipRef clip;
     float volume = 1;  ///< 0 to 1
     bool playOnStart = false;
-    /// Plays the clip when its object is destroyed in play (a weapon breaking, a coin taken),
-    /// on a voice that outlives it; never when the whole scene ends.
-    bool playOnDestroy = false;
-
-    /// The voice last sounds play on; its play count is what tests see.
-    static const AudioSource& farewell();
 
     /// Starts the clip from its beginning; a clip still playing is cut.
     void play();

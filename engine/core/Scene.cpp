@@ -17,7 +17,6 @@ Scene::Scene(Runtime& runtime, std::string name) : runtime_(&runtime), name_(std
 
 Scene::~Scene() {
     // Sequences and calls end first, then the physics world, then the objects.
-    ending_ = true;
     scheduler_.clear();
     physics_.reset();
     for (auto& o : objects_)

@@ -38,9 +38,6 @@ public:
     /// so a file can be checked by building it without running any game logic.
     void makeInert() { inert_ = true; }
     bool inert() const { return inert_; }
-    /// True while the scene itself is ending (loading another, quitting): its objects' ends
-    /// are then not events of play.
-    bool ending() const { return ending_; }
 
     GameObject& createObject(std::string name, Transform* parent = nullptr);
 
@@ -81,7 +78,6 @@ private:
     Runtime* runtime_;
     std::string name_;
     bool inert_ = false;
-    bool ending_ = false;
     std::uint64_t nextCreation_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Ref<Component>> pendingStart_;

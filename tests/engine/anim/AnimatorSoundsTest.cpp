@@ -125,8 +125,9 @@ TEST(AnimatorSounds, TheShippedControllersSoundEveryBlowFlinchAndPickUp) {
         std::string error;
         auto c = AnimatorController::load(entry.path(), error);
         ASSERT_TRUE(c) << error;
-        for (const auto& s : c->states)
-            if (!s.enterSound.empty())
-                EXPECT_TRUE(std::filesystem::is_regular_file(assets / s.enterSound)) << entry.path() << " " << s.name;
+        for (const auto& s : c->states) {
+            if (s.enterSound.empty()) continue;
+            EXPECT_TRUE(std::filesystem::is_regular_file(assets / s.enterSound)) << entry.path() << " " << s.name;
+        }
     }
 }

@@ -237,6 +237,8 @@ TEST(ButtonSound, EveryPressIsHeardOnceAlsoWhilePaused) {
         ui.release({650, 370});
         const Button& b = ui.widget<Button>("Boton");
         EXPECT_EQ(b.voice().playCount(), r.plays) << r.extra;
-        if (r.plays) EXPECT_FALSE(b.pressSound->bytes.empty()) << "the shipped click";
+        if (r.plays) {
+            EXPECT_FALSE(b.pressSound->bytes.empty()) << "the shipped click";
+        }
     }
 }
