@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Figure.h"
 
 #include <cmath>
 
@@ -11,7 +12,12 @@ void GroundRing::bind(Binding<GroundRing>& b) {
     b.field("radius", &GroundRing::radius).field("color", &GroundRing::color).field("offset", &GroundRing::offset);
 }
 
-bool GroundRing::shown() const { return transform().parent() == nullptr; }
+// Held means somewhere under a figure (its hand); a level's plain group of weapons is no hand.
+bool GroundRing::shown() const {
+    for (const Transform* t = transform().parent(); t; t = t->parent())
+        if (t->gameObject().getComponent<Figure>()) return false;
+    return true;
+}
 
 float GroundRing::pulse() const {
     const double t = runtime().time.time;

@@ -1,6 +1,6 @@
 // engine/render/GroundRing.h — a soft glowing ring on the ground under an object lying loose in
 // the street (a weapon to take), pulsing slowly so it catches the eye even at quality 0. It
-// shows only while the object has no parent: a weapon in a hand carries no ring.
+// shows only while the object is not under a figure: a weapon in a hand carries no ring.
 #pragma once
 
 #include "engine/core/Binding.h"

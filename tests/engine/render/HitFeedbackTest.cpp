@@ -217,7 +217,8 @@ TEST_F(Street, ABarOnAnObjectWithoutTheFieldSaysSoOnce) {
 }
 
 TEST_F(Street, AWeaponLyingLooseCarriesARingAndInAHandNone) {
-    GameObject& arma = rt.scene().createObject("Tubo");
+    GameObject& armas = rt.scene().createObject("Armas");  // the level's group of weapons
+    GameObject& arma = rt.scene().createObject("Tubo", &armas.transform());
     arma.transform().setPosition({1, 0, 3});
     arma.addComponent<GroundRing>()->color = {1, 0.8f, 0.3f, 1};
     frames(1);
@@ -225,7 +226,10 @@ TEST_F(Street, AWeaponLyingLooseCarriesARingAndInAHandNone) {
     const auto& boxes = list.visible[static_cast<int>(Shape::Box)];
     ASSERT_GE(boxes.size(), 8u);
     EXPECT_TRUE(std::all_of(boxes.begin(), boxes.end(), [](const Instance& i) { return i.extra.x == 1; })) << "it glows";
-    GameObject& mano = rt.scene().createObject("HandArma");
+    GameObject& jugador = rt.scene().createObject("Jugador");
+    jugador.addComponent<Figure>();
+    GameObject& mano = rt.scene().createObject("HandArma", &jugador.transform());
+    mano.transform().setPosition({9, 0, -20});  // out of view: only the ring could show
     arma.transform().setParent(&mano.transform());
     gather();
     EXPECT_TRUE(list.visible[static_cast<int>(Shape::Box)].empty());
