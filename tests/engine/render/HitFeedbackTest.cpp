@@ -234,3 +234,22 @@ TEST_F(Street, AWeaponLyingLooseCarriesARingAndInAHandNone) {
     gather();
     EXPECT_TRUE(list.visible[static_cast<int>(Shape::Box)].empty());
 }
+
+TEST_F(Street, AHeldWeaponPointsAlongTheSwingNotUp) {
+    GameObject& o = rt.scene().createObject("Jugador");
+    GameObject& hand = rt.scene().createObject("HandArma", &o.transform());
+    auto* f = o.addComponent<Figure>();
+    f->hand = &hand.transform();
+    // Where each blow meets its target (held without an animator, a state runs a cycle a
+    // second): the weapon lies out in front, not up behind the head.
+    struct Row { const char* state; float at; };
+    for (const Row r : {Row{"Idle", 0.3f}, Row{"GolpeArma1", 0.6f}, Row{"GolpeArma2", 0.6f}, Row{"GolpeArma3", 0.6f}}) {
+        f->state = r.state;
+        rt.run(static_cast<int>(std::lround(r.at * 60)), kFrame);
+        const Vec3 along = hand.transform().forward();  // what the hand holds lies along its +z
+        SCOPED_TRACE(std::string(r.state) + " at " + std::to_string(r.at));
+        EXPECT_LT(along.y, 0.5f) << along.x << " " << along.y << " " << along.z;
+        f->state = "Caminar";
+        rt.run(1, kFrame);
+    }
+}
