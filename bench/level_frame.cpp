@@ -4,7 +4,8 @@
 //                   frame (the data manager's set-up, the fighter's spawn, every creation step).
 // Level2Busiest     one frame of level 2 at its busiest: the wave of report 10 and the boss of
 //                   report 14 both standing around spawn point 1 with the player among them.
-//                   Reported per frame; the counter max_ms is the slowest frame seen.
+//                   The fighter is healed every second of play so the fight goes on. Reported
+//                   per frame; the counter max_ms is the slowest frame seen (wall clock).
 // Each benchmark also reports peak_MB: the process's peak resident memory so far.
 #include "engine/core/DataFolder.h"
 #include "engine/core/Runtime.h"
@@ -78,6 +79,7 @@ BENCHMARK(LevelLoad)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
 struct Nivel2Lleno {
     engine::Runtime rt{hooks()};
+    int frames = 0;
 
     Nivel2Lleno() {
         if (!rt.loadSceneNow("Nivel02")) throw std::runtime_error("cannot load Nivel02");
@@ -90,7 +92,13 @@ struct Nivel2Lleno {
         engine::send(*admin, game::msg::Findelamision);  // report 14: the boss at point 1
         engine::GameObject* player = rt.scene().findWithTag(game::tags::Player);
         player->transform().setPosition(nivel->SpanwPoints[1]->position() + engine::Vec3{0, 0, -1.5f});
-        for (int i = 0; i < 30; ++i) rt.frame(1.0f / 60);  // everyone has started and closed in
+        for (int i = 0; i < 30; ++i) frame();  // everyone has started and closed in
+    }
+    void frame() {
+        if (++frames % 60 == 0)
+            if (engine::GameObject* player = rt.scene().findWithTag(game::tags::Player))
+                engine::send(*player, game::msg::RecargarVida, 100);
+        rt.frame(1.0f / 60);
     }
 };
 
@@ -101,7 +109,7 @@ void Level2Busiest(benchmark::State& state) {
     double maximo = 0;
     for (auto _ : state) {
         const auto antes = std::chrono::steady_clock::now();
-        nivel->rt.frame(1.0f / 60);
+        nivel->frame();
         const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - antes;
         if (ms.count() > maximo) maximo = ms.count();
         if (++frames == 600) {  // ten seconds of fight, then a fresh crowd
@@ -112,6 +120,7 @@ void Level2Busiest(benchmark::State& state) {
         }
     }
     state.counters["max_ms"] = maximo;
+    state.counters["time_scale"] = nivel->rt.time.timeScale;  // 1: the fight was still on
     state.counters["fighters"] = static_cast<double>(nivel->rt.scene().findAllWithTag(game::tags::Fighter).size());
     state.counters["peak_MB"] = picoMB();
 }

@@ -7,8 +7,6 @@
 #include <array>
 #include <cstdint>
 
-namespace engine { template <class T> class Binding; }
-
 namespace game {
 
 struct DataGame {

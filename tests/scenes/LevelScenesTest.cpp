@@ -63,6 +63,24 @@ bool missingPartLine(const std::string& line) {
            line.find(": no ") != std::string::npos || line.find("fell off") != std::string::npos;
 }
 
+/// A level loaded headless, saving into a folder of its own, a tenth of a second in.
+struct LoadedLevel {
+    explicit LoadedLevel(const std::string& name) {
+        engine::setDataFolder(data.path());
+        loaded = world.rt.loadSceneNow(name);
+        world.runFor(0.1f);
+    }
+    /// Every fighter with a body leaves, so nothing but the street meets the player.
+    void clearFighters() {
+        engine::Scene& s = world.scene();
+        for (engine::GameObject* f : s.findAllWithTag(tags::Fighter))
+            if (f->getComponent<engine::RigidBody>()) s.destroy(*f);
+    }
+    testing_support::TempFolder data;
+    testing_support::GameWorld world;
+    bool loaded = false;
+};
+
 class LevelScene : public testing::TestWithParam<Level> {
 protected:
     void SetUp() override {
@@ -247,21 +265,15 @@ TEST_P(LevelScene, EverySpawnSpotIsOpenGround) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelScene, testing::ValuesIn(kLevels), levelName);
 
-} // namespace
-
-namespace {
 
 // The harbour's first door, once breakable, falls to the fighter's own fists: its eyes ray meets
 // the door's collider within reach, and the door goes after its broken planks have shown.
 TEST(HarbourDoor, FallsToTheFightersOwnBlowsOnceBreakable) {
-    testing_support::TempFolder data;
-    engine::setDataFolder(data.path());
-    testing_support::GameWorld world;
-    ASSERT_TRUE(world.rt.loadSceneNow("Nivel02"));
-    world.runFor(0.1f);
+    LoadedLevel level("Nivel02");
+    ASSERT_TRUE(level.loaded);
+    level.clearFighters();  // the dockers keep out of it
+    testing_support::GameWorld& world = level.world;
     engine::Scene& s = world.scene();
-    for (engine::GameObject* f : s.findAllWithTag(tags::Fighter))
-        if (f->getComponent<engine::RigidBody>()) s.destroy(*f);  // the dockers keep out of it
     engine::Transform* found = s.find("Puertas")->transform().find("Puerta01");
     ASSERT_NE(found, nullptr);
     const engine::Ref<engine::GameObject> door{&found->gameObject()};
@@ -289,13 +301,12 @@ TEST(HarbourDoor, FallsToTheFightersOwnBlowsOnceBreakable) {
     EXPECT_FALSE(door) << "broken and gone";
 }
 
-} // namespace
-
-namespace {
 
 // A plain bot plays a level through the fighter's own controls: it walks to the nearest
-// enemy still standing, faces it and punches, and punches whatever blocks its way (a door);
-// with no one left it walks the given way to the exit. The fighter is healed now and then: this tests the street, not the bot's skill.
+// enemy still standing, faces it and punches, and punches whatever blocks its way; when it is
+// held up and a breakable door stands near, it goes to that door and punches it down first
+// (else it would press on into the wall beside the door); with no one left it walks the given
+// way to the exit. The fighter is healed now and then: this tests the street, not the bot's skill.
 struct Bot {
     testing_support::GameWorld& world;
     int frames = 0;  ///< frames played
@@ -315,6 +326,17 @@ struct Bot {
         }
         return best;
     }
+    /// The nearest door that has been made breakable and still stands, within `reach`.
+    engine::GameObject* breakableDoor(engine::Vec3 from, float reach) {
+        engine::GameObject* best = nullptr;
+        for (const auto& o : world.scene().objects()) {
+            auto* door = o->getComponent<game::ObjetoDestruible>();
+            if (!door || o->destroyed() || !door->Destructible || door->Vida <= 0) continue;
+            const float d = glm::distance(o->transform().position(), from);
+            if (d < reach && (!best || d < glm::distance(best->transform().position(), from))) best = o.get();
+        }
+        return best;
+    }
     void stick(engine::Vec3 toward) {
         engine::Vec3 d{toward.x, 0, toward.z};
         if (glm::length(d) > 1e-3f) d = glm::normalize(d);
@@ -327,6 +349,7 @@ struct Bot {
         std::size_t waypoint = 0;
         engine::Vec3 lastCheck{0};
         bool stuck = false;
+        engine::Ref<engine::GameObject> door;  // the door it is breaking, once held up
         for (int& frame = frames; frame < static_cast<int>(seconds * 60); ++frame) {
             if (world.scene().name() != level) return true;
             engine::GameObject* me = fighter();
@@ -339,7 +362,14 @@ struct Bot {
                 lastCheck = at;
             }
             if (stuck && frame % 20 == 10) world.rt.input.pressButton(game::input::Attack);
-            if (engine::GameObject* enemy = nearestEnemy(at)) {
+            if (stuck && !door) door = breakableDoor(at, 8);
+            if (door && (door->destroyed() || door->getComponent<game::ObjetoDestruible>()->Vida <= 0)) door.reset();
+            if (door) {
+                const engine::Vec3 gap = door->transform().position() - at;
+                stick(gap);
+                me->transform().setRotation(engine::eulerDegrees(0, glm::degrees(std::atan2(gap.x, gap.z)), 0));
+                if (frame % 20 == 0) world.rt.input.pressButton(game::input::Attack);
+            } else if (engine::GameObject* enemy = nearestEnemy(at)) {
                 const engine::Vec3 gap = enemy->transform().position() - at;
                 if (glm::length(engine::Vec3(gap.x, 0, gap.z)) > 1.0f) {
                     stick(gap);
@@ -370,11 +400,9 @@ void PrintTo(const PlayedLevel& l, std::ostream* os) { *os << l.name; }
 class PlayedThrough : public testing::TestWithParam<PlayedLevel> {};
 
 TEST_P(PlayedThrough, ABotClearsTheStreetWithItsFistsAndWalksOut) {
-    testing_support::TempFolder data;
-    engine::setDataFolder(data.path());
-    testing_support::GameWorld world;
-    ASSERT_TRUE(world.rt.loadSceneNow(GetParam().name));
-    world.runFor(0.1f);
+    LoadedLevel level(GetParam().name);
+    ASSERT_TRUE(level.loaded);
+    testing_support::GameWorld& world = level.world;
     Bot bot{world};
     EXPECT_TRUE(bot.play(GetParam().wayOut, 600)) << "still in " << world.scene().name();
     EXPECT_EQ(world.scene().name(), GetParam().next);
@@ -387,5 +415,44 @@ INSTANTIATE_TEST_SUITE_P(Shipped, PlayedThrough,
                                          PlayedLevel{"Nivel01", "Cinematica02", {{0, 0, 94.5f}}},
                                          PlayedLevel{"Nivel02", "Cinematica03", {{0, 0, 109}}}),
                          [](const testing::TestParamInfo<PlayedLevel>& info) { return std::string(info.param.name); });
+
+
+struct Barrier {
+    const char* level;
+    float z;  ///< the middle of the door or gate, across the street
+};
+
+class ThinBarrier : public testing::TestWithParam<Barrier> {};
+
+// A closed door or gate holds a fighter running into it while heavy blows knock it on from
+// behind four times a second.
+TEST_P(ThinBarrier, HoldsAFighterRunningAndKnockedIntoIt) {
+    LoadedLevel level(GetParam().level);
+    ASSERT_TRUE(level.loaded);
+    level.clearFighters();
+    testing_support::GameWorld& world = level.world;
+    engine::Scene& s = world.scene();
+    engine::GameObject* p = s.findWithTag(tags::Player);
+    ASSERT_NE(p, nullptr);
+    p->transform().setPosition({0, 0, GetParam().z - 3});
+    world.rt.input.setButtonHeld(game::input::Run, true);
+    world.rt.input.setAxis(game::input::Joystick, game::input::Vertical, 1);
+    float furthest = -1e9f;
+    for (int blow = 0; blow < 40; ++blow) {
+        engine::send(*p, msg::Empujar2, p->transform().position() - engine::Vec3(0, 0, 1));
+        engine::send(*p, msg::RecargarVida, 100);
+        for (int frame = 0; frame < 15; ++frame) {
+            world.rt.run(1);
+            furthest = std::max(furthest, p->transform().position().z);
+        }
+    }
+    EXPECT_LT(furthest, GetParam().z - 0.3f) << "the fighter's middle stays well short of the barrier's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ThinBarrier,
+                         testing::Values(Barrier{"Nivel02", 30}, Barrier{"Nivel02", 62}, Barrier{"Nivel02", 94}, Barrier{"Nivel04", 32}),
+                         [](const testing::TestParamInfo<Barrier>& info) {
+                             return std::string(info.param.level) + "_" + std::to_string(static_cast<int>(info.param.z));
+                         });
 
 } // namespace

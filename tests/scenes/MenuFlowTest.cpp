@@ -1,9 +1,12 @@
 // The whole game from the start scene, played through the real buttons where they are on the
-// canvas: the advert, the shop, choosing a fighter, the settings, the story and the first
-// level, and back from the last story page to the menu with the money kept.
+// canvas: the advert, the shop, choosing a fighter, the settings, the story, the first level
+// with the chosen fighter and its lives, out through its pause panel, and back from the last
+// story page to the menu with the money kept.
 #include "engine/ads/RewardedAds.h"
 #include "engine/ui/Label.h"
+#include "game/contract/Names.h"
 #include "game/menus/CinematicaPaginas.h"
+#include "game/player/BeatEmUpPlayerV03.h"
 #include "game/menus/UsuarioSetup.h"
 #include "game/progress/DataAdministrador.h"
 #include "game/progress/SavedFile.h"
@@ -84,16 +87,31 @@ TEST_F(MenuFlow, FromTheMenuThroughTheShopAndTheStoryIntoTheFirstLevelAndBack) {
 
     world.tap("Interfaz/Jugar/BotonJugar");
     ASSERT_EQ(world.scene().name(), "Cinematica01");
-    const std::string level = world.component<CinematicaPaginas>("Historia").SceneName;
     turnAllPages();
-    ASSERT_EQ(world.scene().name(), level);
-    world.runFor(2);
+    ASSERT_EQ(world.scene().name(), "Nivel01");
+    world.runFor(1);
 
-    // A level left from its pause brings its stopped clock along; the menu starts it again.
+    // Level 1 brings the chosen fighter with its own life and the three the menu stored.
+    engine::GameObject* fighter = world.scene().findWithTag(tags::Player);
+    ASSERT_NE(fighter, nullptr);
+    EXPECT_EQ(fighter->name, "Jugador02(Clone)");
+    EXPECT_EQ(fighter->getComponent<BeatEmUpPlayerV03>()->Jugador.Vidas, 4);
+    EXPECT_EQ(world.component<engine::Label>("Interfaz/HUDArribaIzquierda/ContadorDeVidas").text, "4");
+    EXPECT_EQ(world.component<engine::Label>("Interfaz/HUDArribaDerecha/ContadorDeDinero").text, "0");
+    EXPECT_EQ(world.rt.quality(), 1);
+
+    // Out through the pause panel's "Menú": the stopped clock comes along and the menu starts it.
+    world.tap("Interfaz/HUDArribaDerecha/BotonPausa");
+    ASSERT_TRUE(world.object("Interfaz/PanelPausa").activeSelf());
+    world.tap("Interfaz/PanelPausa/BotonMenu");
+    ASSERT_EQ(world.scene().name(), "Menu");
+    EXPECT_EQ(world.rt.time.timeScale, 1);
+    EXPECT_EQ(money(), "0");
+
+    // A level left while paused by other means keeps its clock stopped until the menu.
     world.rt.time.timeScale = 0;
     world.open("Menu");
     EXPECT_EQ(world.rt.time.timeScale, 1);
-    EXPECT_EQ(money(), "0");
 
     // The last story page leads home.
     world.open("Cinematica05");

@@ -116,7 +116,9 @@ void comprobarCadena(NivelCalle& t, const std::vector<PasoEsperado>& tabla, int 
         ASSERT_EQ(clones.size(), it->second->clones.size()) << "report " << r;
         for (std::size_t i = 0; i < clones.size(); ++i) {
             const auto& [plantilla, punto] = it->second->clones[i];
-            if (plantilla != "*") EXPECT_EQ(clones[i].plantilla, plantilla) << "report " << r << " clone " << i;
+            if (plantilla != "*") {
+                EXPECT_EQ(clones[i].plantilla, plantilla) << "report " << r << " clone " << i;
+            }
             if (punto >= 0) {
                 EXPECT_EQ(clones[i].punto, punto) << "report " << r << " clone " << i;
                 EXPECT_EQ(clones[i].giro, punto) << "report " << r << " clone " << i;

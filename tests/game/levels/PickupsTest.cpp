@@ -104,6 +104,23 @@ TEST_F(Pickups, MoneyTouchedByAnEnemyThenByThePlayerPaysOnce) {
     EXPECT_EQ(recogible("PickupDinero(Clone)"), nullptr);
 }
 
+// Left solid by an enemy, the coin lies on the street and is still the player's to take.
+TEST_F(Pickups, MoneyAnEnemyLeftSolidIsStillTakenByThePlayer) {
+    w.suelo();
+    Buzon& usuario = w.buzon(std::string(game::objects::Usuario));
+    engine::GameObject& item = w.spawn("templates/PickupDinero.json", {0, 0, 0});
+    engine::GameObject& e = tocador("Enemigo", game::tags::Fighter);
+    engine::GameObject& p = tocador("Jugador", game::tags::Player);
+    w.frame();
+    mover(e, {0, 0, 0});
+    mover(e, {0, 0, 6});
+    ASSERT_FALSE(item.getComponent<engine::SphereCollider>()->isTrigger());
+    w.frame(60);
+    EXPECT_GT(item.transform().position().y, -0.2f) << "it rests on the street";
+    mover(p, item.transform().position() + Vec3{0, 0, -0.7f});
+    EXPECT_EQ(usuario.got, (std::vector<std::string>{"RecibirDinero 25"}));
+}
+
 TEST_F(Pickups, MoneyTouchedByNeitherTagChangesNothing) {
     Buzon& usuario = w.buzon(std::string(game::objects::Usuario));
     engine::GameObject& item = w.spawn("templates/PickupDinero.json", {0, 0, 0});

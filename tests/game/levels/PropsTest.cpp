@@ -87,7 +87,9 @@ TEST_F(Props, CompassTurnsByTheBearingOnTheGround) {
         auto* b = mundo.objeto("Brujula").addComponent<game::Brujula>();
         mundo.frame(35);
         EXPECT_NEAR(std::fabs(b->angulo), std::fabs(c.angulo), 1e-3f) << c.objetivo.x << "," << c.objetivo.z;
-        if (std::fabs(c.angulo) < 179) EXPECT_NEAR(b->angulo, c.angulo, 1e-3f);
+        if (std::fabs(c.angulo) < 179) {
+            EXPECT_NEAR(b->angulo, c.angulo, 1e-3f);
+        }
         // ±180 are the same turn.
         const float z = engine::toEulerDegrees(b->transform().rotation()).z;
         EXPECT_NEAR(std::fmod(z - c.giro + 540.0f, 360.0f) - 180.0f, 0, 1e-2f) << c.objetivo.x << "," << c.objetivo.z;

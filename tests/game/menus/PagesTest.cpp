@@ -122,14 +122,16 @@ TEST(ChangeScene, SaysHelloAndReloadingTheSameSceneResetsIt) {
     EXPECT_EQ(world.component<CinematicaPaginas>("Historia").paginaActual, 0);
 }
 
-// Every story scene, turned by its own buttons to the end: the loading panel, then its scene.
-TEST(StoryScenes, EachIsTurnedToTheEndByItsButtons) {
-    for (int n = 1; n <= 5; ++n) {
+// Every story scene, turned by its own buttons to the end: the loading panel, then the level
+// it tells of (the last one: home).
+TEST(StoryScenes, EachIsTurnedToTheEndByItsButtonsAndLeadsOn) {
+    const std::pair<const char*, const char*> kChain[] = {{"Cinematica01", "Nivel01"}, {"Cinematica02", "Nivel02"},
+                                                          {"Cinematica03", "Nivel03"}, {"Cinematica04", "Nivel04"},
+                                                          {"Cinematica05", "Menu"}};
+    for (const auto& [name, next] : kChain) {
         MenuWorld world;
-        const std::string name = "Cinematica0" + std::to_string(n);
         world.open(name);
         auto& h = world.component<CinematicaPaginas>("Historia");
-        const std::string next = h.SceneName;
         const int count = static_cast<int>(h.Paginas.size());
         ASSERT_GE(count, 2) << name;
         EXPECT_TRUE(h.Paginas[0]->activeSelf()) << name;

@@ -190,10 +190,12 @@ TEST_F(Layout, ChangeSceneLoadsTheNamedScene) {
     EXPECT_EQ(world.scene().name(), "Menu");
 }
 
-TEST(LevelLayout, TheStreetAppliesTheStoredLayoutAtCreation) {
+class LevelLayout : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LevelLayout, TheLevelAppliesTheStoredLayoutAtCreation) {
     MenuWorld world;
     store(DataControles{320, 260, 0, 1.3f, -260, 230, 0, 0.7f}, controlLayoutFile());
-    world.open("Calle");
+    world.open(GetParam());
     engine::Transform& joy = world.object("Interfaz/ControlesJoystick").transform();
     engine::Transform& btns = world.object("Interfaz/ControlesBotones").transform();
     EXPECT_EQ(joy.localPosition(), (Vec3{320, 260, 0}));
@@ -201,8 +203,10 @@ TEST(LevelLayout, TheStreetAppliesTheStoredLayoutAtCreation) {
     EXPECT_EQ(btns.localPosition(), (Vec3{-260, 230, 0}));
     EXPECT_EQ(btns.localScale(), Vec3{0.7f});
 }
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelLayout, ::testing::Values("Calle", "Nivel01", "Nivel02", "Nivel03", "Nivel04"),
+                         [](const auto& info) { return std::string(info.param); });
 
-TEST(LevelLayout, TheSettingsEditorSavesWhatTheStreetThenShows) {
+TEST(SettingsEditor, SavesWhatTheLevelThenShows) {
     MenuWorld world;
     world.open("Ajustes");
     world.tap("Interfaz/Editor/Mover");
@@ -212,7 +216,7 @@ TEST(LevelLayout, TheSettingsEditorSavesWhatTheStreetThenShows) {
     world.tap("Interfaz/Editor/Guardar");
     world.tap("Interfaz/ArribaIzquierda/Volver");
     EXPECT_EQ(world.scene().name(), "Menu");
-    world.open("Calle");
+    world.open("Nivel01");
     EXPECT_EQ(world.object("Interfaz/ControlesJoystick").transform().localPosition().x, 420);
     EXPECT_EQ(world.object("Interfaz/ControlesBotones").transform().localScale(), Vec3{1.4f});
 }
