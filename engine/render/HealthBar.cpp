@@ -1,12 +1,11 @@
 #include "engine/render/HealthBar.h"
 
-#include "engine/core/ComponentType.h"
+#include "engine/core/FieldRead.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace engine {
 
@@ -20,31 +19,8 @@ void HealthBar::bind(Binding<HealthBar>& b) {
      .field("full", &HealthBar::full);
 }
 
-namespace {
-
-/// Follows "record.field" from a component's own fields to a number.
-std::optional<float> numberAt(const RecordType& fields, void* owner, std::string_view path) {
-    const std::size_t dot = path.find('.');
-    const FieldInfo* f = fields.find(path.substr(0, dot));
-    if (!f) return std::nullopt;
-    void* slot = f->locate(owner);
-    if (dot != std::string_view::npos) {
-        if (f->type->kind != FieldKind::Record || !f->type->record) return std::nullopt;
-        return numberAt(*f->type->record, slot, path.substr(dot + 1));
-    }
-    if (f->type->kind == FieldKind::Real) return *static_cast<float*>(slot);
-    if (f->type->kind == FieldKind::Int) return static_cast<float>(*static_cast<std::int32_t*>(slot));
-    return std::nullopt;
-}
-
-} // namespace
-
 std::optional<float> HealthBar::read() const {
-    for (const auto& c : gameObject().components()) {
-        if (c.get() == this || c->destroyed()) continue;
-        if (!source.empty() && c->type().name != source) continue;
-        if (auto v = numberAt(c->type().fields, static_cast<Component*>(c.get()), field)) return v;
-    }
+    if (auto v = readNumberField(gameObject(), source, field, this)) return v;
     if (!told_) {
         told_ = true;
         debugLog("HealthBar on " + gameObject().name + ": no number field '" + field + "'" +
