@@ -110,6 +110,9 @@ TEST(AnimatorSounds, TheShippedControllersSoundEveryBlowFlinchAndPickUp) {
         {"Peleador.json", "Golpe1", "sounds/swing.wav"},     {"Peleador.json", "Golpe2", "sounds/swing.wav"},
         {"Peleador.json", "Golpe3", "sounds/swing.wav"},
         {"Peleador.json", "Dano1", "sounds/punch_light.wav"}, {"Peleador.json", "Dano2", "sounds/punch_heavy.wav"},
+        {"Gefe.json", "Golpe1", "sounds/swing.wav"},         {"Gefe.json", "Golpe3", "sounds/swing.wav"},
+        {"Gefe.json", "GolpeEspecial", "sounds/swing.wav"},  {"Gefe.json", "Esquivar", "sounds/swing.wav"},
+        {"Gefe.json", "Dano1", "sounds/punch_light.wav"},    {"Gefe.json", "Dano2", "sounds/punch_heavy.wav"},
     };
     const std::filesystem::path assets = CALLEJON_SOURCE_ASSETS;
     for (const Row& r : rows) {
@@ -120,7 +123,7 @@ TEST(AnimatorSounds, TheShippedControllersSoundEveryBlowFlinchAndPickUp) {
         ASSERT_GE(i, 0) << r.controller << " " << r.state;
         EXPECT_EQ(c->states[i].enterSound, r.sound) << r.controller << " " << r.state;
     }
-    // Whatever any shipped controller declares (the boss's too, when it has one) is on disk.
+    // Whatever any shipped controller declares is on disk.
     for (const auto& entry : std::filesystem::directory_iterator(assets / "animators")) {
         std::string error;
         auto c = AnimatorController::load(entry.path(), error);

@@ -1,6 +1,7 @@
-// The street fighters' templates show every blow they take: the figure flashes, the health bar
-// comes up over the head, and a heavy blow shakes the view; the player's fighter is the one
-// the view keeps in sight.
+// The street fighters' templates show every blow they take: the blow is heard, the figure
+// flashes, the health bar comes up over the head, and a heavy blow shakes the view; the
+// player's fighter is the one the view keeps in sight.
+#include "engine/anim/Animator.h"
 #include "engine/core/Send.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Figure.h"
@@ -34,6 +35,9 @@ TEST(PeleadorFeedback, EveryTemplateFlashesAndShowsItsHealthWhenHit) {
             EXPECT_GT(figure->flash(), 0.5f);
             EXPECT_EQ(figure->shake() > 0, r.heavy);
             EXPECT_TRUE(bar->shown());
+            EXPECT_EQ(p.getComponent<engine::Animator>()->voice().playCount(), 1) << "the blow is heard";
+            EXPECT_NE(p.getComponent<engine::Animator>()->voice().clip->path.find(r.heavy ? "punch_heavy" : "punch_light"),
+                      std::string::npos);
             EXPECT_LT(bar->fraction(), 1.0f);
             EXPECT_FALSE(figure->keepInSight);
         }
