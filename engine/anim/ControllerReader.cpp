@@ -82,7 +82,7 @@ void ControllerReader::readState(const Json& item, std::size_t index) {
     where = "state " + inQuotes(state.name);
     if (state.name == kAnyState) fail(where + ": \"*\" is kept for \"any state\"");
     if (controller_.findState(state.name) != AnimatorController::kNone) fail(where + " is declared twice");
-    checkKeys(item, where, {"name", "length", "loop"});
+    checkKeys(item, where, {"name", "length", "loop", "enterSound"});
     if (!item.contains("length")) fail(where + " has no \"length\"");
     const Json& length = item["length"];
     state.length = isFiniteFloat(length) ? length.get<float>() : 0;
@@ -91,6 +91,12 @@ void ControllerReader::readState(const Json& item, std::size_t index) {
     if (item.contains("loop")) {
         if (!item["loop"].is_boolean()) fail(where + ": \"loop\" must be true or false");
         state.loop = item["loop"].get<bool>();
+    }
+    if (item.contains("enterSound")) {
+        const Json& sound = item["enterSound"];
+        if (!sound.is_string() || sound.get_ref<const std::string&>().empty())
+            fail(where + ": \"enterSound\" must name a sound file, such as \"sounds/swing.wav\"");
+        state.enterSound = sound.get<std::string>();
     }
     controller_.states.push_back(std::move(state));
 }
