@@ -15,8 +15,9 @@
 // EmptySceneLoad and EmptySceneFrame give what a scene without physics costs (the menus).
 //
 // One run gives the ratios, on one core, interleaved:
-//   taskset -c 3 build/default/bench/stress --benchmark_repetitions=9 \
+//   taskset -c 3 build/default/bench/stress --benchmark_repetitions=9
 //       --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+//   (one command line)
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
