@@ -2,6 +2,8 @@
 #include "engine/app/Application.h"
 #include "game/GameModule.h"
 
+#include <SDL2/SDL_main.h>  // on phones SDL starts the game: there `main` becomes SDL_main
+
 #include <iostream>
 
 int main(int argc, char** argv) {

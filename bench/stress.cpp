@@ -334,8 +334,28 @@ void RawBullet(benchmark::State& state) {
     reportScene(state, touching, street.hits, n);
 }
 
+// ---- what a scene costs before it holds anything ----
+
+/// A scene load into an empty scene: the old scene's world goes, the new one's is made.
+void EmptySceneLoad(benchmark::State& state) {
+    RuntimeHooks hooks;
+    hooks.makePhysics = makePhysics;
+    Runtime rt(hooks);
+    for (auto _ : state) rt.loadSceneNow("Empty");
+}
+
+/// A frame of a scene without bodies, as the menus are.
+void EmptySceneFrame(benchmark::State& state) {
+    RuntimeHooks hooks;
+    hooks.makePhysics = makePhysics;
+    Runtime rt(hooks);
+    for (auto _ : state) rt.frame(Time::kPhysicsStep);
+}
+
 } // namespace
 
+BENCHMARK(EmptySceneLoad)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EmptySceneFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RawBullet)->Name("RawBullet/push")->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Stress, push, Mode::Push)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Stress, chase, Mode::Chase)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -24,7 +24,9 @@ private:
     int checkScenes();
     int runHeadless();
     int runWindowed();
-    std::string startScene() const;
+    /// The scene to start at: --scene, else settings.json's; false (after saying why) when
+    /// settings.json cannot be used.
+    bool startScene(std::string& name) const;
     void applyStartOptions(Runtime& rt) const;
     bool loadFirstScene(Runtime& rt) const;
 

@@ -38,6 +38,7 @@ private:
     void draw(const TouchJoystick& w);
     void draw(const TouchButton& w);
     void caption(std::string_view text, Vec2 centre, float height, Vec4 color, bool shadow);
+    bool icon(std::string_view name, Vec2 centre, float radius, Vec4 color);
     GLuint texture(const Image& image);
 
     UiBatch& batch_;
