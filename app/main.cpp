@@ -3,6 +3,8 @@
 #include "game/GameModule.h"
 #include "game/autoplay/AutoplayModule.h"
 
+#include <SDL2/SDL_main.h>  // on phones SDL starts the game: there `main` becomes SDL_main
+
 #include <iostream>
 
 int main(int argc, char** argv) {

@@ -10,7 +10,14 @@
 //                   on: same shapes, same pair rules (a body's own sensor is left out, triggers
 //                   meet everything else), manifolds read after each step, one ray per body.
 //
-// "allocs_per_frame" counts calls to operator new during the timed frames.
+// "allocs_per_frame" counts calls to operator new during the timed frames; "touching_per_sensor"
+// and "ray_hits" show what the last frame saw, so both sides can be checked to run one scene.
+// EmptySceneLoad and EmptySceneFrame give what a scene without physics costs (the menus).
+//
+// One run gives the ratios, on one core, interleaved:
+//   taskset -c 3 build/default/bench/stress --benchmark_repetitions=9
+//       --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+//   (one command line)
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -334,8 +341,28 @@ void RawBullet(benchmark::State& state) {
     reportScene(state, touching, street.hits, n);
 }
 
+// ---- what a scene costs before it holds anything ----
+
+/// A scene load into an empty scene: the old scene's world goes, the new one's is made.
+void EmptySceneLoad(benchmark::State& state) {
+    RuntimeHooks hooks;
+    hooks.makePhysics = makePhysics;
+    Runtime rt(hooks);
+    for (auto _ : state) rt.loadSceneNow("Empty");
+}
+
+/// A frame of a scene without bodies, as the menus are.
+void EmptySceneFrame(benchmark::State& state) {
+    RuntimeHooks hooks;
+    hooks.makePhysics = makePhysics;
+    Runtime rt(hooks);
+    for (auto _ : state) rt.frame(Time::kPhysicsStep);
+}
+
 } // namespace
 
+BENCHMARK(EmptySceneLoad)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EmptySceneFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RawBullet)->Name("RawBullet/push")->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Stress, push, Mode::Push)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Stress, chase, Mode::Chase)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -4,10 +4,12 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/SceneCheck.h"
 #include "engine/render/RenderModule.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UiModule.h"
 #include "game/boss/BossModule.h"
+#include "game/contract/Names.h"
 #include "game/levels/LevelsModule.h"
 #include "game/menus/MenusModule.h"
 #include "game/opponents/OpponentsModule.h"
@@ -36,6 +38,10 @@ void registerAll() {
     engine::registerInputComponents(registry);
     engine::registerTemplateAssets();
     registerComponents(registry);
+    engine::declareSceneNameField(scenelinks::SceneNameField);
+    for (std::string_view handler : {scenelinks::ChangeScene, scenelinks::changeScene, scenelinks::CargarNivel})
+        engine::declareSceneNameMessage(handler);
+    for (std::string_view scene : scenelinks::ScenesToCome) engine::declareSceneToCome(scene);
 }
 
 } // namespace game

@@ -6,14 +6,14 @@ set(callejon $<TARGET_FILE:callejon>)
 set(callejon_data ${CMAKE_CURRENT_BINARY_DIR}/callejon-data)
 set(expect ${CMAKE_CURRENT_SOURCE_DIR}/engine/app/ExpectRun.cmake)
 
-# run_case(NAME EXIT <0|nonzero> [ONE_LINE regex] [MAKES folder] [UNSET vars...]
-#          [SET NAME=VALUE...] ARGS ...)
+# run_case(NAME EXIT <0|nonzero|code> [ONE_LINE regex] [SAYS regex] [OUT regex] [MAKES folder]
+#          [UNSET vars...] [SET NAME=VALUE...] ARGS ...)
 function(run_case name)
-  cmake_parse_arguments(R "" "EXIT;ONE_LINE;MAKES" "UNSET;SET;ARGS" ${ARGN})
+  cmake_parse_arguments(R "" "EXIT;ONE_LINE;SAYS;OUT;MAKES" "UNSET;SET;ARGS" ${ARGN})
   add_test(NAME callejon.${name}
            COMMAND ${CMAKE_COMMAND} -DPROGRAM=${callejon} "-DARGS=${R_ARGS}" -DEXIT=${R_EXIT}
-                   "-DONE_LINE=${R_ONE_LINE}" "-DMAKES=${R_MAKES}" "-DUNSET=${R_UNSET}" "-DSET=${R_SET}"
-                   -P ${expect})
+                   "-DONE_LINE=${R_ONE_LINE}" "-DSAYS=${R_SAYS}" "-DOUT=${R_OUT}" "-DMAKES=${R_MAKES}"
+                   "-DUNSET=${R_UNSET}" "-DSET=${R_SET}" -P ${expect})
 endfunction()
 
 run_case(headless-calle EXIT 0 ONE_LINE "headless: 300 frames of Calle"
@@ -37,7 +37,80 @@ run_case(data-dir-env EXIT 0 MAKES ${callejon_data}/entorno SET CALLEJON_DATA_DI
          ARGS --headless --frames 1)
 run_case(unknown-scene EXIT nonzero ARGS --headless --scene NoHayTalCalle --frames 1 --data-dir ${callejon_data})
 run_case(bad-option EXIT nonzero ARGS --quality 9)
-run_case(help EXIT 0 ARGS --help)
+run_case(help EXIT 0 OUT "--check-scenes.*CALLEJON_ASSETS.*CALLEJON_DATA_DIR.*CALLEJON_QUIET_LOG" ARGS --help)
+
+# Bad values on the command line: one line saying what is wrong, then the usage; exit code 2.
+foreach(bad "seconds-nan|--seconds;nan|--seconds takes a positive number, not 'nan'"
+            "seconds-inf|--seconds;inf|--seconds takes at most 1000000 seconds"
+            "seconds-huge|--seconds;1e300|--seconds takes at most 1000000 seconds"
+            "seconds-negative|--seconds;-1|--seconds takes a positive number, not '-1'"
+            "frames-zero|--frames;0|--frames takes a positive whole number, not '0'"
+            "frames-beyond-long|--frames;99999999999999999999|--frames takes a positive whole number"
+            "quality-word|--quality;alta|--quality takes a level from 0 to 5, not 'alta'"
+            "scene-empty|--scene;;--headless|--scene needs a value"
+            "unknown|--pantalla-completa|unknown option '--pantalla-completa'")
+  string(REPLACE "|" ";" parts "${bad}")
+  list(GET parts 0 case_name)
+  list(GET parts -1 says)
+  list(SUBLIST parts 1 -1 args)
+  list(REMOVE_AT args -1)
+  run_case(bad-value.${case_name} EXIT 2 SAYS "^callejon: ${says}[^\n]*\nusage: callejon" ARGS ${args})
+endforeach()
+
+# Broken assets folders: the game and the scene check say what is wrong in one line each and
+# exit 1; nothing crashes or hangs.
+set(broken ${CMAKE_CURRENT_BINARY_DIR}/broken-assets)
+function(broken_assets name)  # then pairs of relative path and text; text DIR makes a folder
+  file(REMOVE_RECURSE ${broken}/${name})
+  file(MAKE_DIRECTORY ${broken}/${name}/scenes)
+  configure_file(${CMAKE_SOURCE_DIR}/assets/quality.json ${broken}/${name}/quality.json COPYONLY)
+  set(args ${ARGN})
+  while(args)
+    list(POP_FRONT args path text)
+    if(text STREQUAL "DIR")
+      file(MAKE_DIRECTORY ${broken}/${name}/${path})
+    else()
+      file(WRITE ${broken}/${name}/${path} "${text}")
+    endif()
+  endwhile()
+endfunction()
+set(empty_street "{\"objects\": [{\"name\": \"Suelo\"}]}")
+string(REPEAT "{\"name\": \"N\", \"children\": [" 100000 deep_open)
+string(REPEAT "]}" 100000 deep_close)
+broken_assets(settings-type settings.json "{\"startScene\": 3}" scenes/Calle.json "${empty_street}")
+broken_assets(start-missing settings.json "{\"startScene\": \"Azotea\"}" scenes/Calle.json "${empty_street}")
+broken_assets(scene-folder scenes/Calle.json "${empty_street}" scenes/Hueco.json DIR)
+broken_assets(huge-number scenes/Calle.json "{\"objects\": [{\"name\": \"A\", \"position\": [1e309, 0, 0]}]}")
+broken_assets(deep scenes/Calle.json "{\"objects\": [${deep_open}{}${deep_close}]}")
+broken_assets(name-number scenes/Calle.json "{\"objects\": [{\"name\": 12}]}")
+broken_assets(template-escape scenes/Calle.json "{\"objects\": [{\"template\": \"../../../../etc/passwd\"}]}")
+
+run_case(broken.settings-type EXIT 1 ONE_LINE "settings.json: \"startScene\" must be a scene's name, not 3"
+         SET CALLEJON_ASSETS=${broken}/settings-type ARGS --headless --frames 1 --data-dir ${callejon_data})
+run_case(broken.check.settings-type EXIT 1 SAYS "settings.json: \"startScene\" must be a scene's name"
+         SET CALLEJON_ASSETS=${broken}/settings-type ARGS --check-scenes --data-dir ${callejon_data})
+run_case(broken.check.start-missing EXIT 1 SAYS "the start scene \"Azotea\" has no file scenes/Azotea.json"
+         SET CALLEJON_ASSETS=${broken}/start-missing ARGS --check-scenes --data-dir ${callejon_data})
+run_case(broken.check.scene-folder EXIT 1 SAYS "scenes/Hueco.json: is a folder, not a file"
+         SET CALLEJON_ASSETS=${broken}/scene-folder ARGS --check-scenes --data-dir ${callejon_data})
+foreach(name huge-number deep name-number template-escape)
+  run_case(broken.headless.${name} EXIT 1 ONE_LINE "the scene 'Calle' could not be loaded"
+           SET CALLEJON_ASSETS=${broken}/${name} ARGS --headless --frames 1 --data-dir ${callejon_data})
+endforeach()
+run_case(broken.check.huge-number EXIT 1 SAYS "scenes/Calle.json: not valid JSON \\(number overflow"
+         SET CALLEJON_ASSETS=${broken}/huge-number ARGS --check-scenes --data-dir ${callejon_data})
+run_case(broken.check.deep EXIT 1 SAYS "scenes/Calle.json: nested deeper than"
+         SET CALLEJON_ASSETS=${broken}/deep ARGS --check-scenes --data-dir ${callejon_data})
+run_case(broken.check.name-number EXIT 1 SAYS "scenes/Calle.json: object '': 'name' must be text, not 12"
+         SET CALLEJON_ASSETS=${broken}/name-number ARGS --check-scenes --data-dir ${callejon_data})
+run_case(broken.check.template-escape EXIT 1 SAYS "leaves the assets folder"
+         SET CALLEJON_ASSETS=${broken}/template-escape ARGS --check-scenes --data-dir ${callejon_data})
+
+# A screenshot that cannot be written fails the run (SDL's off-screen driver: no X server).
+run_case(screenshot-unwritable EXIT 1 SAYS "no screenshot: .*cannot be written"
+         UNSET DISPLAY WAYLAND_DISPLAY SET SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+         ARGS --frames 3 --screenshot ${CMAKE_CURRENT_BINARY_DIR}/no-such-folder/shot.png --data-dir ${callejon_data})
+set_tests_properties(callejon.screenshot-unwritable PROPERTIES LABELS display)
 
 # The shipped sound effects are what callejon-sfx writes: run it afresh and compare the bytes.
 set(sfx_dir ${CMAKE_CURRENT_BINARY_DIR}/callejon-sfx)

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/scene/Assets.h"
 
 #include <algorithm>
 
@@ -15,7 +16,22 @@ void Animator::bind(Binding<Animator>& b) {
 
 void Animator::awake() { scene().joinAnimationPhase(*this); }
 
-void Animator::animate(float dt) { machine().step(static_cast<double>(dt) * std::max(speed, 0.0f)); }
+void Animator::animate(float dt) {
+    if (machine().step(static_cast<double>(dt) * std::max(speed, 0.0f))) playEnterSound();
+}
+
+void Animator::playEnterSound() {
+    const AnimatorController::State* s = currentState();
+    if (!s || s->enterSound.empty()) return;
+    std::string error;
+    AudioClipRef clip = Assets::instance().load<AudioClip>("audio", s->enterSound, error);
+    if (!clip) {
+        complain("sound", s->enterSound + " (" + error + ")");
+        return;
+    }
+    voice_.clip = std::move(clip);
+    voice_.play();
+}
 
 void Animator::setTrigger(std::string_view name) {
     if (int i = triggerIndex(name); i >= 0) machine().setTrigger(i, true);

@@ -7,9 +7,11 @@
 // starts over in its default state with every parameter clear. A name the controller lacks,
 // or a call with no controller at all, writes one debug line per animator and name and is
 // otherwise ignored, so a typo does not flood the log from a per-frame handler.
+// A state entered with an "enterSound" plays it (see AnimatorController.h).
 #pragma once
 
 #include "engine/anim/StateMachine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Binding.h"
 #include "engine/core/Component.h"
 
@@ -42,6 +44,9 @@ public:
     float normalizedTime() const;
     /// The current state, for the renderer; null when there is no controller.
     const AnimatorController::State* currentState() const;
+    /// The voice that plays the states' enter sounds (apart from the object's own AudioSource,
+    /// so a swing never cuts a hurt cry); its play count is what tests see.
+    const AudioSource& voice() const { return voice_; }
 
     static void bind(Binding<Animator>& b);
 
@@ -54,9 +59,12 @@ private:
     int triggerIndex(std::string_view name) const;
     int booleanIndex(std::string_view name) const;
     void complain(std::string_view what, std::string_view name) const;
+    void playEnterSound();
+    void onDestroy() override { voice_.stop(); }
 
     mutable StateMachine machine_;              // rebuilt when `controller` changes
     mutable std::set<std::string, std::less<>> complaints_;  // names already reported
+    AudioSource voice_;
 };
 
 } // namespace engine

@@ -2,20 +2,16 @@
 
 #include "engine/anim/ControllerReader.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/scene/JsonFile.h"
+
+
 
 namespace engine {
 
 std::shared_ptr<const AnimatorController> AnimatorController::load(const std::filesystem::path& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path.string() + ": cannot be read";
-        return nullptr;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path.string(), error);
+    std::string text;
+    if (!readTextFile(path, path.string(), text, error)) return nullptr;
+    return parse(text, path.string(), error);
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::parse(std::string_view text, std::string source, std::string& error) {

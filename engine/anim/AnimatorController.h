@@ -10,7 +10,7 @@
 //       "states": [
 //         { "name": "Idle",    "length": 1.0, "loop": true },
 //         { "name": "Caminar", "length": 0.8, "loop": true },
-//         { "name": "Golpe1",  "length": 0.4 },
+//         { "name": "Golpe1",  "length": 0.4, "enterSound": "sounds/swing.wav" },
 //         { "name": "Dano1",   "length": 0.5 }
 //       ],
 //       "transitions": [
@@ -24,6 +24,9 @@
 //       ]
 //     }
 //
+// - "enterSound" (optional) is a sound under the assets folder played each time the state is
+//   entered, re-entries included, on the animator's own voice: the sounds of swings and flinches
+//   live with the animations, not in game code.
 // - "length" is in seconds (> 0); "loop" defaults to false. "triggers" and "booleans" may be
 //   left out; booleans start false. States and parameters are separate name spaces, but a
 //   trigger and a boolean may not share a name. "*" is not a state name: as "from" it means
@@ -55,6 +58,7 @@ public:
         std::string name;
         float length = 0;   ///< seconds, > 0
         bool loop = false;
+        std::string enterSound;  ///< asset path; empty: silent
     };
     struct BoolCondition {
         int parameter = 0;  ///< index into booleans()

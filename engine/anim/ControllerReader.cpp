@@ -1,5 +1,7 @@
 #include "engine/anim/ControllerReader.h"
 
+#include "engine/scene/JsonFile.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -16,7 +18,7 @@ struct Invalid {
     std::string message;
 };
 
-std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string inQuotes(std::string_view s) { return "\"" + excerpt(s) + "\""; }
 
 std::string indexed(const char* list, std::size_t i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
 
@@ -25,19 +27,20 @@ std::string indexed(const char* list, std::size_t i) { return std::string(list) 
 std::shared_ptr<const AnimatorController> ControllerReader::read(std::string_view text, std::string& error) {
     controller_ = {};
     controller_.source = source_;
+    Json root;
+    if (!parseJsonText(text, source_, root, error)) return nullptr;
     try {
-        const Json root = Json::parse(text.begin(), text.end());
         if (!root.is_object()) fail("must hold one JSON object");
         checkKeys(root, "the file", {"triggers", "booleans", "default", "states", "transitions"});
         readParameters(root);
         readStates(root);
         readDefault(root);
         readTransitions(root);
-    } catch (const Json::parse_error& e) {
-        error = source_ + ": not valid JSON (at byte " + std::to_string(e.byte) + ")";
-        return nullptr;
     } catch (const Invalid& e) {
         error = e.message;
+        return nullptr;
+    } catch (const std::exception& e) {
+        error = source_ + ": cannot be read (" + excerpt(e.what(), 80) + ")";
         return nullptr;
     }
     return std::make_shared<const AnimatorController>(std::move(controller_));
@@ -54,7 +57,7 @@ void ControllerReader::readNames(const Json& root, const char* key, std::vector<
     if (!list.is_array()) fail(inQuotes(key) + " must be a list of names");
     for (const Json& item : list) {
         if (!item.is_string() || item.get_ref<const std::string&>().empty())
-            fail(inQuotes(key) + " must be a list of names, and holds " + item.dump());
+            fail(inQuotes(key) + " must be a list of names, and holds " + shortDump(item));
         const auto& name = item.get_ref<const std::string&>();
         if (controller_.findTrigger(name) != AnimatorController::kNone || controller_.findBoolean(name) != AnimatorController::kNone)
             fail("parameter " + inQuotes(name) + " is declared twice");
@@ -79,15 +82,21 @@ void ControllerReader::readState(const Json& item, std::size_t index) {
     where = "state " + inQuotes(state.name);
     if (state.name == kAnyState) fail(where + ": \"*\" is kept for \"any state\"");
     if (controller_.findState(state.name) != AnimatorController::kNone) fail(where + " is declared twice");
-    checkKeys(item, where, {"name", "length", "loop"});
+    checkKeys(item, where, {"name", "length", "loop", "enterSound"});
     if (!item.contains("length")) fail(where + " has no \"length\"");
     const Json& length = item["length"];
-    state.length = length.is_number() ? length.get<float>() : 0;
+    state.length = isFiniteFloat(length) ? length.get<float>() : 0;
     if (!(state.length > 0) || !std::isfinite(state.length))
-        fail(where + ": \"length\" must be a number of seconds greater than 0, not " + length.dump());
+        fail(where + ": \"length\" must be a number of seconds greater than 0, not " + shortDump(length));
     if (item.contains("loop")) {
         if (!item["loop"].is_boolean()) fail(where + ": \"loop\" must be true or false");
         state.loop = item["loop"].get<bool>();
+    }
+    if (item.contains("enterSound")) {
+        const Json& sound = item["enterSound"];
+        if (!sound.is_string() || sound.get_ref<const std::string&>().empty())
+            fail(where + ": \"enterSound\" must name a sound file, such as \"sounds/swing.wav\"");
+        state.enterSound = sound.get<std::string>();
     }
     controller_.states.push_back(std::move(state));
 }
@@ -128,7 +137,7 @@ void ControllerReader::readConditions(const Json& item, const std::string& where
         const Json& name = item["trigger"];
         if (!name.is_string()) fail(where + ": \"trigger\" must be a trigger's name");
         t.trigger = controller_.findTrigger(name.get_ref<const std::string&>());
-        if (t.trigger == AnimatorController::kNone) fail(where + ": unknown trigger " + name.dump());
+        if (t.trigger == AnimatorController::kNone) fail(where + ": unknown trigger " + shortDump(name));
     }
     if (item.contains("when")) {
         const Json& when = item["when"];
@@ -152,7 +161,7 @@ int ControllerReader::stateNamed(const Json& value, const std::string& where, co
     const std::string prefix = where.empty() ? "" : where + ": ";
     if (!value.is_string()) fail(prefix + inQuotes(key) + " must be a state's name");
     const int index = controller_.findState(value.get_ref<const std::string&>());
-    if (index == AnimatorController::kNone) fail(prefix + inQuotes(key) + " names no state: " + value.dump());
+    if (index == AnimatorController::kNone) fail(prefix + inQuotes(key) + " names no state: " + shortDump(value));
     return index;
 }
 

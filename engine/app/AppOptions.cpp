@@ -16,16 +16,54 @@ bool number(const std::string& text, T& out) {
 
 const char* AppOptions::usage() {
     return "usage: callejon [--headless] [--scene NAME] [--seconds N | --frames N] [--data-dir DIR]\n"
-           "                [--screenshot FILE.png] [--quality 0-5] [--gles] [--check-scenes]\n"
+           "                [--screenshot FILE.png] [--quality 0-5] [--gles] [--check-scenes] [--help]\n"
            "                [--tap OBJECT/PATH@SECONDS ...]\n"
            "                [--autoplay] [--seed N] [--record FILE | --replay FILE] [--overlay]";
+}
+
+const char* AppOptions::helpText() {
+    return "Callejón, a street beat-'em-up. Without options it opens its window at the start scene\n"
+           "named in assets/settings.json.\n"
+           "\n"
+           "  --headless         no window and no sound device; fixed 1/60 s frames. Without --seconds\n"
+           "                     or --frames it says so and runs until interrupted (Ctrl+C)\n"
+           "  --scene NAME       start at assets/scenes/NAME.json instead of the start scene\n"
+           "  --seconds N        stop after N seconds (game time when headless), 0 < N <= 1000000\n"
+           "  --frames N         stop after N frames, a whole number from 1\n"
+           "  --data-dir DIR     keep the saved files in DIR (made if missing)\n"
+           "  --screenshot FILE  write the last frame to FILE as a PNG (windowed runs); the run fails\n"
+           "                     if it cannot be written\n"
+           "  --quality 0-5      start at this graphics quality level\n"
+           "  --gles             ask for an OpenGL ES 3.0 context instead of OpenGL 3.3 core\n"
+           "  --check-scenes     check settings.json, quality.json and every scene and template, and\n"
+           "                     that every scene they name exists; one line per problem, then exit\n"
+           "  --tap PATH@SECONDS press the widget at that object path at that moment, as a finger\n"
+           "                     would (Interfaz/Jugar/BotonJugar@2.5); repeat it for more presses\n"
+           "  --autoplay         the bot plays through the touch kit until its goal: the next scene from\n"
+           "                     a level, the menu again from Menu, every fighter beaten elsewhere\n"
+           "  --seed N           seed the random source (a whole number from 0)\n"
+           "  --record FILE      write the seed and every frame's input to FILE\n"
+           "  --replay FILE      play a recording back; fails if the world ends at another hash\n"
+           "  --overlay          start with the training overlay shown (F3 shows or hides it)\n"
+           "  --help, -h         this text\n"
+           "\n"
+           "Environment:\n"
+           "  CALLEJON_ASSETS    the assets folder (the one holding scenes/), before the built-in places\n"
+           "  CALLEJON_DATA_DIR  the data folder when --data-dir is not given; else the per-user folder\n"
+           "  CALLEJON_QUIET_LOG set to 1 to keep the debug log off standard error\n"
+           "  CALLEJON_BOT_TRACE set to 1 for a line every two seconds of what the bot sees\n"
+           "\n"
+           "Exit codes: 0 done; 1 a scene, asset, data folder or screenshot failed, a recording refused\n"
+           "or replayed to another hash, or the bot stopped short of its goal; 2 a bad option or no\n"
+           "display to open a window on; 3 the bot made no progress for a game-time minute; 4 the bot\n"
+           "lost every life.";
 }
 
 bool AppOptions::parse(const std::vector<std::string>& args, std::string& error) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
+            if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].starts_with("--")) {
                 error = a + " needs a value";
                 return false;
             }
@@ -53,7 +91,8 @@ bool AppOptions::parse(const std::vector<std::string>& args, std::string& error)
         else if (a == "--seconds") {
             double s = 0;
             if (!value(v)) return false;
-            if (!number(v, s) || s <= 0) { error = "--seconds takes a positive number, not '" + v + "'"; return false; }
+            if (!number(v, s) || !(s > 0)) { error = "--seconds takes a positive number, not '" + v + "'"; return false; }
+            if (!(s <= kMaxSeconds)) { error = "--seconds takes at most 1000000 seconds (about 11 days), not '" + v + "'"; return false; }
             seconds = s;
         } else if (a == "--frames") {
             long f = 0;
@@ -69,8 +108,12 @@ bool AppOptions::parse(const std::vector<std::string>& args, std::string& error)
             if (!value(v)) return false;
             const auto split = v.rfind('@');
             double at = 0;
-            if (split == std::string::npos || split == 0 || !number(v.substr(split + 1), at) || at < 0) {
+            if (split == std::string::npos || split == 0 || !number(v.substr(split + 1), at) || !(at >= 0)) {
                 error = "--tap takes OBJECT/PATH@SECONDS, not '" + v + "'";
+                return false;
+            }
+            if (!(at <= kMaxSeconds)) {
+                error = "--tap takes a moment of at most 1000000 seconds, not '" + v + "'";
                 return false;
             }
             taps.push_back({v.substr(0, split), at});

@@ -20,7 +20,9 @@ struct AppOptions {
     bool gles = false;              ///< ask for an OpenGL ES 3.0 context
     bool help = false;
     std::string scene;              ///< empty: the start setting's scene
-    std::optional<double> seconds;  ///< stop after this long (game time when headless)
+    static constexpr double kMaxSeconds = 1e6;  ///< about 11 days: a soak run, not forever by mistake
+
+    std::optional<double> seconds;  ///< stop after this long (game time when headless), finite, at most kMaxSeconds
     std::optional<long> frames;     ///< stop after this many frames
     std::string dataDir;            ///< empty: CALLEJON_DATA_DIR, else SDL's pref path
     std::string screenshot;         ///< PNG of the last frame
@@ -35,6 +37,8 @@ struct AppOptions {
     /// Parses argv; false with `error` holding the one line to show.
     bool parse(const std::vector<std::string>& args, std::string& error);
     static const char* usage();
+    /// Every option, environment variable and exit code, for --help.
+    static const char* helpText();
 };
 
 } // namespace engine

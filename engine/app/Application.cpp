@@ -4,21 +4,24 @@
 #include "engine/app/AssetPath.h"
 #include "engine/app/OverlayMarks.h"
 #include "engine/app/PlaySession.h"
+#include "engine/app/StartSettings.h"
 #include "engine/app/TapScript.h"
 #include "engine/app/Window.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Quality.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/SceneCheck.h"
 #include "engine/scene/SceneLoader.h"
 
-#include <nlohmann/json.hpp>
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 
 namespace engine {
@@ -61,7 +64,7 @@ Application::Application(AppOptions options, std::vector<fs::path> fallbacks, Pl
 
 int Application::run() {
     if (options_.help) {
-        std::cout << AppOptions::usage() << '\n';
+        std::cout << AppOptions::usage() << "\n\n" << AppOptions::helpText() << '\n';
         return 0;
     }
     if (!prepare()) return 1;
@@ -91,29 +94,42 @@ int Application::checkScenes() {
     RuntimeHooks hooks;
     hooks.makePhysics = makePhysics;
     Runtime rt(hooks);
-    std::string error;
-    if (!checkAllScenes(rt, error)) {
-        std::cerr << error << '\n';
+    std::vector<std::string> problems;
+    std::string start, error;
+    if (readStartScene(Assets::instance().resolve("settings.json"), start, error)) {
+        if (!options_.scene.empty()) start = options_.scene;
+    } else {
+        problems.push_back(error);
+        start.clear();
+    }
+    std::vector<std::string> required;
+    if (!start.empty()) required.push_back(start);
+    SceneCheckReport report = checkScenesAndTemplates(rt, required);
+    for (std::string& p : report.problems) problems.push_back(std::move(p));
+    for (const std::string& note : report.notes) std::cout << "callejon: note: " << note << '\n';
+    if (!QualityTable().read(Assets::instance().resolve("quality.json"), error)) problems.push_back(error);
+    for (const std::string& p : problems) std::cerr << p << '\n';
+    if (!problems.empty()) {
+        say(std::to_string(problems.size()) + (problems.size() == 1 ? " problem" : " problems") + " in the scenes and assets");
         return 1;
     }
-    say("every scene and template loads");
+    say(report.notes.empty() ? "every scene and template loads, and every scene they name exists"
+                             : "every scene and template loads, and every scene they name exists or is still to come");
     return 0;
 }
 
-std::string Application::startScene(const PlaySession& session) const {
-    if (std::string replayed = session.sceneOverride(); !replayed.empty()) return replayed;
-    if (!options_.scene.empty()) return options_.scene;
-    // The start setting: assets/settings.json {"startScene": "..."}; the sandbox street if absent.
-    std::ifstream in(Assets::instance().resolve("settings.json"));
-    if (in) {
-        try {
-            const auto s = nlohmann::json::parse(in);
-            if (s.contains("startScene") && s["startScene"].is_string()) return s["startScene"].get<std::string>();
-        } catch (const nlohmann::json::exception& e) {
-            say(std::string("settings.json is not valid JSON (") + e.what() + "); starting at Calle");
-        }
+bool Application::startScene(const PlaySession& session, std::string& name) const {
+    if (std::string replayed = session.sceneOverride(); !replayed.empty()) {
+        name = replayed;
+        return true;
     }
-    return "Calle";
+    std::string error;
+    if (!readStartScene(Assets::instance().resolve("settings.json"), name, error)) {
+        say(error);
+        return false;
+    }
+    if (!options_.scene.empty()) name = options_.scene;
+    return true;
 }
 
 void Application::applyStartOptions(Runtime& rt) const {
@@ -123,13 +139,22 @@ void Application::applyStartOptions(Runtime& rt) const {
 }
 
 bool Application::loadFirstScene(Runtime& rt, PlaySession& session) const {
-    const std::string name = startScene(session);
+    std::string name;
+    if (!startScene(session, name)) return false;
     // Seeded before the scene is built, so its creation steps draw from the seeded source.
     session.begin(rt, name);
     if (rt.loadSceneNow(name)) return true;
     say("the scene '" + name + "' could not be loaded (see the line above)");
     return false;
 }
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void noteInterrupt(int) { interrupted = 1; }
+
+} // namespace
 
 int Application::runHeadless() {
     if (!options_.screenshot.empty()) say("--screenshot is ignored in the headless mode: nothing is drawn");
@@ -149,16 +174,23 @@ int Application::runHeadless() {
     constexpr float kFrame = 1.0f / 60;
     long limit = -1;
     if (options_.frames) limit = *options_.frames;
-    else if (options_.seconds) limit = std::lround(*options_.seconds * 60);
+    else if (options_.seconds) limit = std::max(1L, std::lround(*options_.seconds * 60));
+    if (limit < 0 && !session.endsOnItsOwn()) say("headless without --seconds or --frames: running until interrupted (Ctrl+C)");
+    // An interrupt ends the run between frames, so the last line still says how far it got.
+    interrupted = 0;
+    const auto oldInt = std::signal(SIGINT, noteInterrupt);
+    const auto oldTerm = std::signal(SIGTERM, noteInterrupt);
     long done = 0;
     TapScript taps(options_.taps);
     session.attach(taps);
-    for (; (limit < 0 || done < limit) && !rt.quitRequested() && !session.finished(); ++done) {
+    for (; (limit < 0 || done < limit) && !rt.quitRequested() && !interrupted && !session.finished(); ++done) {
         rt.frame(session.frameSeconds(kFrame));
         session.afterFrame(rt);
         taps.play(rt, static_cast<double>(done + 1) * kFrame);
     }
-    say("headless: " + std::to_string(done) + " frames of " + rt.scene().name());
+    std::signal(SIGINT, oldInt);
+    std::signal(SIGTERM, oldTerm);
+    say("headless: " + std::to_string(done) + " frames of " + rt.scene().name() + (interrupted ? ", interrupted" : ""));
     return session.finish(rt);
 }
 

@@ -26,7 +26,9 @@ private:
     int checkScenes();
     int runHeadless();
     int runWindowed();
-    std::string startScene(const PlaySession& session) const;
+    /// The scene to start at: a replay's own, else --scene, else settings.json's; false (after
+    /// saying why) when settings.json cannot be used.
+    bool startScene(const PlaySession& session, std::string& name) const;
     void applyStartOptions(Runtime& rt) const;
     bool loadFirstScene(Runtime& rt, PlaySession& session) const;
 

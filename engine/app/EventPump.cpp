@@ -41,6 +41,21 @@ void EventPump::resizeCanvas() {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     Canvas::main().setScreen(w, h);
+    Canvas::main().setDensity(windowUnitsPerInch());
+}
+
+// How many window units (what SDL measures the window and touches in) make an inch, so the
+// touch controls keep their size in the hand. A desktop window stands for a phone (0).
+float EventPump::windowUnitsPerInch() const {
+#if defined(__ANDROID__)
+    float dpi = 0;  // the window is measured in pixels
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0 && dpi > 0) return dpi;
+    return 0;
+#elif defined(__IPHONEOS__)
+    return 163;  // the window is measured in UIKit points
+#else
+    return 0;
+#endif
 }
 
 int EventPump::fingerId(SDL_FingerID id) {

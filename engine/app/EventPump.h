@@ -47,6 +47,7 @@ private:
     void pad(const SDL_Event& e);
     void updatePause(Runtime& rt);
     void resizeCanvas();
+    float windowUnitsPerInch() const;
     int fingerId(SDL_FingerID id);
 
     SDL_Window* window_;

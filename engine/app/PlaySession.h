@@ -45,6 +45,8 @@ public:
     /// The run should end (the replay ran out, the bot is done).
     bool finished() const;
     bool replaying() const { return replay_.has_value(); }
+    /// The run ends by itself: a replay runs out, a bot reaches its goal or gives up.
+    bool endsOnItsOwn() const { return replay_.has_value() || driver_ != nullptr; }
     /// Says how the run went (summary, hash, the bot's verdict), writes the recording, and
     /// returns the exit code.
     int finish(Runtime& rt);

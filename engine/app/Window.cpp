@@ -13,8 +13,25 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdio>
+#include <iostream>
+
 
 namespace engine {
+namespace {
+
+// CALLEJON_WINDOW=720x1280 opens the window in another shape (a phone held upright), for
+// trying the layout and for screenshots; anything unreadable keeps 1280x720.
+void startSize(int& width, int& height) {
+    const char* v = SDL_getenv("CALLEJON_WINDOW");
+    int w = 0, h = 0;
+    if (v && std::sscanf(v, "%dx%d", &w, &h) == 2 && w >= 160 && h >= 160 && w <= 8192 && h <= 8192) {
+        width = w;
+        height = h;
+    }
+}
+
+} // namespace
 
 Window::Window() = default;
 
@@ -44,12 +61,19 @@ bool Window::open(const AppOptions& options, std::string& error) {
         error = "no display to open a window on; run `callejon --headless` for the headless mode: no window, no sound";
         return false;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, options.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+    const bool gles = true;  // phones have only OpenGL ES
+#else
+    const bool gles = options.gles;
+#endif
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, options.gles ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    window_ = SDL_CreateWindow("Callejón", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+    int width = 1280, height = 720;
+    startSize(width, height);
+    window_ = SDL_CreateWindow("Callejón", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         error = std::string("no window could be opened (") + SDL_GetError() +
@@ -58,14 +82,14 @@ bool Window::open(const AppOptions& options, std::string& error) {
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        error = std::string("no OpenGL ") + (options.gles ? "ES 3.0" : "3.3 core") + " context (" + SDL_GetError() +
+        error = std::string("no OpenGL ") + (gles ? "ES 3.0" : "3.3 core") + " context (" + SDL_GetError() +
                 "); run `callejon --headless` for the headless mode";
         return false;
     }
     SDL_GL_SetSwapInterval(1);
     debugLog("video: " + driver);
     renderer_ = std::make_unique<Renderer>();
-    if (!renderer_->init(options.gles, error)) return false;
+    if (!renderer_->init(gles, error)) return false;
     openSound();
     return true;
 }
@@ -114,6 +138,7 @@ int Window::play(const AppOptions& options, PlaySession& session, const std::fun
     Uint64 last = SDL_GetPerformanceCounter();
     double elapsed = 0;
     long frames = 0;
+    bool shot = false;
     TapScript taps(options.taps);
     session.attach(taps);
     while (!rt.quitRequested() && !events->closed() && !session.finished()) {
@@ -128,13 +153,21 @@ int Window::play(const AppOptions& options, PlaySession& session, const std::fun
         const bool lastFrame = (frameLimit > 0 && frames >= frameLimit) || (timeLimit > 0 && elapsed >= timeLimit);
         if (lastFrame && !options.screenshot.empty()) {
             std::string error;
-            if (renderer_->saveScreenshot(options.screenshot, width, height, error)) debugLog("screenshot " + options.screenshot);
-            else debugLog("no screenshot: " + error);
+            shot = renderer_->saveScreenshot(options.screenshot, width, height, error);
+            if (shot) debugLog("screenshot " + options.screenshot);
+            else std::cerr << "callejon: no screenshot: " << error << '\n';
+            if (!shot) return 1;
         }
         SDL_GL_SwapWindow(window_);
         if (lastFrame) break;
     }
-    return session.finish(rt);
+    const int code = session.finish(rt);
+    if (!options.screenshot.empty() && !shot) {
+        // Closed or quit before the last frame: the picture asked for was never taken.
+        std::cerr << "callejon: no screenshot: the game ended before its last frame\n";
+        return 1;
+    }
+    return code;
 }
 
 } // namespace engine

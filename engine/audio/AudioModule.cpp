@@ -1,10 +1,11 @@
 #include "engine/audio/AudioModule.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/FieldSound.h"
 
 namespace engine {
 void registerAudioComponents(ComponentRegistry& r) {
-    r.add<AudioSource>("AudioSource");
+    r.add<AudioSource>("AudioSource").add<FieldSound>("FieldSound");
     registerAudioAssets();
 }
 } // namespace engine

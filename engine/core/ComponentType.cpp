@@ -22,6 +22,12 @@ ComponentRegistry& ComponentRegistry::global() {
     return registry;
 }
 
+void ComponentRegistry::refuseSecondName(const ComponentType& type, const std::string& name) const {
+    for (const auto& [known, registered] : types_)
+        if (registered == &type && known != name)
+            throw std::logic_error("component class " + known + " registered again as " + name);
+}
+
 const FieldInfo* RecordType::find(std::string_view fieldName) const {
     for (const FieldInfo& f : fields)
         if (f.name == fieldName) return &f;

@@ -69,8 +69,11 @@ class ComponentRegistry {
 public:
     static ComponentRegistry& global();
 
+    /// Registers T under `name`; adding it again under the same name changes nothing, while a
+    /// second name for one class is refused (scenes would see two types sharing one table).
     template <class T> ComponentRegistry& add(std::string name) {
         ComponentType& t = componentType<T>();
+        refuseSecondName(t, name);
         t.name = name;
         t.fields.name = name;
         types_[std::move(name)] = &t;
@@ -82,6 +85,8 @@ public:
     }
 
 private:
+    void refuseSecondName(const ComponentType& type, const std::string& name) const;
+
     std::map<std::string, const ComponentType*> types_;
 };
 

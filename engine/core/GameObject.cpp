@@ -24,12 +24,6 @@ GameObject::~GameObject() {
     while (!components_.empty()) components_.pop_back();
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().active_) return false;
-    return true;
-}
-
 Component* GameObject::addComponent(const ComponentType& type) {
     if (!type.create) throw std::logic_error(type.name + " cannot be made by the engine");
     auto made = type.create();
@@ -43,24 +37,45 @@ Component* GameObject::addComponent(const ComponentType& type) {
 
 void GameObject::setActive(bool active) {
     if (active == active_) return;
-    const bool before = activeInHierarchy();
+    const bool before = activeInHierarchy_;
     active_ = active;
-    const bool after = activeInHierarchy();
-    if (before != after) notifyActiveChange(after);
+    refreshActiveInHierarchy();
+    if (before != activeInHierarchy_) notifyActiveChange(activeInHierarchy_);
+}
+
+void GameObject::parentChanged() { refreshActiveInHierarchy(); }
+
+void GameObject::refreshActiveInHierarchy() {
+    // With a stack of our own: a hierarchy built at run time may be deeper than a loaded one.
+    std::vector<GameObject*> stack{this};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        const Transform* parent = o->transform_.parent();
+        const bool now = o->active_ && (!parent || parent->gameObject().activeInHierarchy_);
+        if (now == o->activeInHierarchy_ && o != this) continue;  // its subtree is already right
+        o->activeInHierarchy_ = now;
+        for (Transform* child : o->transform_.children()) stack.push_back(&child->gameObject());
+    }
 }
 
 void GameObject::notifyActiveChange(bool nowActive) {
-    // Children whose own flag is off were inactive before and stay so.
-    if (!active_) {
-        if (nowActive) return;
+    // This object, then its descendants depth first; children whose own flag is off were
+    // inactive before and stay so. Each node's children are read before its callbacks run.
+    std::vector<GameObject*> stack{this};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        std::vector<GameObject*> children;
+        for (Transform* child : o->transform_.children())
+            if (child->gameObject().active_) children.push_back(&child->gameObject());
+        scene_->activeChanged(*o);
+        for (auto& c : o->components_) {
+            if (c->destroyed()) continue;
+            nowActive ? c->onEnable() : c->onDisable();
+        }
+        stack.insert(stack.end(), children.rbegin(), children.rend());
     }
-    scene_->activeChanged(*this);
-    for (auto& c : components_) {
-        if (c->destroyed()) continue;
-        nowActive ? c->onEnable() : c->onDisable();
-    }
-    for (Transform* child : transform_.children())
-        if (child->gameObject().active_) child->gameObject().notifyActiveChange(nowActive);
 }
 
 void GameObject::removeComponent(Component* c) {

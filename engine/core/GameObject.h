@@ -40,8 +40,12 @@ public:
 
     bool activeSelf() const { return active_; }
     /// Active and every parent active: only such objects get callbacks and take part in physics.
-    bool activeInHierarchy() const;
+    /// Kept up to date on show, hide and re-parenting, so asking costs nothing per frame.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool active);
+    /// Brings activeInHierarchy up to date for this object and its descendants after its
+    /// parent changed (the transform calls it; no callbacks run).
+    void parentChanged();
     bool destroyed() const { return destroyed_; }
     bool compareTag(std::string_view t) const { return !t.empty() && tag == t; }
     /// Creation order in its scene; finds and per-frame calls go by it.
@@ -69,6 +73,7 @@ public:
 private:
     friend class Scene;
     void notifyActiveChange(bool nowActive);
+    void refreshActiveInHierarchy();
     void removeComponent(Component* c);
 
     Scene* scene_;
@@ -76,6 +81,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::uint64_t creationIndex_ = 0;
     bool active_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyed_ = false;
 };
 

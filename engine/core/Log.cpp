@@ -1,11 +1,14 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 namespace engine {
 namespace {
+
+constexpr double kRepeatWindow = 1.0;  // seconds
 
 std::vector<LogCapture*>& captures() {
     static std::vector<LogCapture*> list;
@@ -20,14 +23,73 @@ bool quiet() {
     return value;
 }
 
+double steadySeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+/// The printed side of the log: collapses runs of one line within the repeat window.
+struct LogPrinter {
+    std::function<double()> clock = steadySeconds;
+    std::string last;
+    bool hasLast = false;
+    double windowStart = 0;
+    int repeats = 0;
+
+    ~LogPrinter() { flush(); }
+
+    void write(std::string_view line) {
+        const double now = clock();
+        if (hasLast && line == last && now - windowStart < kRepeatWindow) {
+            ++repeats;
+            return;
+        }
+        flush();
+        last.assign(line);
+        hasLast = true;
+        windowStart = now;
+        emit(line);
+    }
+
+    void flush() {
+        if (repeats == 0) return;
+        const std::string summary = last + " (repeated " + std::to_string(repeats) + (repeats == 1 ? " more time)" : " more times)");
+        repeats = 0;
+        emit(summary);
+    }
+
+    static void emit(std::string_view line) {
+        if (!quiet()) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        for (LogCapture* c : captures())
+            if (c->sees_ == LogCapture::Sees::Printed) c->lines_.emplace_back(line);
+    }
+};
+
+namespace {
+LogPrinter& printer() {
+    static LogPrinter p;
+    return p;
+}
 } // namespace
 
 void debugLog(std::string_view line) {
-    if (!quiet()) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-    for (LogCapture* c : captures()) c->lines_.emplace_back(line);
+    for (LogCapture* c : captures())
+        if (c->sees_ == LogCapture::Sees::Written) c->lines_.emplace_back(line);
+    printer().write(line);
 }
 
-LogCapture::LogCapture() { captures().push_back(this); }
+void flushDebugLog() { printer().flush(); }
+
+void setDebugLogClock(std::function<double()> clock) {
+    LogPrinter& p = printer();
+    p.flush();
+    p.hasLast = false;
+    p.clock = clock ? std::move(clock) : std::function<double()>(steadySeconds);
+}
+
+LogCapture::LogCapture(Sees sees) : sees_(sees) { captures().push_back(this); }
 
 LogCapture::~LogCapture() {
     auto& list = captures();

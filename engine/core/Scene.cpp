@@ -84,12 +84,20 @@ void Scene::destroy(GameObject& object, float delay) {
     markDestroyed(object);
 }
 
-void Scene::markDestroyed(GameObject& o) {
-    if (o.destroyed_) return;
-    o.destroyed_ = true;
-    for (auto& c : o.components_) c->destroyed_ = true;
-    for (Transform* child : o.transform().children()) markDestroyed(child->gameObject());
-    doomed_.push_back(&o);
+void Scene::markDestroyed(GameObject& object) {
+    // Children go with their parent, walked with a stack of our own however deep they nest.
+    // Visiting the last child first and reversing gives each child's subtree before its parent.
+    std::vector<GameObject*> stack{&object}, marked;
+    while (!stack.empty()) {
+        GameObject& o = *stack.back();
+        stack.pop_back();
+        if (o.destroyed_) continue;
+        o.destroyed_ = true;
+        for (auto& c : o.components_) c->destroyed_ = true;
+        for (Transform* child : o.transform().children()) stack.push_back(&child->gameObject());
+        marked.push_back(&o);
+    }
+    doomed_.insert(doomed_.end(), marked.rbegin(), marked.rend());
 }
 
 void Scene::destroy(Component& component) {

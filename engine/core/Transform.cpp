@@ -78,18 +78,21 @@ void Transform::lookAt(Vec3 target) {
 }
 
 void Transform::setParent(Transform* newParent, bool keepWorldPose) {
-    if (newParent == parent_) return;
-    for (Transform* p = newParent; p; p = p->parent_)
-        if (p == this) return;  // would make a cycle
-    const Vec3 pos = position();
-    const Quat rot = rotation();
-    const Vec3 scale = lossyScale();
+    if (newParent == parent_ || newParent == this) return;
+    // Only an object with children can end up under itself; a fresh one skips the walk.
+    if (!children_.empty())
+        for (Transform* p = newParent; p; p = p->parent_)
+            if (p == this) return;  // would make a cycle
+    const Vec3 pos = keepWorldPose ? position() : Vec3{0};
+    const Quat rot = keepWorldPose ? rotation() : Quat{1, 0, 0, 0};
+    const Vec3 scale = keepWorldPose ? lossyScale() : Vec3{1};
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    owner_->parentChanged();
     if (keepWorldPose) {
         setPosition(pos);
         setRotation(rot);

@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Hands.h"
 #include "engine/input/TouchKit.h"
+#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 
@@ -11,6 +12,7 @@ namespace engine {
 void TouchButton::bind(Binding<TouchButton>& b) {
     b.field("button", &TouchButton::button)
      .field("caption", &TouchButton::caption)
+     .field("icon", &TouchButton::icon)
      .field("radius", &TouchButton::radius)
      .field("fontSize", &TouchButton::fontSize)
      .field("color", &TouchButton::color)
@@ -20,10 +22,15 @@ void TouchButton::bind(Binding<TouchButton>& b) {
 
 bool TouchButton::receivesPointer() const { return touchkit::shown(); }
 
-bool TouchButton::hitTest(Vec2 p) const {
+float TouchButton::shownRadius() const {
     const CanvasRect r = rect();
-    return glm::length(p - r.centre) <= radius * std::max(r.scale.x, r.scale.y);
+    const float minimum = kMinPoints * 0.5f * Canvas::main().unitsPerPoint();
+    return std::max(radius * std::max(r.scale.x, r.scale.y), minimum);
 }
+
+float TouchButton::diameterPoints() const { return 2 * shownRadius() / Canvas::main().unitsPerPoint(); }
+
+bool TouchButton::hitTest(Vec2 p) const { return glm::length(p - rect().centre) <= shownRadius(); }
 
 void TouchButton::onPointerDown(const PointerEvent&) {
     ++fingers_;

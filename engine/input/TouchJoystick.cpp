@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Hands.h"
 #include "engine/input/TouchKit.h"
+#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 
@@ -15,15 +16,33 @@ void TouchJoystick::bind(Binding<TouchJoystick>& b) {
      .field("radius", &TouchJoystick::radius)
      .field("deadZone", &TouchJoystick::deadZone)
      .field("baseColor", &TouchJoystick::baseColor)
-     .field("knobColor", &TouchJoystick::knobColor);
+     .field("knobColor", &TouchJoystick::knobColor)
+     .field("floating", &TouchJoystick::floating)
+     .field("region", &TouchJoystick::region);
 }
 
 bool TouchJoystick::receivesPointer() const { return touchkit::shown(); }
 
 bool TouchJoystick::hitTest(Vec2 p) const {
     const CanvasRect r = rect();
-    return glm::length(p - r.centre) <= radius * 1.4f * std::max(r.scale.x, r.scale.y);
+    return glm::length(p - r.centre) <= radius * 1.4f * std::max(r.scale.x, r.scale.y) || (floating && inRegion(p));
 }
+
+bool TouchJoystick::inRegion(Vec2 p) const {
+    const Vec2 size = Canvas::main().size();
+    return p.x >= 0 && p.y >= 0 && p.x <= region.x * size.x && p.y <= region.y * size.y;
+}
+
+// The ring is centred where the thumb lands, but kept whole on the screen and in its part.
+Vec2 TouchJoystick::landing(Vec2 at) const {
+    const Vec2 size = Canvas::main().size();
+    const float ring = radius * std::max(rect().scale.x, 1e-4f);
+    const Vec2 lo{ring, ring};
+    const Vec2 hi = glm::max(lo, Vec2{region.x * size.x, region.y * size.y} - Vec2{ring * 0.5f});
+    return glm::clamp(at, lo, hi);
+}
+
+Vec2 TouchJoystick::centre() const { return held() && floating ? origin_ : rect().centre; }
 
 Vec2 TouchJoystick::axes() const {
     const float len = glm::length(knob_);
@@ -35,6 +54,11 @@ Vec2 TouchJoystick::axes() const {
 void TouchJoystick::onPointerDown(const PointerEvent& e) {
     if (held()) return;
     finger_ = e.pointerId;
+    // A thumb on the stick where it is drawn steers it from there; elsewhere in its part of the
+    // screen the stick comes to the thumb.
+    const CanvasRect r = rect();
+    const bool onIt = glm::length(e.position - r.centre) <= radius * 1.4f * std::max(r.scale.x, r.scale.y);
+    origin_ = floating && !onIt ? landing(e.position) : r.centre;
     follow(e.position);
 }
 
@@ -60,9 +84,8 @@ void TouchJoystick::release() {
 }
 
 void TouchJoystick::follow(Vec2 at) {
-    const CanvasRect r = rect();
-    const float travel = radius * std::max(r.scale.x, 1e-4f);
-    Vec2 k = (at - r.centre) / travel;
+    const float travel = radius * std::max(rect().scale.x, 1e-4f);
+    Vec2 k = (at - centre()) / travel;
     if (const float len = glm::length(k); len > 1) k /= len;
     knob_ = k;
     publish();

@@ -1,6 +1,10 @@
 // engine/input/TouchJoystick.h — the on-screen stick: a finger pressed on it and dragged sets
 // the named controller's two axes in [-1, 1] (x right, y up), with a dead zone in the middle;
 // the knob follows the thumb. Releasing centres it. Only the finger that pressed it steers it.
+// A floating stick takes any thumb that lands in its part of the screen (`region`: the left
+// part, below the HUD) and appears where it lands, its ring kept on the screen (a thumb on
+// the stick where it is drawn steers it from there); the knob then
+// follows the thumb within the ring. Released, it goes back to where the layout put it.
 #pragma once
 
 #include "engine/core/Binding.h"
@@ -19,6 +23,11 @@ public:
     float deadZone = 0.15f;   ///< fraction of the travel that reads as 0
     Vec4 baseColor{1, 1, 1, 0.18f};
     Vec4 knobColor{1, 1, 1, 0.55f};
+    bool floating = false;
+    Vec3 region{0.45f, 0.7f, 0};  ///< the floating stick's part: fractions (x, y) of the canvas from its bottom-left
+
+    /// Where the ring is drawn and measured from now, canvas units.
+    Vec2 centre() const;
 
     /// The knob's offset from the centre, as a fraction of the travel (length ≤ 1).
     Vec2 knob() const { return knob_; }
@@ -44,7 +53,11 @@ private:
     void follow(Vec2 at);
     void publish();
 
+    bool inRegion(Vec2 p) const;
+    Vec2 landing(Vec2 at) const;
+
     Vec2 knob_{0};
+    Vec2 origin_{0};
     int finger_ = kNone;
 };
 

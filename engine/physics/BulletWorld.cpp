@@ -15,6 +15,11 @@ namespace engine {
 
 using namespace bullet;
 
+namespace {
+constexpr int kPooledPairs = 1024;  // solid pairs a scene touches before Bullet allocates more
+constexpr btScalar kLeafMargin = 0.2f;  // metres
+}
+
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     const Owner* oa = ownerOf(static_cast<const btCollisionObject*>(a->m_clientObject));
     const Owner* ob = ownerOf(static_cast<const btCollisionObject*>(b->m_clientObject));
@@ -23,7 +28,20 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy
     return (oa->family || ob->family) && oa->family != ob->family;
 }
 
+btDefaultCollisionConstructionInfo BulletWorld::Impl::poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    // Bullet's 4096 of each were 4 MB to lay out for every scene; trigger pairs no longer use
+    // them, and past the pool Bullet simply allocates.
+    info.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
+    return info;
+}
+
 BulletWorld::Impl::Impl(Scene& s) : scene(s) {
+    // How far a box may move inside its broadphase leaf before Bullet searches its pairs
+    // again (Bullet's own 5 cm: a fighter walking at 2 m/s searched every other step). A
+    // process-wide setting of Bullet's; every world here wants the same.
+    gDbvtMargin = kLeafMargin;
     world.setGravity(btVector3(0, kGravity, 0));
     world.getPairCache()->setOverlapFilterCallback(&filter);
 }
@@ -34,7 +52,7 @@ BulletWorld::Impl::~Impl() {
     for (auto& b : bodies) removeFromWorld(*b);
 }
 
-BulletWorld::BulletWorld(Scene& scene) : impl_(std::make_unique<Impl>(scene)) {
+BulletWorld::BulletWorld(Scene& scene) : scene_(scene) {
     // A world plugged into a scene that already has objects takes them in.
     for (auto& o : scene.objects())
         for (auto& c : o->components()) {
@@ -48,7 +66,15 @@ BulletWorld::~BulletWorld() = default;
 
 BulletWorld* BulletWorld::of(const Scene& scene) { return dynamic_cast<BulletWorld*>(scene.physics()); }
 
+BulletWorld::Impl& BulletWorld::made() {
+    if (!impl_) impl_ = std::make_unique<Impl>(scene_);
+    return *impl_;
+}
+
+BodyEntry* BulletWorld::entryOf(const RigidBody& body) const { return impl_ ? impl_->entry(body) : nullptr; }
+
 void BulletWorld::step(float seconds) {
+    if (!impl_) return;  // nothing has joined yet
     impl_->sync(true);
     impl_->dispatcher.touching.clear();
     // One fixed step per call, no substeps: a force then acts during exactly this step.
@@ -62,6 +88,7 @@ void BulletWorld::step(float seconds) {
 }
 
 RaycastHit BulletWorld::raycast(const Ray& ray, const GameObject* ignore) {
+    if (!impl_) return {};
     impl_->prepareQuery();
     const RayResult r = impl_->rays.cast(ray, ignore, ignore ? impl_->familyOf(*ignore) : 0);
     Collider* hit = impl_->colliderById(r.collider);
@@ -71,42 +98,47 @@ RaycastHit BulletWorld::raycast(const Ray& ray, const GameObject* ignore) {
 
 // ---- registration ----
 
-void BulletWorld::touch() { impl_->dirty = true; }
+void BulletWorld::touch() {
+    if (impl_) impl_->dirty = true;
+}
 
 void BulletWorld::add(RigidBody& body) {
-    if (impl_->bodyByComponent.count(&body)) return;
+    Impl& w = made();
+    if (w.bodyByComponent.count(&body)) return;
     auto entry = std::make_unique<BodyEntry>();
     entry->component = &body;
     entry->key = &body;
-    entry->id = impl_->nextId++;
+    entry->id = w.nextId++;
     entry->owner.object = &body.gameObject();
     entry->owner.family = entry->id;
-    if (!impl_->bodyByObject.emplace(&body.gameObject(), entry.get()).second)
+    if (!w.bodyByObject.emplace(&body.gameObject(), entry.get()).second)
         debugLog("RigidBody on '" + body.gameObject().name + "': the object already has a rigid body; this one is ignored");
-    impl_->bodyByComponent[&body] = entry.get();
-    impl_->bodies.push_back(std::move(entry));
-    impl_->dirty = true;
+    w.bodyByComponent[&body] = entry.get();
+    w.bodies.push_back(std::move(entry));
+    w.dirty = true;
 }
 
 void BulletWorld::remove(RigidBody& body) {
-    if (BodyEntry* b = impl_->entry(body)) impl_->erase(*b);
+    if (BodyEntry* b = entryOf(body)) impl_->erase(*b);
 }
 
 void BulletWorld::add(Collider& collider) {
-    if (impl_->colliderByComponent.count(&collider)) return;
+    Impl& w = made();
+    if (w.colliderByComponent.count(&collider)) return;
     auto entry = std::make_unique<ColliderEntry>();
     entry->component = &collider;
     entry->key = &collider;
-    entry->id = impl_->nextId++;
+    entry->id = w.nextId++;
     entry->owner.object = &collider.gameObject();
     entry->owner.collider = entry->id;
-    impl_->colliderByComponent[&collider] = entry.get();
-    impl_->colliderByIdMap[entry->id] = entry.get();
-    impl_->colliders.push_back(std::move(entry));
-    impl_->dirty = true;
+    w.colliderByComponent[&collider] = entry.get();
+    w.colliderByIdMap[entry->id] = entry.get();
+    w.colliders.push_back(std::move(entry));
+    w.dirty = true;
 }
 
 void BulletWorld::remove(Collider& collider) {
+    if (!impl_) return;
     auto it = impl_->colliderByComponent.find(&collider);
     if (it == impl_->colliderByComponent.end()) return;
     // The collider is still alive here (its object goes after every onDestroy), so the other
@@ -117,13 +149,13 @@ void BulletWorld::remove(Collider& collider) {
 // ---- what RigidBody forwards ----
 
 Vec3 BulletWorld::velocity(const RigidBody& body) const {
-    const BodyEntry* b = impl_->entry(body);
+    const BodyEntry* b = entryOf(body);
     if (!b || body.isKinematic()) return Vec3{0};
     return b->body ? toVec3(b->body->getLinearVelocity()) : b->pendingVelocity;
 }
 
 void BulletWorld::setVelocity(const RigidBody& body, Vec3 v) {
-    BodyEntry* b = impl_->entry(body);
+    BodyEntry* b = entryOf(body);
     if (!b || body.isKinematic()) return;
     b->pendingVelocity = v;
     if (!b->body || b->applied.kinematic) return;
@@ -132,24 +164,24 @@ void BulletWorld::setVelocity(const RigidBody& body, Vec3 v) {
 }
 
 Vec3 BulletWorld::angularVelocity(const RigidBody& body) const {
-    const BodyEntry* b = impl_->entry(body);
+    const BodyEntry* b = entryOf(body);
     if (!b || !b->body || body.isKinematic()) return Vec3{0};
     return toVec3(b->body->getAngularVelocity());
 }
 
 void BulletWorld::setAngularVelocity(const RigidBody& body, Vec3 radiansPerSecond) {
-    BodyEntry* b = impl_->entry(body);
+    BodyEntry* b = entryOf(body);
     if (!b || !b->body || body.isKinematic() || b->applied.kinematic) return;
     b->body->setAngularVelocity(toBt(radiansPerSecond));
     b->body->activate(true);
 }
 
 void BulletWorld::addForce(const RigidBody& body, Vec3 force) {
-    if (BodyEntry* b = impl_->entry(body)) b->pendingForce += force;
+    if (BodyEntry* b = entryOf(body)) b->pendingForce += force;
 }
 
 void BulletWorld::addForceAtPosition(const RigidBody& body, Vec3 force, Vec3 point) {
-    BodyEntry* b = impl_->entry(body);
+    BodyEntry* b = entryOf(body);
     if (!b) return;
     // The body turns about its centre of mass: the middle of its shape.
     const Vec3 centre = b->body ? toVec3(b->body->getCenterOfMassPosition()) : body.transform().position();
@@ -158,7 +190,7 @@ void BulletWorld::addForceAtPosition(const RigidBody& body, Vec3 force, Vec3 poi
 }
 
 void BulletWorld::addImpulse(const RigidBody& body, Vec3 impulse) {
-    BodyEntry* b = impl_->entry(body);
+    BodyEntry* b = entryOf(body);
     if (!b || body.isKinematic()) return;
     if (!b->body) {
         b->pendingVelocity += impulse / std::max(body.mass, 1e-6f);

@@ -19,6 +19,10 @@
 
 namespace engine {
 
+namespace bullet {
+struct BodyEntry;
+}
+
 class Collider;
 class RigidBody;
 struct Ray;
@@ -61,6 +65,11 @@ public:
     struct Impl;
 
 private:
+    // Bullet's world is made when the first body or collider joins: a menu never needs one.
+    Impl& made();
+    bullet::BodyEntry* entryOf(const RigidBody& body) const;
+
+    Scene& scene_;
     std::unique_ptr<Impl> impl_;
 };
 

@@ -21,7 +21,10 @@ void Figure::bind(Binding<Figure>& b) {
      .field("jacket", &Figure::jacket)
      .field("coat", &Figure::coat)
      .field("scars", &Figure::scars)
-     .field("state", &Figure::state);
+     .field("state", &Figure::state)
+     .field("flashOn", &Figure::flashOn)
+     .field("shakeOn", &Figure::shakeOn)
+     .field("keepInSight", &Figure::keepInSight);
 }
 
 void Figure::awake() { scene().joinAnimationPhase(*this); }
@@ -30,6 +33,10 @@ void Figure::pose(float dt) {
     const Animator* a = animator.get();
     const bool driven = a && a->currentState();
     const std::string name = driven ? a->currentStateName() : state;
+    // A flinch restarted by a new hit re-enters its state: its time starts again.
+    const bool entered = name != shownState_ || !posed_ || (driven && a->timeInState() < lastTime_);
+    react(entered ? name : std::string(), dt);
+    lastTime_ = driven ? a->timeInState() : 0;
     if (name != shownState_ || !posed_) {
         from_ = last_;  // ease out of wherever the body was; the very first pose is not eased
         blend_ = posed_ ? 0 : 1;
@@ -48,6 +55,20 @@ void Figure::pose(float dt) {
     BodyLooks looks{height, bulk, skin, top, bottom, shoes, hair, cap, jacket, coat, scars};
     body_.build(looks, last_);
     placeHand();
+}
+
+void Figure::react(const std::string& entered, float dt) {
+    const auto listed = [&](const std::vector<std::string>& list) {
+        return !entered.empty() && std::find(list.begin(), list.end(), entered) != list.end();
+    };
+    flash_ = std::max(0.0f, flash_ - dt / kFlashSeconds);
+    shake_ = std::max(0.0f, shake_ - dt / kShakeSeconds);
+    if (sinceHit_ >= 0) sinceHit_ += dt;
+    if (listed(flashOn)) {
+        flash_ = 1;
+        sinceHit_ = 0;
+    }
+    if (listed(shakeOn)) shake_ = 1;
 }
 
 void Figure::placeHand() {

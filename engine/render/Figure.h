@@ -11,6 +11,7 @@
 #include "engine/render/FigureBody.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -30,8 +31,25 @@ public:
     bool coat = false;       ///< long coat tails
     bool scars = false;      ///< slashes across the jacket
     std::string state;       ///< the state to hold without an animator (menus, props)
+    /// Entering one of these states (a hit taken) flashes the figure white, with a spark at its
+    /// chest on the side it faces.
+    std::vector<std::string> flashOn;
+    /// Entering one of these (a heavy hit taken) also shakes the view a little while in sight.
+    std::vector<std::string> shakeOn;
+    /// The view must never lose this figure: whatever stands between it and the camera is
+    /// drawn see-through while it is in the way.
+    bool keepInSight = false;
 
     static constexpr float kBlendSeconds = 0.12f;  ///< a new state's pose eases in over this
+    static constexpr float kFlashSeconds = 0.15f;
+    static constexpr float kShakeSeconds = 0.25f;
+
+    /// 1 as a flash begins, down to 0 after kFlashSeconds.
+    float flash() const { return flash_; }
+    /// 1 as a heavy hit lands, down to 0 after kShakeSeconds.
+    float shake() const { return shake_; }
+    /// Seconds since the last flash began; negative before the first one.
+    float sinceHit() const { return sinceHit_; }
 
     /// The boxes as last posed, in the figure object's space.
     const FigureBody& body() const { return body_; }
@@ -46,6 +64,7 @@ private:
     void start() override { pose(0); }
     void animate(float dt) override { pose(dt); }
     void placeHand();
+    void react(const std::string& entered, float dt);
 
     FigureBody body_;
     FigurePose from_, last_;
@@ -53,6 +72,8 @@ private:
     float blend_ = 1;
     bool posed_ = false;
     float ownClock_ = 0;
+    float flash_ = 0, shake_ = 0, sinceHit_ = -1;
+    float lastTime_ = 0;
 };
 
 } // namespace engine

@@ -12,10 +12,38 @@ glm::mat4 move(const glm::mat4& m, Vec3 v) { return glm::translate(m, v); }
 
 Vec4 shade(Vec4 c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
+constexpr float kGripTurn = 65;  // degrees from the forearm's forward face toward its length
+
 } // namespace
 
 void FigureBody::add(const glm::mat4& m, Vec3 size, Vec4 color) {
     if (count < kMaxParts) parts[count++] = {m, size, color};
+}
+
+// Eyes, brows, nose and mouth on the front (+z) of the head: the face says where it looks.
+void FigureBody::addFace(const glm::mat4& neck, float head, const BodyLooks& look) {
+    const float front = head * 0.5f;
+    const Vec4 dark{0.05f, 0.04f, 0.04f, 1};
+    for (int side = -1; side <= 1; side += 2) {
+        add(move(neck, {side * head * 0.2f, head * 0.58f, front}), {head * 0.16f, head * 0.13f, head * 0.04f}, Vec4{0.95f, 0.95f, 0.92f, 1});
+        add(move(neck, {side * head * 0.2f, head * 0.57f, front + head * 0.02f}), {head * 0.08f, head * 0.1f, head * 0.03f}, dark);
+        add(move(neck, {side * head * 0.2f, head * 0.72f, front}), {head * 0.22f, head * 0.05f, head * 0.05f}, shade(look.hair, 0.8f));
+    }
+    add(move(neck, {0, head * 0.42f, front + head * 0.04f}), {head * 0.12f, head * 0.16f, head * 0.1f}, shade(look.skin, 0.85f));
+    add(move(neck, {0, head * 0.22f, front}), {head * 0.36f, head * 0.06f, head * 0.04f}, Vec4{0.45f, 0.15f, 0.15f, 1});
+}
+
+// The back of the head is all hair (or the cap's band): from behind no face is seen. Each look
+// keeps a shape of its own: the cap's visor, or a knot of hair at the back.
+void FigureBody::addHairAndHeadwear(const glm::mat4& neck, float head, const BodyLooks& look) {
+    add(move(neck, {0, head * 0.55f, -head * 0.5f}), {head * 0.94f, head * 0.9f, head * 0.08f}, look.hair);
+    if (look.cap) {
+        add(move(neck, {0, head * 1.02f, 0}), {head * 0.98f, head * 0.22f, head * 1.04f}, look.top);
+        add(move(neck, {0, head * 0.94f, head * 0.75f}), {head * 0.9f, head * 0.06f, head * 0.55f}, look.top);
+    } else {
+        add(move(neck, {0, head * 0.98f, -0.04f * head}), {head * 0.96f, head * 0.2f, head * 1.0f}, look.hair);
+        add(move(neck, {0, head * 0.62f, -head * 0.62f}), {head * 0.34f, head * 0.3f, head * 0.26f}, look.hair);
+    }
 }
 
 void FigureBody::build(const BodyLooks& look, const FigurePose& pose) {
@@ -71,12 +99,10 @@ void FigureBody::build(const BodyLooks& look, const FigurePose& pose) {
 
     glm::mat4 neck = rotX(move(torso, {0, torsoLen + 0.015f * H, 0}), pose.nod);
     add(move(neck, {0, head * 0.5f, 0}), {head * 0.9f, head, head}, look.skin);
-    if (look.cap) {
-        add(move(neck, {0, head * 1.02f, 0}), {head * 0.98f, head * 0.22f, head * 1.04f}, look.top);
-        add(move(neck, {0, head * 0.94f, head * 0.6f}), {head * 0.9f, head * 0.06f, head * 0.45f}, look.top);
-    } else {
-        add(move(neck, {0, head * 0.98f, -0.04f * head}), {head * 0.96f, head * 0.2f, head * 1.0f}, look.hair);
-    }
+    addFace(neck, head, look);
+    addHairAndHeadwear(neck, head, look);
+    if (look.jacket)  // a turned-up collar behind the neck: the back reads from afar
+        add(move(torso, {0, torsoLen * 0.98f, -torsoD * 0.42f}), {torsoW * 0.72f, 0.07f * H, torsoD * 0.22f}, shade(look.top, 0.75f));
 
     for (int side = -1; side <= 1; side += 2) {
         const LimbPose& arm = side < 0 ? pose.armL : pose.armR;
@@ -87,7 +113,9 @@ void FigureBody::build(const BodyLooks& look, const FigurePose& pose) {
         glm::mat4 elbow = rotX(move(shoulder, {0, -upperArm, 0}), -arm.bend);
         add(move(elbow, {0, -lowerArm * 0.45f, 0}), {armW * 0.9f, lowerArm * 0.9f, armW * 0.9f}, look.jacket ? sleeve : look.skin);
         add(move(elbow, {0, -lowerArm * 0.95f, 0}), {armW * 1.1f, armW * 1.1f, armW * 1.1f}, look.skin);
-        if (side > 0) rightHand = move(elbow, {0, -lowerArm * 0.95f, 0});
+        // The grip turns what the hand holds (its +z) out past the fist along the forearm, tipped
+        // forward, so a weapon follows the swing instead of standing up behind the head.
+        if (side > 0) rightHand = rotX(move(elbow, {0, -lowerArm * 0.95f, 0}), kGripTurn);
     }
 }
 

@@ -1,5 +1,5 @@
 // engine/render/FigureBody.h — the boxes of a blocky humanoid in a pose: head, torso, pelvis,
-// upper and lower arms and legs, feet, hair or cap, in the figure's own space (feet at the
+// upper and lower arms and legs, feet, a face, hair or cap, in the figure's own space (feet at the
 // origin, facing +z), and where its right hand is.
 #pragma once
 
@@ -32,15 +32,17 @@ struct BodyPart {
 };
 
 struct FigureBody {
-    static constexpr int kMaxParts = 28;
+    static constexpr int kMaxParts = 40;
     std::array<BodyPart, kMaxParts> parts{};
     int count = 0;
-    glm::mat4 rightHand{1};  ///< the grip: at the fist, axes of the forearm
+    glm::mat4 rightHand{1};  ///< the grip: at the fist; +z out past it along the forearm, tipped forward
 
     void build(const BodyLooks& looks, const FigurePose& pose);
 
 private:
     void add(const glm::mat4& m, Vec3 size, Vec4 color);
+    void addFace(const glm::mat4& neck, float head, const BodyLooks& look);
+    void addHairAndHeadwear(const glm::mat4& neck, float head, const BodyLooks& look);
 };
 
 } // namespace engine

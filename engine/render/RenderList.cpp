@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Figure.h"
+#include "engine/render/GroundRing.h"
+#include "engine/render/HealthBar.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -18,6 +20,30 @@ namespace {
 
 /// How far ahead of the camera the lamps are ranked from: the fight happens there.
 constexpr float kFocusAhead = 10;
+/// A sight line stops this short of the kept figure, so what it holds or stands on never fades.
+constexpr float kSightMargin = 0.4f;
+/// An occluder's alpha moves this much a frame: about a sixth of a second to fade.
+constexpr float kFadeStep = 0.12f;
+/// Shakes of figures farther than this from the camera are not felt.
+constexpr float kShakeDistance = 15;
+
+/// Whether the segment a..b meets the unit cube centred at the origin (slab test).
+bool segmentMeetsUnitCube(Vec3 a, Vec3 b) {
+    float t0 = 0, t1 = 1;
+    const Vec3 d = b - a;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < 1e-9f) {
+            if (a[i] < -0.5f || a[i] > 0.5f) return false;
+            continue;
+        }
+        float ta = (-0.5f - a[i]) / d[i], tb = (0.5f - a[i]) / d[i];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
 
 bool drawn(const GameObject& o) { return !o.destroyed() && o.activeInHierarchy(); }
 
@@ -51,6 +77,8 @@ void RenderList::gather(const Scene& scene, float aspect, const QualityLevel& q)
     lights.clear();
     glowing.clear();
     blobs.clear();
+    for (auto& l : translucent) l.clear();
+    bars.clear();
     air = NightAir{};
 
     const Camera* camera = renderingCamera(scene);
@@ -58,7 +86,8 @@ void RenderList::gather(const Scene& scene, float aspect, const QualityLevel& q)
     if (!camera) return;
 
     const Transform& t = camera->transform();
-    view.eye = t.position();
+    shakeOffset = t.rotation() * shakeFrom(scene);  // the camera stays put; only the view shakes
+    view.eye = t.position() + shakeOffset;
     view.forward = t.forward();
     view.nearClip = std::max(camera->nearClip, 0.01f);
     view.farClip = std::max(std::min(camera->farClip, q.drawDistance), view.nearClip + 1);
@@ -71,6 +100,8 @@ void RenderList::gather(const Scene& scene, float aspect, const QualityLevel& q)
     planes_ = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
     for (Vec4& p : planes_) p /= glm::length(Vec3(p));
 
+    findSightLines(scene);
+    fadeNext_.clear();
     std::vector<PointLight> points;
     for (const auto& o : scene.objects()) {
         if (!drawn(*o)) continue;
@@ -79,13 +110,21 @@ void RenderList::gather(const Scene& scene, float aspect, const QualityLevel& q)
             if (auto* mesh = dynamic_cast<const MeshRenderer*>(c.get())) addMesh(*mesh, q);
             else if (auto* fig = dynamic_cast<const Figure*>(c.get())) addFigure(*fig, q);
             else if (auto* light = dynamic_cast<const Light*>(c.get())) addLight(*light, q, points);
+            else if (auto* ring = dynamic_cast<const GroundRing*>(c.get())) addRing(*ring, q);
+            else if (auto* bar = dynamic_cast<const HealthBar*>(c.get())) addBar(*bar);
         }
     }
+    fade_.swap(fadeNext_);  // what was not seen this frame starts solid when seen again
 
     // Nearest first, so the depth test spares the far walls most of their shading.
     for (auto& list : visible)
         std::sort(list.begin(), list.end(), [&](const Instance& a, const Instance& b) {
             return glm::distance(Vec3(a.model[3]), view.eye) < glm::distance(Vec3(b.model[3]), view.eye);
+        });
+    // See-through ones far to near, so each blends over what lies behind it.
+    for (auto& list : translucent)
+        std::sort(list.begin(), list.end(), [&](const Instance& a, const Instance& b) {
+            return glm::distance(Vec3(a.model[3]), view.eye) > glm::distance(Vec3(b.model[3]), view.eye);
         });
 
     const Vec3 focus = view.eye + view.forward * kFocusAhead;
@@ -107,14 +146,77 @@ void RenderList::add(Shape shape, const glm::mat4& model, Vec4 color, bool emiss
     const Vec3 centre{model[3]};
     const float radius = boundingRadius(model);
     if (glm::distance(centre, view.eye) - radius > q.drawDistance) return;
-    const Instance inst{model, color, {emissive ? 1.0f : 0.0f, 0, 0, 0}};
+    Instance inst{model, color, {emissive ? 1.0f : 0.0f, 0, 0, 0}};
     casters[static_cast<int>(shape)].push_back(inst);
-    if (inView(centre, radius)) visible[static_cast<int>(shape)].push_back(inst);
+    if (!inView(centre, radius)) return;
+    if (alpha_ < 0.999f) {
+        inst.color.a *= alpha_;
+        translucent[static_cast<int>(shape)].push_back(inst);
+    } else {
+        visible[static_cast<int>(shape)].push_back(inst);
+    }
+}
+
+void RenderList::findSightLines(const Scene& scene) {
+    sight_.clear();
+    for (const auto& o : scene.objects()) {
+        if (!drawn(*o)) continue;
+        for (const Figure* f : o->getComponents<Figure>()) {
+            if (!f->keepInSight) continue;
+            const glm::mat4 world = f->transform().worldMatrix();
+            for (float k : {0.6f, 0.92f}) {
+                const Vec3 target{world * Vec4(0, f->height * k, 0, 1)};
+                const Vec3 along = target - view.eye;
+                const float d = glm::length(along);
+                if (d <= kSightMargin) continue;
+                sight_.push_back({view.eye, target - along * (kSightMargin / d), f});
+            }
+        }
+    }
+}
+
+bool RenderList::blocksSight(const glm::mat4& model) const {
+    if (sight_.empty() || std::abs(glm::determinant(model)) < 1e-12f) return false;
+    const glm::mat4 inv = glm::inverse(model);
+    for (const Segment& s : sight_)
+        if (segmentMeetsUnitCube(Vec3(inv * Vec4(s.from, 1)), Vec3(inv * Vec4(s.to, 1)))) return true;
+    return false;
+}
+
+float RenderList::fadeFor(const void* key, bool blocking) {
+    auto it = fade_.find(key);
+    const float before = it == fade_.end() ? 1.0f : it->second;
+    const float goal = blocking ? kOccluderAlpha : 1.0f;
+    const float now = before < goal ? std::min(goal, before + kFadeStep) : std::max(goal, before - kFadeStep);
+    if (now < 0.999f) fadeNext_[key] = now;
+    return now;
+}
+
+Vec3 RenderList::shakeFrom(const Scene& scene) const {
+    float strongest = 0;
+    const Camera* camera = renderingCamera(scene);
+    for (const auto& o : scene.objects()) {
+        if (!drawn(*o)) continue;
+        for (const Figure* f : o->getComponents<Figure>())
+            if (f->shake() > strongest &&
+                glm::distance(f->transform().position(), camera->transform().position()) < kShakeDistance)
+                strongest = f->shake();
+    }
+    if (strongest <= 0) return Vec3{0};
+    // A quick jolt that dies away: the phase runs with the shake itself, so a still picture
+    // of the same moment is the same picture.
+    const float a = kShakeReach * strongest * strongest;
+    return {a * std::sin(strongest * 61.0f), a * 0.7f * std::cos(strongest * 47.0f), 0};
 }
 
 void RenderList::addMesh(const MeshRenderer& mesh, const QualityLevel& q) {
     const glm::mat4 base = glm::translate(mesh.transform().worldMatrix(), mesh.offset);
     const Vec3 s = mesh.size;
+    alpha_ = fadeFor(&mesh, blocksSight(glm::scale(base, s)));
+    struct Solid {  // back to solid for whatever comes next
+        float& a;
+        ~Solid() { a = 1; }
+    } solid{alpha_};
     if (mesh.shape == "box") add(Shape::Box, glm::scale(base, s), mesh.color, mesh.emissive, q);
     else if (mesh.shape == "sphere") add(Shape::Sphere, glm::scale(base, s), mesh.color, mesh.emissive, q);
     else if (mesh.shape == "cylinder") add(Shape::Cylinder, glm::scale(base, s), mesh.color, mesh.emissive, q);
@@ -140,10 +242,59 @@ void RenderList::addFigure(const Figure& figure, const QualityLevel& q) {
     if (glm::distance(feet, view.eye) - height < q.drawDistance && inView(feet + Vec3{0, height * 0.5f, 0}, height))
         blobs.emplace_back(feet, 0.3f * height * std::max(figure.bulk, 0.8f));
     const FigureBody& body = figure.body();
+    bool blocking = false;
+    for (int i = 0; i < body.count && !figure.keepInSight && !blocking; ++i)
+        blocking = blocksSight(glm::scale(world * body.parts[i].placement, body.parts[i].size));
+    alpha_ = figure.keepInSight ? 1.0f : fadeFor(&figure, blocking);
+    // A hit turns the whole body white for a moment, bright enough to read in the dark.
+    const float flash = figure.flash();
     for (int i = 0; i < body.count; ++i) {
         const BodyPart& part = body.parts[i];
-        add(Shape::Box, glm::scale(world * part.placement, part.size), part.color, false, q);
+        const Vec4 color = flash > 0 ? glm::mix(part.color, Vec4{1, 1, 1, part.color.a}, 0.85f * flash) : part.color;
+        add(Shape::Box, glm::scale(world * part.placement, part.size), color, flash > 0.35f, q);
     }
+    alpha_ = 1;
+    addSpark(figure, world, q);
+}
+
+// Bright chips flying out from the chest, on the side the figure faces (it faces who hit it).
+void RenderList::addSpark(const Figure& figure, const glm::mat4& world, const QualityLevel& q) {
+    constexpr float kSparkSeconds = 0.2f;
+    const float t = figure.sinceHit();
+    if (t < 0 || t > kSparkSeconds) return;
+    const float H = figure.height;
+    const glm::mat4 at = glm::translate(world, {0, 0.62f * H, 0.16f * H});
+    const float k = t / kSparkSeconds;
+    const float size = 0.07f * (1 - k) + 0.02f;
+    for (int i = 0; i < 8; ++i) {
+        const float a = glm::radians(45.0f * static_cast<float>(i) + 20.0f);
+        const Vec3 dir{std::cos(a), std::sin(a), 0.35f};
+        const glm::mat4 m = glm::rotate(glm::translate(at, dir * (0.05f + 0.45f * k)), a, Vec3{0, 0, 1});
+        add(Shape::Box, glm::scale(m, {size * 2.2f, size, size}), Vec4{1, 0.9f - 0.4f * k, 0.5f - 0.4f * k, 1}, true, q);
+    }
+    add(Shape::Sphere, glm::scale(at, Vec3{0.22f * (1 - k) + 0.05f}), Vec4{1, 1, 0.85f, 1}, true, q);
+}
+
+void RenderList::addRing(const GroundRing& ring, const QualityLevel& q) {
+    if (!ring.shown()) return;
+    const Vec3 centre = ring.transform().transformPoint(ring.offset);
+    const Vec3 ground{centre.x, 0.03f, centre.z};
+    const float r = ring.radius * ring.pulse();
+    const Vec4 color = ring.color * Vec4{ring.pulse(), ring.pulse(), ring.pulse(), 1};
+    constexpr int kPieces = 14;
+    for (int i = 0; i < kPieces; ++i) {
+        const float a = glm::two_pi<float>() * static_cast<float>(i) / kPieces;
+        glm::mat4 m = glm::translate(glm::mat4(1), ground + Vec3{std::sin(a) * r, 0, std::cos(a) * r});
+        m = glm::rotate(m, a, Vec3{0, 1, 0});
+        add(Shape::Box, glm::scale(m, {glm::two_pi<float>() * r / kPieces * 0.75f, 0.04f, 0.11f}), color, true, q);
+    }
+}
+
+void RenderList::addBar(const HealthBar& bar) {
+    if (!bar.shown()) return;
+    const Vec3 at = bar.transform().position() + Vec3{0, bar.height, 0};
+    if (!inView(at, 0.5f) || glm::distance(at, view.eye) > 40) return;
+    bars.push_back({at, bar.fraction(), bar.title});
 }
 
 void RenderList::addLight(const Light& light, const QualityLevel& q, std::vector<PointLight>& points) {

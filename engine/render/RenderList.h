@@ -8,6 +8,7 @@
 #include "engine/render/Quality.h"
 
 #include <array>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -50,8 +51,20 @@ struct NightAir {
     bool hasSun = false;
 };
 
+/// A health bar to draw over the 3D view: where above the head (world), how full, its title.
+struct BarView {
+    Vec3 position{0};
+    float fraction = 1;
+    std::string title;
+};
+
 class RenderList {
 public:
+    /// How see-through an occluder between the camera and a kept figure becomes.
+    static constexpr float kOccluderAlpha = 0.3f;
+    /// How far the view may shake on a heavy blow, metres.
+    static constexpr float kShakeReach = 0.07f;
+
     /// Gathers `scene` as seen by its rendering camera on a view `aspect` wide per unit high.
     void gather(const Scene& scene, float aspect, const QualityLevel& quality);
 
@@ -69,6 +82,13 @@ public:
     std::vector<PointLight> glowing;
     /// Where each figure in view stands (xyz, the feet) and how wide its shadow patch is (w).
     std::vector<Vec4> blobs;
+    /// What stands between the camera and a figure that must stay in sight, drawn after the
+    /// rest with its colour's alpha below 1 (the camera is never moved for it).
+    std::array<std::vector<Instance>, kShapeCount> translucent;
+    /// Health bars in view.
+    std::vector<BarView> bars;
+    /// How far this frame's view is shaken off the camera, metres (0 when calm).
+    Vec3 shakeOffset{0};
 
     int instanceCount() const;
     /// The camera that shows the scene: rendering, active, the highest depth (first on a tie).
@@ -78,11 +98,23 @@ private:
     void add(Shape shape, const glm::mat4& model, Vec4 color, bool emissive, const QualityLevel& q);
     void addMesh(const class MeshRenderer& mesh, const QualityLevel& q);
     void addFigure(const class Figure& figure, const QualityLevel& q);
+    void addSpark(const class Figure& figure, const glm::mat4& world, const QualityLevel& q);
+    void addRing(const class GroundRing& ring, const QualityLevel& q);
+    void addBar(const class HealthBar& bar);
+    void findSightLines(const Scene& scene);
+    Vec3 shakeFrom(const Scene& scene) const;
+    bool blocksSight(const glm::mat4& model) const;
+    /// The fade of an occluder, eased a step each frame toward see-through or solid.
+    float fadeFor(const void* key, bool blocking);
     void addLight(const class Light& light, const QualityLevel& q, std::vector<PointLight>& points);
     bool inView(Vec3 centre, float radius) const;
 
     std::array<Vec4, 6> planes_{};
     std::set<std::string, std::less<>> reported_;  // unknown shape names, told once
+    struct Segment { Vec3 from, to; const void* owner; };
+    std::vector<Segment> sight_;                    // camera to each kept figure
+    std::map<const void*, float> fade_, fadeNext_;  // occluders' alpha, by component
+    float alpha_ = 1;                               // the alpha of what is being added
 };
 
 } // namespace engine

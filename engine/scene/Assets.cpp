@@ -1,6 +1,10 @@
 #include "engine/scene/Assets.h"
 
+#include "engine/scene/JsonFile.h"
+
 #include <cstdlib>
+#include <exception>
+#include <system_error>
 
 namespace engine {
 
@@ -19,17 +23,52 @@ std::filesystem::path Assets::resolve(std::string_view relative) const {
 
 void Assets::registerKind(std::string kind, Loader loader) { loaders_[std::move(kind)] = std::move(loader); }
 
+bool Assets::confine(std::string_view relative, std::string& normal, std::string& error) {
+    const std::filesystem::path asked{std::string(relative)};
+    const std::string shown = "\"" + excerpt(relative, 80) + "\"";
+    if (relative.empty()) {
+        error = "an empty asset path";
+        return false;
+    }
+    if (asked.has_root_path()) {
+        error = shown + " leaves the assets folder: asset paths are relative to it";
+        return false;
+    }
+    const std::filesystem::path clean = asked.lexically_normal();
+    if (clean.empty() || *clean.begin() == ".." || clean == ".") {
+        error = shown + " leaves the assets folder";
+        return false;
+    }
+    normal = clean.generic_string();
+    return true;
+}
+
 std::shared_ptr<const void> Assets::load(std::string_view kind, std::string_view relative, std::string& error) {
+    std::string normal;
+    if (!confine(relative, normal, error)) return nullptr;
     std::string key(kind);
     key += ':';
-    key += relative;
+    key += normal;
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     auto loader = loaders_.find(kind);
     if (loader == loaders_.end()) {
         error = "no loader for assets of kind " + std::string(kind);
         return nullptr;
     }
-    auto asset = loader->second(resolve(relative), error);
+    const std::filesystem::path file = resolve(normal);
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = normal + ": is a folder, not a file";
+        return nullptr;
+    }
+    std::shared_ptr<const void> asset;
+    try {
+        asset = loader->second(file, error);
+    } catch (const std::exception& e) {
+        // A loader is meant to say what is wrong itself; whatever slips out still is one line.
+        error = normal + ": cannot be read (" + excerpt(e.what(), 80) + ")";
+        return nullptr;
+    }
     if (asset) cache_.emplace(std::move(key), asset);
     return asset;
 }

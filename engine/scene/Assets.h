@@ -26,13 +26,18 @@ public:
     void registerKind(std::string kind, Loader loader);
     bool knows(std::string_view kind) const { return loaders_.contains(std::string(kind)); }
 
-    /// Loads (or returns the cached) asset; null with `error` set when it cannot be read.
+    /// Loads (or returns the cached) asset; null with `error` set when it cannot be read, is a
+    /// folder, or its path is absolute or climbs out of the assets folder ("../x").
     std::shared_ptr<const void> load(std::string_view kind, std::string_view relative, std::string& error);
     template <class T> std::shared_ptr<const T> load(std::string_view kind, std::string_view relative, std::string& error) {
         return std::static_pointer_cast<const T>(load(kind, relative, error));
     }
     /// Forgets the cache (tests that rewrite files).
     void clearCache() { cache_.clear(); }
+
+    /// `relative` tidied ("a/./b" → "a/b"); false with `error` when it is empty, absolute or
+    /// leaves the assets folder.
+    static bool confine(std::string_view relative, std::string& normal, std::string& error);
 
 private:
     std::filesystem::path root_;

@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/JsonFile.h"
 
+#include <cctype>
 #include <limits>
 
 namespace engine {
@@ -18,37 +20,42 @@ bool fail(std::string& error, std::string what) {
 bool readFloats(const json& v, std::size_t minCount, std::size_t maxCount, float* out) {
     if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return false;
     for (std::size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number()) return false;
+        if (!isFiniteFloat(v[i])) return false;
         out[i] = v[i].get<float>();
     }
     return true;
 }
 
+/// "#rrggbb" or "#rrggbbaa" in hex digits, or [r, g, b] / [r, g, b, a] from 0 to 1.
 bool decodeColor(const json& v, Vec4& out) {
     if (v.is_string()) {
-        const std::string s = v.get<std::string>();
+        const std::string& s = v.get_ref<const std::string&>();
         if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
-        unsigned long bits = 0;
-        try {
-            bits = std::stoul(s.substr(1), nullptr, 16);
-        } catch (...) {
-            return false;
+        std::uint32_t bits = 0;
+        for (std::size_t i = 1; i < s.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(s[i]);
+            if (!std::isxdigit(c)) return false;
+            bits = (bits << 4) | static_cast<std::uint32_t>(std::isdigit(c) ? c - '0' : std::tolower(c) - 'a' + 10);
         }
         if (s.size() == 7) bits = (bits << 8) | 0xff;
         for (int i = 0; i < 4; ++i) out[i] = static_cast<float>((bits >> (24 - 8 * i)) & 0xff) / 255.0f;
         return true;
     }
-    out = Vec4{1};
-    return readFloats(v, 3, 4, &out[0]);
+    Vec4 read{1};
+    if (!readFloats(v, 3, 4, &read[0])) return false;
+    for (int i = 0; i < 4; ++i)
+        if (read[i] < 0 || read[i] > 1) return false;
+    out = read;
+    return true;
 }
 
 bool decodeReference(const FieldType& type, void* slot, const json& value, const DecodeContext& ctx, std::string& error) {
     if (value.is_null()) return type.bindObject(slot, nullptr);
-    if (!value.is_string()) return fail(error, "expected a path to an object, got " + value.dump());
+    if (!value.is_string()) return fail(error, "expected a path to an object, got " + shortDump(value));
     const std::string path = value.get<std::string>();
     GameObject* target = ctx.resolvePath ? ctx.resolvePath(path) : nullptr;
-    if (!target) return fail(error, "no object at '" + path + "'");
-    if (!type.bindObject(slot, target)) return fail(error, "'" + path + "' has no " + type.typeName);
+    if (!target) return fail(error, "no object at '" + excerpt(path, 80) + "'");
+    if (!type.bindObject(slot, target)) return fail(error, "'" + excerpt(path, 80) + "' has no " + type.typeName);
     return true;
 }
 
@@ -57,7 +64,7 @@ bool decodeAsset(const FieldType& type, void* slot, const json& value, std::stri
         type.setAsset(slot, nullptr);
         return true;
     }
-    if (!value.is_string()) return fail(error, "expected a path to a " + type.typeName + ", got " + value.dump());
+    if (!value.is_string()) return fail(error, "expected a path to a " + type.typeName + ", got " + shortDump(value));
     std::string why;
     auto asset = Assets::instance().load(type.assetKind, value.get<std::string>(), why);
     if (!asset) return fail(error, why);
@@ -66,7 +73,7 @@ bool decodeAsset(const FieldType& type, void* slot, const json& value, std::stri
 }
 
 bool decodeArray(const FieldType& type, void* slot, const json& value, const DecodeContext& ctx, std::string& error) {
-    if (!value.is_array()) return fail(error, "expected an array, got " + value.dump());
+    if (!value.is_array()) return fail(error, "expected an array, got " + shortDump(value));
     type.resize(slot, value.size());
     for (std::size_t i = 0; i < value.size(); ++i) {
         std::string why;
@@ -79,17 +86,16 @@ bool decodeArray(const FieldType& type, void* slot, const json& value, const Dec
 } // namespace
 
 bool decodeField(const FieldType& type, void* slot, const json& value, const DecodeContext& ctx, std::string& error) {
-    const auto wrong = [&] { return fail(error, "expected " + type.typeName + ", got " + value.dump()); };
+    const auto wrong = [&] { return fail(error, "expected " + type.typeName + ", got " + shortDump(value)); };
     switch (type.kind) {
-    case FieldKind::Int: {
+    case FieldKind::Int:
         if (!value.is_number_integer()) return wrong();
-        const auto v = value.get<long long>();
-        if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) return wrong();
-        *static_cast<std::int32_t*>(slot) = static_cast<std::int32_t>(v);
+        if (!isInt32(value)) return fail(error, "expected int, got " + shortDump(value) + ", outside the 32-bit range");
+        *static_cast<std::int32_t*>(slot) = value.get<std::int32_t>();
         return true;
-    }
     case FieldKind::Real:
         if (!value.is_number()) return wrong();
+        if (!isFiniteFloat(value)) return fail(error, "expected " + type.typeName + ", got " + shortDump(value) + ", beyond a real's range");
         *static_cast<float*>(slot) = value.get<float>();
         return true;
     case FieldKind::Bool:
@@ -123,7 +129,9 @@ bool decodeRecord(const RecordType& record, void* owner, const json& object, con
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!skip.empty() && it.key() == skip) continue;
         const FieldInfo* field = record.find(it.key());
-        if (!field) return fail(error, "field '" + it.key() + "': " + record.name + " has no such field");
+        if (!field) return fail(error, "field '" + excerpt(it.key()) + "': " + record.name + " has no such field");
+        if (nestingDepth(it.value(), limits::kValueLevels) > limits::kValueLevels)
+            return fail(error, "field '" + it.key() + "': nested deeper than " + std::to_string(limits::kValueLevels) + " levels");
         std::string why;
         if (!decodeField(*field->type, field->locate(owner), it.value(), ctx, why))
             return fail(error, "field '" + it.key() + "': " + why);

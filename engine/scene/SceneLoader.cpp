@@ -5,10 +5,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/FieldDecoder.h"
+#include "engine/scene/JsonFile.h"
+#include "engine/scene/SceneCheck.h"
 #include "engine/scene/Template.h"
 
-#include <fstream>
-#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -50,10 +50,16 @@ class ObjectBuilder {
 public:
     ObjectBuilder(Scene& scene, std::string file) : scene_(scene), file_(std::move(file)) {}
 
-    GameObject& build(const json& entry, Transform* parent, Scope& scope, const std::string& path) {
-        if (!entry.is_object()) fail(path, "an object entry must be a JSON object");
-        if (entry.contains("template")) return buildInstance(entry, parent, scope, path);
-        GameObject& o = scene_.createObject(entry.value("name", std::string("GameObject")), parent);
+    /// `level` counts objects from the file's top (0 for a root object).
+    GameObject& build(const json& entry, Transform* parent, Scope& scope, const std::string& path, int level) {
+        if (!entry.is_object()) fail(path, "an object entry must be a JSON object, not " + shortDump(entry));
+        if (level >= limits::kObjectLevels)
+            fail(path, "objects nest deeper than " + std::to_string(limits::kObjectLevels) + " levels");
+        if (++built_ > limits::kObjects) fail(path, "more than " + std::to_string(limits::kObjects) + " objects");
+        if (entry.contains("template")) return buildInstance(entry, parent, scope, path, level);
+        const std::string name = nameOf(entry, path);
+        GameObject& o = scene_.createObject(name, parent);
+        if (!first_) first_ = &o;
         const std::string here = path.empty() ? o.name : path + "/" + o.name;
         applyHeader(o, entry, here, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"});
         if (entry.contains("components")) {
@@ -64,7 +70,7 @@ public:
         if (entry.contains("children")) {
             const json& list = entry["children"];
             if (!list.is_array()) fail(here, "'children' must be an array");
-            for (const json& child : list) build(child, &o.transform(), scope, here);
+            for (const json& child : list) build(child, &o.transform(), scope, here, level + 1);
         }
         return o;
     }
@@ -81,8 +87,20 @@ public:
 
     void keepScope(std::unique_ptr<Scope> s) { scopes_.push_back(std::move(s)); }
 
+    /// The first object made: the root of what was built, also when building failed.
+    GameObject* firstObject() const { return first_; }
+
     [[noreturn]] void fail(const std::string& objectPath, const std::string& what) const {
-        throw LoadFailure(file_ + ": object '" + objectPath + "': " + what);
+        throw LoadFailure(file_ + ": object '" + shortPath(objectPath) + "': " + what);
+    }
+
+    /// A long path keeps its end, where the problem is: "…/Brazo/Mano".
+    static std::string shortPath(const std::string& path) {
+        constexpr std::size_t kShown = 80;
+        if (path.size() <= kShown) return path;
+        std::size_t from = path.size() - kShown;
+        while (from < path.size() && (static_cast<unsigned char>(path[from]) & 0xC0) == 0x80) ++from;
+        return "…" + path.substr(from);
     }
 
 private:
@@ -93,17 +111,24 @@ private:
         std::string objectPath;
     };
 
+    /// The entry's "name", checked before anything uses it.
+    std::string nameOf(const json& entry, const std::string& path) const {
+        if (!entry.contains("name")) return "GameObject";
+        const json& name = entry["name"];
+        if (!name.is_string()) fail(path, "'name' must be text, not " + shortDump(name));
+        return name.get<std::string>();
+    }
+
     void applyHeader(GameObject& o, const json& entry, const std::string& here, std::set<std::string> allowed) {
         for (auto it = entry.begin(); it != entry.end(); ++it)
-            if (!allowed.contains(it.key())) fail(here, "unknown key '" + it.key() + "'");
-        if (entry.contains("name") && !entry["name"].is_string()) fail(here, "'name' must be text");
+            if (!allowed.contains(it.key())) fail(here, "unknown key '" + excerpt(it.key()) + "'");
         if (entry.contains("tag")) {
-            if (!entry["tag"].is_string()) fail(here, "'tag' must be text");
+            if (!entry["tag"].is_string()) fail(here, "'tag' must be text, not " + shortDump(entry["tag"]));
             o.tag = entry["tag"].get<std::string>();
         }
         if (entry.contains("layer")) {
             const int layer = entry["layer"].is_string() ? layers::fromName(entry["layer"].get<std::string>()) : -1;
-            if (layer < 0) fail(here, "unknown layer " + entry["layer"].dump());
+            if (layer < 0) fail(here, "unknown layer " + shortDump(entry["layer"]));
             o.layer = layer;
         }
         Transform& t = o.transform();
@@ -117,8 +142,8 @@ private:
     }
 
     Vec3 vec3(const json& v, const std::string& here, const char* key) const {
-        if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
-            fail(here, std::string("'") + key + "' must be [x, y, z]");
+        if (!v.is_array() || v.size() != 3 || !isFiniteFloat(v[0]) || !isFiniteFloat(v[1]) || !isFiniteFloat(v[2]))
+            fail(here, std::string("'") + key + "' must be [x, y, z] of finite numbers, not " + shortDump(v));
         return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
     }
 
@@ -127,26 +152,25 @@ private:
             fail(here, "a component entry needs a \"type\"");
         const std::string typeName = c["type"].get<std::string>();
         const ComponentType* type = scene_.runtime().registry.find(typeName);
-        if (!type) fail(here, "unknown component " + typeName);
+        if (!type) fail(here, "unknown component " + excerpt(typeName));
         Component* made = o.addComponent(*type);
         pending_.push_back({made, &c, &scope, here});
     }
 
-    GameObject& buildInstance(const json& entry, Transform* parent, Scope& outer, const std::string& path) {
-        if (!entry["template"].is_string()) fail(path, "'template' must be a path");
+    GameObject& buildInstance(const json& entry, Transform* parent, Scope& outer, const std::string& path, int level) {
+        const std::string named = path.empty() ? nameOf(entry, path) : path + "/" + nameOf(entry, path);
+        if (!entry["template"].is_string()) fail(named, "'template' must be a path, not " + shortDump(entry["template"]));
         std::string why;
         auto source = Assets::instance().load<Template>("template", entry["template"].get<std::string>(), why);
-        if (!source) throw LoadFailure(why);  // the template's own message names its file
+        if (!source) fail(named, "'template': " + why);  // the template's own message names its file
         auto inner = std::make_unique<Scope>();
         inner->isTemplate = true;
         Scope& scope = *inner;
         keepScope(std::move(inner));
-        GameObject& o = build(source->root, parent, scope, path);
+        --built_;  // the template's root is this entry's object
+        GameObject& o = build(source->root, parent, scope, path, level);
         scope.roots.push_back(&o);
-        if (entry.contains("name")) {
-            if (!entry["name"].is_string()) fail(path, "'name' must be text");
-            o.name = entry["name"].get<std::string>();
-        }
+        if (entry.contains("name")) o.name = nameOf(entry, path);
         const std::string here = path.empty() ? o.name : path + "/" + o.name;
         applyHeader(o, entry, here, {"template", "name", "tag", "layer", "active", "position", "rotation", "scale", "set"});
         if (entry.contains("set")) applyOverrides(o, entry["set"], outer, here);
@@ -159,8 +183,8 @@ private:
             Component* target = nullptr;
             for (auto& c : o.components())
                 if (c->type().name == it.key()) target = c.get();
-            if (!target) fail(here, "'set' names " + it.key() + ", which the template's root does not carry");
-            if (!it.value().is_object()) fail(here, "'set' of " + it.key() + " must be an object");
+            if (!target) fail(here, "'set' names " + excerpt(it.key()) + ", which the template's root does not carry");
+            if (!it.value().is_object()) fail(here, "'set' of " + excerpt(it.key()) + " must be an object");
             pending_.push_back({target, &it.value(), &outer, here});
         }
     }
@@ -169,26 +193,32 @@ private:
     std::string file_;
     std::vector<PendingFields> pending_;
     std::vector<std::unique_ptr<Scope>> scopes_;
+    std::size_t built_ = 0;  // objects made so far, counted against limits::kObjects
+    GameObject* first_ = nullptr;
 };
-
-bool readJson(const std::filesystem::path& file, json& out, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return false;
-    }
-    try {
-        out = json::parse(in, nullptr, true, /*ignore_comments=*/true);
-    } catch (const json::parse_error& e) {
-        error = file.string() + ": not valid JSON (" + e.what() + ")";
-        return false;
-    }
-    return true;
-}
 
 std::string displayName(const std::filesystem::path& file) {
     const auto rel = file.lexically_relative(Assets::instance().resolve(""));
     return rel.empty() || rel.native().starts_with("..") ? file.string() : rel.generic_string();
+}
+
+bool readJson(const std::filesystem::path& file, json& out, std::string& error) {
+    return readJsonFile(file, displayName(file), out, error);
+}
+
+/// Runs one load, turning whatever it throws into its one line.
+template <class Fn>
+bool guarded(const std::string& file, std::string& error, Fn&& load) {
+    try {
+        load();
+    } catch (const LoadFailure& e) {
+        error = e.what();
+        return false;
+    } catch (const std::exception& e) {
+        error = file + ": cannot be loaded (" + excerpt(e.what(), 80) + ")";
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -197,24 +227,24 @@ bool loadSceneFile(Scene& scene, const std::filesystem::path& file, std::string&
     json data;
     if (!readJson(file, data, error)) return false;
     const std::string name = displayName(file);
-    try {
+    return guarded(name, error, [&] {
         ObjectBuilder builder(scene, name);
         if (!data.is_object() || !data.contains("objects") || !data["objects"].is_array())
             throw LoadFailure(name + ": a scene file holds {\"objects\": [...]}");
         auto scope = std::make_unique<Scope>();
         Scope& s = *scope;
         builder.keepScope(std::move(scope));
-        for (const json& entry : data["objects"]) s.roots.push_back(&builder.build(entry, nullptr, s, ""));
+        for (const json& entry : data["objects"]) s.roots.push_back(&builder.build(entry, nullptr, s, "", 0));
         builder.applyFields();
-    } catch (const LoadFailure& e) {
-        error = e.what();
-        return false;
-    }
-    return true;
+    });
 }
 
 bool populateSceneByName(Scene& scene) {
     std::string error;
+    if (!isSceneName(scene.name())) {
+        debugLog("\"" + excerpt(scene.name()) + "\" is no scene name: scenes are named without folders or leading dots");
+        return false;
+    }
     const auto file = Assets::instance().resolve("scenes/" + scene.name() + ".json");
     if (loadSceneFile(scene, file, error)) return true;
     debugLog(error);
@@ -223,16 +253,28 @@ bool populateSceneByName(Scene& scene) {
 
 namespace {
 
-GameObject& buildTemplate(Scene& scene, const Template& source, Transform* parent) {
-    ObjectBuilder builder(scene, source.path);
+GameObject& buildTemplate(ObjectBuilder& builder, const Template& source, Transform* parent) {
     auto scope = std::make_unique<Scope>();
     scope->isTemplate = true;
     Scope& s = *scope;
     builder.keepScope(std::move(scope));
-    GameObject& root = builder.build(source.root, parent, s, "");
+    GameObject& root = builder.build(source.root, parent, s, "", 0);
     s.roots.push_back(&root);
     builder.applyFields();
     return root;
+}
+
+/// A finite [x, y, z] under `key` of a template's root, or zero.
+Vec3 rootVector(const json& root, const char* key) {
+    if (!root.is_object() || !root.contains(key)) return Vec3{0};
+    const json& v = root[key];
+    if (!v.is_array() || v.size() != 3 || !isFiniteFloat(v[0]) || !isFiniteFloat(v[1]) || !isFiniteFloat(v[2])) return Vec3{0};
+    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+}
+
+std::string rootName(const Template& source) {
+    const json& r = source.root;
+    return r.is_object() && r.contains("name") && r["name"].is_string() ? r["name"].get<std::string>() : "GameObject";
 }
 
 /// Templates are checked by building them once, in a scene of their own that never runs.
@@ -240,11 +282,6 @@ Runtime& checkingRuntime() {
     static Runtime* runtime = nullptr;
     if (!runtime) runtime = new Runtime();  // lives for the program; components may refer to it
     return *runtime;
-}
-
-std::map<std::string, ContentCheck>& contentChecks() {
-    static std::map<std::string, ContentCheck> checks;
-    return checks;
 }
 
 std::set<std::string>& templatesBeingLoaded() {
@@ -255,13 +292,17 @@ std::set<std::string>& templatesBeingLoaded() {
 } // namespace
 
 GameObject& instantiate(Scene& scene, const Template& source, Vec3 position, Quat rotation, Transform* parent) {
+    ObjectBuilder builder(scene, source.path);
     GameObject* made = nullptr;
-    try {
-        made = &buildTemplate(scene, source, parent);
-    } catch (const LoadFailure& e) {
-        // Cannot happen for a checked template; say so rather than leave half an object.
-        debugLog(e.what());
-        throw;
+    std::string error;
+    const bool built = guarded(source.path, error, [&] { made = &buildTemplate(builder, source, parent); });
+    if (!built) {
+        // Only a template that skipped its check gets here. The game goes on without the clone:
+        // what was half built goes, and the caller gets an empty object that goes too.
+        debugLog(error);
+        if (GameObject* partial = builder.firstObject()) scene.destroy(*partial);
+        made = &scene.createObject(rootName(source), parent);
+        scene.destroy(*made);
     }
     made->name += "(Clone)";
     made->transform().setPosition(position);
@@ -270,11 +311,7 @@ GameObject& instantiate(Scene& scene, const Template& source, Vec3 position, Qua
 }
 
 GameObject& instantiate(Scene& scene, const Template& source) {
-    const json& r = source.root;
-    Vec3 p{0}, e{0};
-    if (r.contains("position")) p = {r["position"][0].get<float>(), r["position"][1].get<float>(), r["position"][2].get<float>()};
-    if (r.contains("rotation")) e = {r["rotation"][0].get<float>(), r["rotation"][1].get<float>(), r["rotation"][2].get<float>()};
-    return instantiate(scene, source, p, eulerDegrees(e));
+    return instantiate(scene, source, rootVector(source.root, "position"), eulerDegrees(rootVector(source.root, "rotation")));
 }
 
 void registerTemplateAssets() {
@@ -286,45 +323,20 @@ void registerTemplateAssets() {
             error = t->path + ": the template contains itself";
             return nullptr;
         }
+        if (templatesBeingLoaded().size() > static_cast<std::size_t>(limits::kTemplateLevels)) {
+            templatesBeingLoaded().erase(t->path);
+            error = t->path + ": templates nest deeper than " + std::to_string(limits::kTemplateLevels) + " levels";
+            return nullptr;
+        }
         Runtime& rt = checkingRuntime();
         Scene scratch(rt, "template check");
         scratch.makeInert();
-        try {
-            buildTemplate(scratch, *t, nullptr);
-        } catch (const LoadFailure& e) {
-            error = e.what();
-            t.reset();
-        }
+        ObjectBuilder builder(scratch, t->path);
+        if (!guarded(t->path, error, [&] { buildTemplate(builder, *t, nullptr); })) t.reset();
         templatesBeingLoaded().erase(displayName(file));
         return t;
     });
 }
-
-bool checkAllScenes(Runtime& runtime, std::string& error) {
-    namespace fs = std::filesystem;
-    const fs::path root = Assets::instance().resolve("");
-    for (const char* folder : {"templates", "scenes"}) {
-        if (!fs::is_directory(root / folder)) continue;
-        std::vector<fs::path> files;
-        for (auto& e : fs::recursive_directory_iterator(root / folder))
-            if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
-        std::sort(files.begin(), files.end());
-        for (const fs::path& f : files) {
-            if (std::string(folder) == "templates") {
-                if (!Assets::instance().load("template", f.lexically_relative(root).generic_string(), error)) return false;
-                continue;
-            }
-            Scene scratch(runtime, f.stem().string());
-            scratch.makeInert();
-            if (!loadSceneFile(scratch, f, error)) return false;
-        }
-    }
-    for (const auto& [name, check] : contentChecks())
-        if (!check(runtime, error)) return false;
-    return true;
-}
-
-void setContentCheck(const std::string& name, ContentCheck check) { contentChecks()[name] = std::move(check); }
 
 GameObject* findByPath(Scene& scene, std::string_view path) {
     const std::size_t slash = path.find('/');

@@ -55,8 +55,8 @@ GameObject* findByPath(Scene& scene, std::string_view path);
 /// Registers the "template" asset kind (a template is checked by building it once).
 void registerTemplateAssets();
 
-/// Checks every scene and template under the assets folder, then runs the content checks;
-/// false at the first bad file or failed check.
+/// Checks every scene and template under the assets folder, then runs the content checks
+/// (see SceneCheck.h); false with the first problem found.
 bool checkAllScenes(Runtime& runtime, std::string& error);
 
 /// A check of what shipped scenes hold beyond loading cleanly (the game adds its own rules):

@@ -2,13 +2,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
 
 #include <array>
 #include <utility>
 
 namespace engine {
 
-void Anchor::bind(Binding<Anchor>& b) { b.field("point", &Anchor::point); }
+void Anchor::bind(Binding<Anchor>& b) { b.field("point", &Anchor::point).field("physical", &Anchor::physical); }
+
+float Anchor::factor() const { return physical ? Canvas::main().physicalFactor() : 1.0f; }
 
 bool Anchor::fraction(std::string_view name, Vec2& out) {
     static const std::array<std::pair<std::string_view, Vec2>, 9> points{{

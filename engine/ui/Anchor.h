@@ -15,6 +15,13 @@ public:
     /// "center", "top", "bottom", "left", "right", "top-left", "top-right", "bottom-left" or
     /// "bottom-right".
     std::string point = "center";
+    /// Offsets and sizes under it are in reference units that keep their size in the hand
+    /// (scaled by Canvas::physicalFactor()): the touch controls, the same in portrait and
+    /// landscape. Moving or scaling the group's object still moves or scales it.
+    bool physical = false;
+
+    /// The factor offsets and sizes under it are drawn at: 1 unless `physical`.
+    float factor() const;
 
     /// The anchor point in canvas units for a canvas of `size`; the centre for an unknown name.
     Vec2 position(Vec2 canvasSize) const;

@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/scene/Assets.h"
+
 namespace engine {
 
 void Button::bind(Binding<Button>& b) {
@@ -9,7 +11,20 @@ void Button::bind(Binding<Button>& b) {
      .field("textColor", &Button::textColor)
      .field("size", &Button::size)
      .field("interactable", &Button::interactable)
-     .field("onClick", &Button::onClick);
+     .field("onClick", &Button::onClick)
+     .field("pressSound", &Button::pressSound)
+     .field("silent", &Button::silent);
+}
+
+void Button::onPointerDown(const PointerEvent& e) {
+    pressedBy_ = e.pointerId;
+    if (!interactable || silent) return;
+    if (!pressSound) {
+        std::string error;  // a street without the shipped click stays silent
+        pressSound = Assets::instance().load<AudioClip>("audio", kDefaultPressSound, error);
+    }
+    voice_.clip = pressSound;
+    voice_.play();
 }
 
 void Button::onPointerUp(const PointerEvent& e) {

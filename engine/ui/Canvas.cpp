@@ -10,6 +10,10 @@ void Canvas::setScreen(int width, int height) {
     size_ = pixels_ / scale_;
 }
 
+float Canvas::density() const {
+    return density_ > 0 ? density_ : std::min(pixels_.x, pixels_.y) / kPhoneShortSide;
+}
+
 Vec2 Canvas::fromPixels(Vec2 pixel) const { return {pixel.x / scale_, (pixels_.y - pixel.y) / scale_}; }
 
 Canvas& Canvas::main() {

@@ -1,6 +1,7 @@
 // engine/ui/Canvas.h — the user interface's space: 1280×720 logical units scaled to fit the
 // screen, origin at the bottom-left corner, x right, y up. On a wider or taller screen the
 // canvas grows in that direction, so widgets anchored to corners and edges stay in them.
+// Touch controls are sized in the hand instead: see physicalFactor() and Anchor::physical.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -24,6 +25,21 @@ public:
     /// A point in normalised screen coordinates (touch events: 0 to 1, y down).
     Vec2 fromNormalised(Vec2 point) const { return fromPixels(point * pixels_); }
 
+    /// The screen's density in pixels per inch as the system tells it (phones); 0 (desktop):
+    /// the window stands for a phone, whose shorter side is kPhoneShortSide inches.
+    void setDensity(float pixelsPerInch) { density_ = pixelsPerInch > 0 ? pixelsPerInch : 0; }
+    float density() const;
+    /// Canvas units per point (1/160 inch, the size unit of touch targets: a thumb needs 44).
+    float unitsPerPoint() const { return density() / kPointsPerInch / scale_; }
+    /// How much bigger than on the 1280×720 reference a physically sized group is drawn on
+    /// this screen, so it keeps its size in the hand in portrait and landscape alike.
+    float physicalFactor() const { return unitsPerPoint() / kReferenceUnitsPerPoint; }
+
+    static constexpr float kPointsPerInch = 160;
+    static constexpr float kPhoneShortSide = 2.65f;  ///< inches: a 6-inch phone's narrow side
+    /// Units per point on the reference window at the derived density.
+    static constexpr float kReferenceUnitsPerPoint = kReference.y / kPhoneShortSide / kPointsPerInch;
+
     /// The canvas the app shows; tests may resize it.
     static Canvas& main();
 
@@ -31,6 +47,7 @@ private:
     Vec2 size_ = kReference;
     Vec2 pixels_ = kReference;
     float scale_ = 1;
+    float density_ = 0;
 };
 
 } // namespace engine

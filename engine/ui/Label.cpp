@@ -7,7 +7,13 @@ void Label::bind(Binding<Label>& b) {
      .field("fontSize", &Label::fontSize)
      .field("color", &Label::color)
      .field("alignment", &Label::alignment)
-     .field("shadow", &Label::shadow);
+     .field("shadow", &Label::shadow)
+     .field("changeSound", &Label::changeSound);
+}
+
+void Label::update() {
+    sound_.frame(changeSound, text != last_);
+    last_ = text;
 }
 
 } // namespace engine

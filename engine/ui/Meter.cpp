@@ -10,7 +10,13 @@ void Meter::bind(Binding<Meter>& b) {
      .field("value", &Meter::value)
      .field("fillColor", &Meter::fillColor)
      .field("backColor", &Meter::backColor)
-     .field("size", &Meter::size);
+     .field("size", &Meter::size)
+     .field("riseSound", &Meter::riseSound);
+}
+
+void Meter::update() {
+    sound_.frame(riseSound, value > last_ + 0.5f);  // half a point: not a bar drifting back
+    last_ = value;
 }
 
 float Meter::fraction() const {

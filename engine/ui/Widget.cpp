@@ -6,17 +6,29 @@
 
 namespace engine {
 
+namespace {
+const Anchor* anchorOf(const Transform& t) {
+    for (const Transform* at = &t; at; at = at->parent())
+        if (auto* a = at->gameObject().getComponent<Anchor>()) return a;
+    return nullptr;
+}
+} // namespace
+
 Vec2 canvasPosition(const Transform& t) {
     const Vec3 p = t.position();
-    for (const Transform* at = &t; at; at = at->parent())
-        if (auto* a = at->gameObject().getComponent<Anchor>()) return a->position(Canvas::main().size()) + Vec2{p.x, p.y};
+    if (const Anchor* a = anchorOf(t)) return a->position(Canvas::main().size()) + Vec2{p.x, p.y} * a->factor();
     return {p.x, p.y};
+}
+
+float physicalFactor(const Transform& t) {
+    const Anchor* a = anchorOf(t);
+    return a ? a->factor() : 1.0f;
 }
 
 CanvasRect Widget::rect() const {
     CanvasRect r;
     r.centre = canvasPosition(transform());
-    const Vec3 s = transform().lossyScale();
+    const Vec3 s = transform().lossyScale() * physicalFactor(transform());
     r.scale = {s.x, s.y};
     r.size = extent() * r.scale;
     return r;

@@ -20,6 +20,8 @@ struct CanvasRect {
 
 /// The canvas position of `t`: its world position measured from its nearest Anchor.
 Vec2 canvasPosition(const Transform& t);
+/// How much its nearest Anchor enlarges `t` to keep its size in the hand (1 for most widgets).
+float physicalFactor(const Transform& t);
 
 class Widget : public Component {
 public:

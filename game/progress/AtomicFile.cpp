@@ -1,5 +1,6 @@
 #include "game/progress/AtomicFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -46,16 +47,44 @@ FileCalls FileCalls::system() {
     };
 }
 
-std::filesystem::path temporaryFor(const std::filesystem::path& file) {
+std::filesystem::path temporaryFor(const std::filesystem::path& file, std::uint64_t attempt) {
     std::filesystem::path temporary = file;
-    temporary += ".tmp";
+    temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
     return temporary;
 }
 
+std::vector<std::filesystem::path> temporariesBeside(const std::filesystem::path& file) {
+    std::vector<std::filesystem::path> found;
+    const std::string prefix = file.filename().string() + ".tmp";
+    std::error_code ec;
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+        if (it->path().filename().string().starts_with(prefix)) found.push_back(it->path());
+    return found;
+}
+
+namespace {
+
+/// Opens a temporary of this replacement's own; a name left by a crashed run of a process
+/// with the same id is skipped, not reused.
+int openOwnTemporary(const FileCalls& calls, const std::filesystem::path& file, std::filesystem::path& temporary) {
+    static std::atomic<std::uint64_t> counter{0};
+    constexpr int kTries = 64;
+    for (int i = 0; i < kTries; ++i) {
+        temporary = temporaryFor(file, counter++);
+        const int fd = calls.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+} // namespace
+
 std::string replaceFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                         const FileCalls& calls) {
-    const std::filesystem::path temporary = temporaryFor(file);
-    const int fd = calls.open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    std::filesystem::path temporary;
+    const int fd = openOwnTemporary(calls, file, temporary);
     if (fd < 0) return failure("cannot create", temporary, errno);
 
     std::string error;

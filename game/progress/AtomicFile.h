@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace game {
 
@@ -24,12 +25,18 @@ struct FileCalls {
 
 /// Writes `bytes` to a temporary file beside `file`, flushes it to the disk and renames it
 /// over `file`. On failure `file` is as it was, the temporary is gone, and the result says
-/// why; on success the result is empty.
+/// why; on success the result is empty. Each call writes a temporary of its own (named after
+/// `file`, the process and a counter, created exclusively), so two writers at once never
+/// share one: the last rename wins and each sees its own save succeed.
 [[nodiscard]] std::string replaceFile(const std::filesystem::path& file,
                                       std::span<const std::uint8_t> bytes,
                                       const FileCalls& calls = FileCalls::system());
 
-/// The temporary beside `file` that replaceFile() writes first.
-std::filesystem::path temporaryFor(const std::filesystem::path& file);
+/// The temporary beside `file` that a replacement numbered `attempt` writes first:
+/// "<file>.tmp-<process id>-<attempt>".
+std::filesystem::path temporaryFor(const std::filesystem::path& file, std::uint64_t attempt);
+
+/// Every temporary of a replacement of `file` now lying beside it (none after a finished one).
+std::vector<std::filesystem::path> temporariesBeside(const std::filesystem::path& file);
 
 } // namespace game

@@ -88,24 +88,26 @@ NrbfValue readValue(Cursor& in, PrimitiveType type) {
     return false;
 }
 
-void readHeader(Cursor& in) {
+/// Returns the header's root id: the id of the object the stream is about.
+std::int32_t readHeader(Cursor& in) {
     const std::uint8_t type = in.u8();
-    in.i32();  // root id: the stream has a single object, so nothing to resolve
+    const std::int32_t root = in.i32();
     in.i32();  // header id
     const std::int32_t major = in.i32();
     const std::int32_t minor = in.i32();
-    if (!in.ok()) return;
+    if (!in.ok()) return root;
     if (type != std::uint8_t(RecordType::Header))
         in.fail("not an MS-NRBF stream: it starts with record type " + std::to_string(type));
     else if (major != 1 || minor != 0)
         in.fail("unsupported format version " + std::to_string(major) + "." +
                 std::to_string(minor));
+    return root;
 }
 
 // ClassWithMembersAndTypes, after its record type byte, and the values that follow it.
-NrbfObject readClass(Cursor& in, const std::set<std::int32_t>& libraries) {
+NrbfObject readClass(Cursor& in, const std::set<std::int32_t>& libraries, std::int32_t& id) {
     NrbfObject object;
-    in.i32();  // object id
+    id = in.i32();
     object.className = in.string("the class name");
     const std::int32_t count = in.i32();
     if (!in.ok()) return object;
@@ -153,9 +155,10 @@ NrbfObject readClass(Cursor& in, const std::set<std::int32_t>& libraries) {
 
 Decoded<NrbfObject> readNrbf(std::span<const std::uint8_t> stream) {
     Cursor in(stream);
-    readHeader(in);
+    const std::int32_t root = readHeader(in);
     std::set<std::int32_t> libraries;
     std::optional<NrbfObject> object;
+    std::int32_t objectId = 0;
     while (in.ok()) {
         const std::uint8_t type = in.u8();
         if (!in.ok()) break;
@@ -169,10 +172,14 @@ Decoded<NrbfObject> readNrbf(std::span<const std::uint8_t> stream) {
         }
         case RecordType::ClassWithMembersAndTypes:
             if (object) in.fail("the stream holds more than one object");
-            else object = readClass(in, libraries);
+            else object = readClass(in, libraries, objectId);
             break;
         case RecordType::MessageEnd:
             if (!object) return Decoded<NrbfObject>::refused("the stream holds no object");
+            if (objectId != root)
+                return Decoded<NrbfObject>::refused("the header's root id " + std::to_string(root) +
+                                                    " names no object: the stream's object is " +
+                                                    std::to_string(objectId));
             return {std::move(object), {}};
         default:
             in.fail("unknown record type " + std::to_string(type));

@@ -7,6 +7,10 @@
 //       text in its text colour.
 //   render_check differ A.png B.png
 //       the two pictures differ visibly (quality levels).
+//   render_check seethrough SHOT.png X Y X2 Y2
+//       the patch at (X, Y) (fractions of the width and height, from the top left) is an
+//       occluder drawn see-through: it leans to the colour of the solid twin at (X2, Y2) but
+//       is visibly not that colour, because what stands behind it shows through.
 //
 // Prints one line per check; exits 1 at the first failure, with the reason.
 #include <nlohmann/json.hpp>
@@ -230,11 +234,40 @@ int differ(int argc, char** argv) {
     return 0;
 }
 
+Rgb patchAt(const Picture& p, float fx, float fy) {
+    const int cx = static_cast<int>(fx * static_cast<float>(p.width)), cy = static_cast<int>(fy * static_cast<float>(p.height));
+    Rgb sum;
+    int n = 0;
+    for (int y = std::max(cy - 4, 0); y <= std::min(cy + 4, p.height - 1); ++y)
+        for (int x = std::max(cx - 4, 0); x <= std::min(cx + 4, p.width - 1); ++x, ++n) {
+            sum.r += p.at(x, y)[0];
+            sum.g += p.at(x, y)[1];
+            sum.b += p.at(x, y)[2];
+        }
+    if (n == 0) fail("a patch outside the picture");
+    return {sum.r / n, sum.g / n, sum.b / n};
+}
+
+int seethrough(int argc, char** argv) {
+    if (argc != 7) fail("usage: render_check seethrough SHOT.png X Y X2 Y2");
+    const Picture pic = load(argv[2]);
+    const Rgb through = patchAt(pic, std::stof(argv[3]), std::stof(argv[4]));
+    const Rgb solid = patchAt(pic, std::stof(argv[5]), std::stof(argv[6]));
+    const float diff = (std::abs(through.r - solid.r) + std::abs(through.g - solid.g) + std::abs(through.b - solid.b)) / 3;
+    const auto show = [](Rgb c) { return std::to_string(int(c.r)) + "," + std::to_string(int(c.g)) + "," + std::to_string(int(c.b)); };
+    if (solid.r < solid.g + 60 || solid.r < solid.b + 60) fail("the solid twin is not red: " + show(solid));
+    if (diff < 40) fail("the occluder is drawn solid: " + show(through) + " against " + show(solid));
+    if (through.r < through.g + 15) fail("the occluder is not drawn at all: " + show(through));
+    std::printf("ok: the occluder is see-through (%s against its solid twin's %s)\n", show(through).c_str(), show(solid).c_str());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::string what = argc > 1 ? argv[1] : "";
     if (what == "picture") return picture(argc, argv);
     if (what == "differ") return differ(argc, argv);
-    fail("usage: render_check picture|differ ...");
+    if (what == "seethrough") return seethrough(argc, argv);
+    fail("usage: render_check picture|differ|seethrough ...");
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The rendering smoke test: the sandbox street drawn for some frames at quality 0 and 5 (and
 # once through an OpenGL ES 3 context), each frame saved as a PNG and looked at by
-# render_check: not blank, the HUD where the scene lays it out, the two levels different.
+# render_check: not blank, the HUD where the scene lays it out, the two levels different; and
+# SeeThrough.json (beside this script), where an awning stands between the camera and the
+# fighter: it must be drawn see-through while its twin aside stays solid.
 #
 #   smoke.sh CALLEJON RENDER_CHECK SCENE_JSON OUT_DIR xvfb|offscreen
 #
@@ -40,4 +42,13 @@ shoot gles3 --quality 3 --gles
 "$checker" picture "$out/quality5.png" "$scene" "${hud[@]}"
 "$checker" picture "$out/gles3.png" "$scene" "${hud[@]}"
 "$checker" differ "$out/quality0.png" "$out/quality5.png"
+
+# The shipped assets with the see-through scene added.
+assets=$(dirname "$(dirname "$scene")")
+mkdir -p "$work/assets/scenes"
+assets=$(cd "$assets" && pwd)
+for d in "$assets"/*; do [ "$(basename "$d")" = scenes ] || ln -s "$d" "$work/assets/"; done
+cp "$(dirname "$0")/SeeThrough.json" "$work/assets/scenes/"
+CALLEJON_ASSETS=$work/assets "$callejon" --scene SeeThrough --frames 12 --quality 3 --data-dir "$work/data" --screenshot "$out/seethrough.png"
+"$checker" seethrough "$out/seethrough.png" 0.5 0.62 0.88 0.65
 echo "smoke: $driver renders the street and its HUD"

@@ -11,12 +11,16 @@
 #include "game/boss/IA_Gefe01.h"
 #include "game/contract/Names.h"
 #include "game/levels/CadenaDeMisiones.h"
+#include "game/levels/Camara.h"
 #include "game/levels/Entrar.h"
 #include "game/levels/ObjetoDestruible.h"
 #include "game/levels/Nivel01.h"
 #include "game/levels/Nivel02.h"
 #include "game/levels/Porton.h"
 #include "game/opponents/IA_Peleador.h"
+#include "game/progress/DataGame.h"
+#include "game/progress/SavedFile.h"
+#include "game/progress/SavedFileNames.h"
 #include "support/GameWorld.h"
 #include "support/TempFolder.h"
 
@@ -62,6 +66,24 @@ bool missingPartLine(const std::string& line) {
     return line.rfind("SendMessage", 0) == 0 || line.find("missing") != std::string::npos ||
            line.find(": no ") != std::string::npos || line.find("fell off") != std::string::npos;
 }
+
+/// A level loaded headless, saving into a folder of its own, a tenth of a second in.
+struct LoadedLevel {
+    explicit LoadedLevel(const std::string& name) {
+        engine::setDataFolder(data.path());
+        loaded = world.rt.loadSceneNow(name);
+        world.runFor(0.1f);
+    }
+    /// Every fighter with a body leaves, so nothing but the street meets the player.
+    void clearFighters() {
+        engine::Scene& s = world.scene();
+        for (engine::GameObject* f : s.findAllWithTag(tags::Fighter))
+            if (f->getComponent<engine::RigidBody>()) s.destroy(*f);
+    }
+    testing_support::TempFolder data;
+    testing_support::GameWorld world;
+    bool loaded = false;
+};
 
 class LevelScene : public testing::TestWithParam<Level> {
 protected:
@@ -122,6 +144,25 @@ TEST_P(LevelScene, StartsWithEverythingItLooksFor) {
     EXPECT_FALSE(named("Interfaz/PanelFinDelJuego").activeSelf());
     EXPECT_FALSE(named("Interfaz/PanelPausa").activeSelf());
     EXPECT_FALSE(named("Interfaz/PanelCargando").activeSelf());
+}
+
+// From a saved game: the file read, the portrait, then the fighter with the stored extra lives and then the
+// lives, the graphics level and the money; the fighter hands itself to the camera rig and the
+// first mission text starts typing, all in the first frame.
+TEST_P(LevelScene, StartsFromTheSavedGameInItsOrder) {
+    game::store(game::DataGame{40, 1, 1, 2, 1}, game::saveGameFile());
+    engine::LogCapture log;
+    ASSERT_TRUE(world.rt.loadSceneNow(GetParam().name));
+    world.rt.run(1);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"cargar", game::saveGameFile().string(), "Echo",
+                                                     "Vidas Extras Recibidas: 2", "Vidas Recibidas: 1"}));
+    EXPECT_NE(scene().find(std::string("Retrato02") + std::string(objects::CloneSuffix)), nullptr);
+    ASSERT_NE(player(), nullptr);
+    EXPECT_EQ(player()->name, std::string("Jugador02") + std::string(objects::CloneSuffix));
+    EXPECT_EQ(world.rt.quality(), 1);
+    EXPECT_EQ(component<engine::Label>("Interfaz/HUDArribaDerecha/ContadorDeDinero").text, "40");
+    EXPECT_EQ(component<game::Camara>(objects::Camara).Player.get(), &player()->transform());
+    EXPECT_EQ(missionText().size(), 1u) << "the first letter shows within the first frame";
 }
 
 // Killing every enemy the chain brings opens the exit; walking into it saves and loads the next
@@ -247,21 +288,15 @@ TEST_P(LevelScene, EverySpawnSpotIsOpenGround) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelScene, testing::ValuesIn(kLevels), levelName);
 
-} // namespace
-
-namespace {
 
 // The harbour's first door, once breakable, falls to the fighter's own fists: its eyes ray meets
 // the door's collider within reach, and the door goes after its broken planks have shown.
 TEST(HarbourDoor, FallsToTheFightersOwnBlowsOnceBreakable) {
-    testing_support::TempFolder data;
-    engine::setDataFolder(data.path());
-    testing_support::GameWorld world;
-    ASSERT_TRUE(world.rt.loadSceneNow("Nivel02"));
-    world.runFor(0.1f);
+    LoadedLevel level("Nivel02");
+    ASSERT_TRUE(level.loaded);
+    level.clearFighters();  // the dockers keep out of it
+    testing_support::GameWorld& world = level.world;
     engine::Scene& s = world.scene();
-    for (engine::GameObject* f : s.findAllWithTag(tags::Fighter))
-        if (f->getComponent<engine::RigidBody>()) s.destroy(*f);  // the dockers keep out of it
     engine::Transform* found = s.find("Puertas")->transform().find("Puerta01");
     ASSERT_NE(found, nullptr);
     const engine::Ref<engine::GameObject> door{&found->gameObject()};
@@ -289,9 +324,6 @@ TEST(HarbourDoor, FallsToTheFightersOwnBlowsOnceBreakable) {
     EXPECT_FALSE(door) << "broken and gone";
 }
 
-} // namespace
-
-namespace {
 
 // A plain bot plays a level through the fighter's own controls: it walks to the nearest
 // enemy still standing, faces it and punches, and punches whatever blocks its way; when it is
@@ -391,11 +423,9 @@ void PrintTo(const PlayedLevel& l, std::ostream* os) { *os << l.name; }
 class PlayedThrough : public testing::TestWithParam<PlayedLevel> {};
 
 TEST_P(PlayedThrough, ABotClearsTheStreetWithItsFistsAndWalksOut) {
-    testing_support::TempFolder data;
-    engine::setDataFolder(data.path());
-    testing_support::GameWorld world;
-    ASSERT_TRUE(world.rt.loadSceneNow(GetParam().name));
-    world.runFor(0.1f);
+    LoadedLevel level(GetParam().name);
+    ASSERT_TRUE(level.loaded);
+    testing_support::GameWorld& world = level.world;
     Bot bot{world};
     EXPECT_TRUE(bot.play(GetParam().wayOut, 600)) << "still in " << world.scene().name();
     EXPECT_EQ(world.scene().name(), GetParam().next);
@@ -409,9 +439,6 @@ INSTANTIATE_TEST_SUITE_P(Shipped, PlayedThrough,
                                          PlayedLevel{"Nivel02", "Cinematica03", {{0, 0, 109}}}),
                          [](const testing::TestParamInfo<PlayedLevel>& info) { return std::string(info.param.name); });
 
-} // namespace
-
-namespace {
 
 struct Barrier {
     const char* level;
@@ -423,14 +450,11 @@ class ThinBarrier : public testing::TestWithParam<Barrier> {};
 // A closed door or gate holds a fighter running into it while heavy blows knock it on from
 // behind four times a second.
 TEST_P(ThinBarrier, HoldsAFighterRunningAndKnockedIntoIt) {
-    testing_support::TempFolder data;
-    engine::setDataFolder(data.path());
-    testing_support::GameWorld world;
-    ASSERT_TRUE(world.rt.loadSceneNow(GetParam().level));
-    world.runFor(0.1f);
+    LoadedLevel level(GetParam().level);
+    ASSERT_TRUE(level.loaded);
+    level.clearFighters();
+    testing_support::GameWorld& world = level.world;
     engine::Scene& s = world.scene();
-    for (engine::GameObject* f : s.findAllWithTag(tags::Fighter))
-        if (f->getComponent<engine::RigidBody>()) s.destroy(*f);
     engine::GameObject* p = s.findWithTag(tags::Player);
     ASSERT_NE(p, nullptr);
     p->transform().setPosition({0, 0, GetParam().z - 3});

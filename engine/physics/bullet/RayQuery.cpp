@@ -4,7 +4,7 @@
 #include "engine/physics/bullet/Convert.h"
 #include "engine/physics/bullet/RayShapes.h"
 
-#include <LinearMath/btAabbUtil2.h>
+#include <algorithm>
 
 namespace engine::bullet {
 
@@ -25,16 +25,22 @@ class ClosestHit {
 public:
     ClosestHit(const btVector3& from, const btVector3& dir, const GameObject* ignore, BodyId family)
         : from_(from), dir_(dir), ignore_(ignore), family_(family) {
-        for (int i = 0; i < 3; ++i) {
-            inverse_[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
-            signs_[i] = inverse_[i] < 0;
-        }
+        // Large rather than infinite along an axis the ray does not move on: no 0 × ∞.
+        for (int i = 0; i < 3; ++i) inverse_[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
     }
 
     /// Where the ray enters the box, if it does before the closest hit so far.
     bool crosses(const btDbvtVolume& box, btScalar& enter) const {
-        const btVector3 bounds[2] = {box.Mins(), box.Maxs()};
-        return btRayAabb2(from_, inverse_, signs_, bounds, enter, 0, best_);
+        // The slab test without branches: the nearest exit and the farthest entry of the three.
+        btScalar near = 0, far = best_;
+        for (int i = 0; i < 3; ++i) {
+            const btScalar a = (box.Mins()[i] - from_[i]) * inverse_[i];
+            const btScalar b = (box.Maxs()[i] - from_[i]) * inverse_[i];
+            near = std::max(near, std::min(a, b));
+            far = std::min(far, std::max(a, b));
+        }
+        enter = near;
+        return near <= far;
     }
 
     void process(const btCollisionObject& object) {
@@ -62,7 +68,6 @@ private:
     }
 
     btVector3 from_, dir_, inverse_;
-    unsigned signs_[3];
     btScalar best_ = kRayLength;
     const GameObject* ignore_;
     BodyId family_;

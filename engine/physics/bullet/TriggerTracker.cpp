@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kDigitBits = 11;
 constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+constexpr std::size_t kRadixFrom = 512;  // keys
 
 /// One stable counting pass on the digit of `id` at `shift`, from `in` into `out`.
 template <class Id>
@@ -29,8 +30,10 @@ void countingPass(const std::vector<ContactKey>& in, std::vector<ContactKey>& ou
 } // namespace
 
 // Thousands of keys a step, with ids of a few thousand: a radix sort over the bits the ids
-// actually use is several times faster than a comparison sort.
+// actually use is several times faster than a comparison sort. Below a few hundred keys its
+// counting tables cost more than they save.
 void TriggerTracker::sortKeys(std::vector<ContactKey>& keys) {
+    if (keys.size() < kRadixFrom) return std::sort(keys.begin(), keys.end());
     ColliderId largest = 0;
     for (const ContactKey& k : keys) largest = std::max({largest, k.first, k.second});
     const int bits = std::bit_width(largest);

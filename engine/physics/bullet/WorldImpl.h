@@ -24,6 +24,7 @@ namespace engine {
 
 struct BulletWorld::Impl {
     explicit Impl(Scene& s);
+    static btDefaultCollisionConstructionInfo poolSizes();
     ~Impl();
 
     // Bringing Bullet up to date with the scene (WorldSync.cpp).
@@ -52,7 +53,7 @@ struct BulletWorld::Impl {
     std::vector<bullet::TriggerEvent> erase(bullet::ColliderEntry& c);
 
     Scene& scene;
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{poolSizes()};
     bullet::TriggerDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -5,6 +5,7 @@
 #include "engine/input/TouchJoystick.h"
 #include "engine/input/TouchKit.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasOrder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Meter.h"
@@ -27,8 +28,7 @@ CanvasPainter::~CanvasPainter() {
 }
 
 void CanvasPainter::paint(Scene& scene) {
-    for (auto& o : scene.objects()) {
-        if (o->destroyed() || !o->activeInHierarchy()) continue;
+    for (GameObject* o : canvasOrder(scene)) {
         for (auto& c : o->components()) {
             if (c->destroyed()) continue;
             Component* p = c.get();
@@ -125,20 +125,47 @@ void CanvasPainter::draw(const Slider& w) {
 void CanvasPainter::draw(const TouchJoystick& w) {
     const CanvasRect r = w.rect();
     const float radius = w.radius * r.scale.x;
-    batch_.disc(r.centre, radius, w.baseColor);
-    batch_.disc(r.centre, radius, faded(w.knobColor, 0.8f), 4 * r.scale.x);
+    const Vec2 centre = w.centre();
+    batch_.disc(centre, radius, w.baseColor);
+    batch_.disc(centre, radius, faded(w.knobColor, 0.8f), 4 * r.scale.x);
     const float knob = radius * 0.45f;
-    const Vec2 at = r.centre + w.knob() * radius;
+    const Vec2 at = centre + w.knob() * radius;
     batch_.disc(at, knob, w.held() ? lighter(w.knobColor, 0.2f) : w.knobColor);
     batch_.disc(at, knob, {1, 1, 1, 0.6f}, 3 * r.scale.x);
 }
 
 void CanvasPainter::draw(const TouchButton& w) {
     const CanvasRect r = w.rect();
-    const float radius = w.radius * r.scale.x;
+    const float radius = w.shownRadius();
     batch_.disc(r.centre, radius, w.held() ? w.pressedColor : w.color);
     batch_.disc(r.centre, radius, {1, 1, 1, 0.55f}, 4 * r.scale.x);
-    caption(w.caption, r.centre, w.fontSize * r.scale.y, w.textColor, true);
+    if (!icon(w.icon, r.centre, radius, w.textColor))
+        caption(w.caption, r.centre, w.fontSize * radius / std::max(w.radius, 1.0f), w.textColor, true);
+}
+
+// Drawn from discs, bars and two glyphs, so the controls need no picture files.
+bool CanvasPainter::icon(std::string_view name, Vec2 c, float radius, Vec4 color) {
+    const float u = radius / 10;  // the icons are laid out on a grid of ten to the radius
+    const Vec4 shadow = faded(kShadow, color.a * 0.7f);
+    if (name == "punch") {  // a fist seen from the front: four knuckles over the palm and thumb
+        for (int pass = 0; pass < 2; ++pass) {
+            const Vec2 o = pass == 0 ? Vec2{u * 0.4f, -u * 0.4f} : Vec2{0};
+            const Vec4 k = pass == 0 ? shadow : color;
+            for (int i = 0; i < 4; ++i) batch_.disc(c + o + Vec2{(static_cast<float>(i) - 1.5f) * 2.1f * u, 2.0f * u}, 1.25f * u, k);
+            batch_.rect(c + o + Vec2{0, -0.4f * u}, {8.6f * u, 4.6f * u}, k);
+            batch_.disc(c + o + Vec2{-4.3f * u, -1.2f * u}, 1.6f * u, k);
+        }
+        return true;
+    }
+    if (name == "run") {
+        caption("\u00bb", c + Vec2{u * 0.6f, u * 0.6f}, 13 * u, color, true);
+        return true;
+    }
+    if (name == "special") {
+        caption("\u2605", c, 12 * u, color, true);
+        return true;
+    }
+    return false;
 }
 
 } // namespace engine

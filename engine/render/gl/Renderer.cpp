@@ -50,9 +50,33 @@ void Renderer::Impl::drawCanvas(Scene& scene, int width, int height) {
     glViewport(0, 0, width, height);
     const Vec2 size = Canvas::main().size();
     ui.begin(size, static_cast<float>(width) / std::max(size.x, 1.0f));
+    if (list.hasCamera) drawBars(width, height);  // under the HUD
     painter->paint(scene);
     ui.end();
     stats.drawCalls += ui.drawCalls();
+}
+
+// Each bar sits over its figure's head at its place on the screen, a fixed size on the canvas
+// so it reads at any distance; a boss's name stands above its bar.
+void Renderer::Impl::drawBars(int, int) {
+    const Vec2 size = Canvas::main().size();
+    const Vec2 bar{110, 12};
+    for (const BarView& b : list.bars) {
+        const Vec4 clip = list.view.viewProjection * Vec4(b.position, 1);
+        if (clip.w <= 0.01f) continue;
+        const Vec2 at{(clip.x / clip.w * 0.5f + 0.5f) * size.x, (clip.y / clip.w * 0.5f + 0.5f) * size.y};
+        const Vec2 wide = b.title.empty() ? bar : Vec2{bar.x * 2, bar.y * 1.4f};
+        ui.rect(at, wide + Vec2{6, 6}, {0, 0, 0, 0.7f});
+        const float f = std::clamp(b.fraction, 0.0f, 1.0f);
+        const Vec4 fill = f > 0.5f ? Vec4{0.3f, 0.85f, 0.3f, 1} : f > 0.25f ? Vec4{0.95f, 0.75f, 0.2f, 1} : Vec4{0.9f, 0.2f, 0.15f, 1};
+        if (f > 0) ui.rect({at.x - wide.x * 0.5f * (1 - f), at.y}, {wide.x * f, wide.y}, fill);
+        if (!b.title.empty()) {
+            const float h = 22;
+            const float w = ui.textWidth(font, b.title, h);
+            ui.text(font, b.title, {at.x - w * 0.5f + 1, at.y + wide.y + 15 - 1}, h, {0, 0, 0, 0.8f});
+            ui.text(font, b.title, {at.x - w * 0.5f, at.y + wide.y + 15}, h, {1, 0.95f, 0.85f, 1});
+        }
+    }
 }
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}

@@ -41,6 +41,7 @@ struct Renderer::Impl {
     int maxTexture = 2048, maxRenderbuffer = 2048;
     bool checked = false;
     glm::mat4 lightViewProj{1};
+    const Shader* lastLit = nullptr;  // the lit pass's shader, kept bound for the see-through pass
 
     ~Impl() {
         if (haloVao) glDeleteVertexArrays(1, &haloVao);
@@ -53,6 +54,8 @@ struct Renderer::Impl {
     void shadowPass(const QualityLevel& q);
     void skyPass(const QualityLevel& q);
     void litPass(const QualityLevel& q);
+    void translucentPass();
+    void drawBars(int width, int height);
     void haloPass();
     void blobPass();
     void drawQuads(const std::vector<Vec4>& data, Vec3 right, Vec3 up, float falloff);

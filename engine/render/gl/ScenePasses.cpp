@@ -85,6 +85,7 @@ void Renderer::Impl::litPass(const QualityLevel& q) {
     const NightAir& air = list.air;
     const bool shadows = q.shadowMapSize > 0 && air.hasSun && shadow.texture();
     const Shader& lit = this->lit[(shadows ? 1 : 0) | (q.wetStreet ? 2 : 0)];
+    lastLit = &lit;
     lit.use();
     glUniformMatrix4fv(lit.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(list.view.viewProjection));
     glUniformMatrix4fv(lit.uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
@@ -117,6 +118,23 @@ void Renderer::Impl::litPass(const QualityLevel& q) {
     glDepthFunc(GL_LESS);
     drawShapes(list.visible);
     stats.instances = list.instanceCount();
+}
+
+// Occluders kept see-through: the lit pass's shader and uniforms are still bound; blended over
+// what is drawn, without writing depth, so the figure behind shows through.
+void Renderer::Impl::translucentPass() {
+    bool any = false;
+    for (const auto& l : list.translucent) any = any || !l.empty();
+    if (!any) return;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    lastLit->use();
+    drawShapes(list.translucent);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 void Renderer::Impl::haloPass() {
@@ -194,6 +212,7 @@ void Renderer::Impl::drawScene(const QualityLevel& q, int width, int height) {
     litPass(q);
     if (q.blobShadows && !shadows) blobPass();
     skyPass(q);
+    translucentPass();
     if (q.glow) haloPass();
     target.finish();
 }

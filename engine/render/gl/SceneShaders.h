@@ -116,7 +116,7 @@ void main() {
 #endif
     }
     c = mix(uFogColor, c, exp(-fd * fd));
-    fragColor = vec4(c, 1.0);
+    fragColor = vec4(c, vColor.a);  // below 1 only for see-through occluders, drawn blended
 }
 )";
 

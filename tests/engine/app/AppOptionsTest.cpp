@@ -66,6 +66,21 @@ const std::vector<OptionCase> kOptions = {
     {"tap_without_object", {"--tap", "@3"}, false, "--tap takes OBJECT/PATH@SECONDS, not '@3'"},
     {"tap_bad_time", {"--tap", "Salir@pronto"}, false, "--tap takes OBJECT/PATH@SECONDS, not 'Salir@pronto'"},
     {"quality_missing", {"--headless", "--quality"}, false, "--quality needs a value"},
+    {"longest_run", {"--seconds", "1000000"}, true, "seconds=1000"},
+
+    {"seconds_nan", {"--seconds", "nan"}, false, "--seconds takes a positive number, not 'nan'"},
+    {"seconds_minus_nan", {"--seconds", "-nan"}, false, "--seconds takes a positive number, not '-nan'"},
+    {"seconds_inf", {"--seconds", "inf"}, false, "--seconds takes at most 1000000 seconds (about 11 days), not 'inf'"},
+    {"seconds_infinity", {"--seconds", "infinity"}, false, "--seconds takes at most 1000000 seconds (about 11 days), not 'infinity'"},
+    {"seconds_huge", {"--seconds", "1e300"}, false, "--seconds takes at most 1000000 seconds (about 11 days), not '1e300'"},
+    {"seconds_beyond_double", {"--seconds", "1e400"}, false, "--seconds takes a positive number, not '1e400'"},
+    {"seconds_just_over", {"--seconds", "1000000.5"}, false, "--seconds takes at most 1000000 seconds (about 11 days), not '1000000.5'"},
+    {"seconds_empty", {"--seconds", ""}, false, "--seconds needs a value"},
+    {"frames_beyond_long", {"--frames", "99999999999999999999"}, false, "--frames takes a positive whole number, not '99999999999999999999'"},
+    {"scene_empty", {"--scene", ""}, false, "--scene needs a value"},
+    {"data_dir_empty", {"--data-dir", ""}, false, "--data-dir needs a value"},
+    {"tap_at_nan", {"--tap", "Salir@nan"}, false, "--tap takes OBJECT/PATH@SECONDS, not 'Salir@nan'"},
+    {"tap_at_inf", {"--tap", "Salir@inf"}, false, "--tap takes a moment of at most 1000000 seconds, not 'Salir@inf'"},
 };
 
 class Options : public ::testing::TestWithParam<OptionCase> {};
@@ -93,4 +108,12 @@ TEST(OptionsUsage, NamesEveryOption) {
     const std::string usage = AppOptions::usage();
     for (const char* o : {"--headless", "--scene", "--seconds", "--frames", "--data-dir", "--screenshot", "--quality", "--gles", "--check-scenes"})
         EXPECT_NE(usage.find(o), std::string::npos) << o;
+}
+
+TEST(OptionsUsage, HelpExplainsEveryOptionAndEnvironmentVariable) {
+    const std::string help = AppOptions::helpText();
+    for (const char* o : {"--headless", "--scene", "--seconds", "--frames", "--data-dir", "--screenshot", "--quality", "--gles",
+                          "--check-scenes", "--help", "CALLEJON_ASSETS", "CALLEJON_DATA_DIR", "CALLEJON_QUIET_LOG",
+                          "until interrupted", "Exit codes"})
+        EXPECT_NE(help.find(o), std::string::npos) << o;
 }

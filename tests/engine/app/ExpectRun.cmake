@@ -1,6 +1,8 @@
 # Runs PROGRAM with ARGS (a list), with the variables in UNSET removed from its environment
-# and the NAME=VALUE pairs in SET added, and checks its exit code (EXIT: 0 or "nonzero"); when
-# ONE_LINE is set, that it printed exactly one line on stderr and that the line matches it;
+# and the NAME=VALUE pairs in SET added, and checks its exit code (EXIT: 0, "nonzero" or the
+# exact non-zero code); when ONE_LINE is set, that it printed exactly one line on stderr and
+# that the line matches it; when SAYS is set, that stderr matches it somewhere; when OUT is
+# set, that stdout does;
 # when MAKES is set, that the folder MAKES exists afterwards (and did not before).
 foreach(var ${UNSET})
   unset(ENV{${var}})
@@ -23,6 +25,14 @@ if(EXIT STREQUAL "0" AND NOT code STREQUAL "0")
   message(FATAL_ERROR "expected exit code 0, got ${code}")
 elseif(EXIT STREQUAL "nonzero" AND (code STREQUAL "0" OR NOT code MATCHES "^[0-9]+$"))
   message(FATAL_ERROR "expected a non-zero exit code (and no crash), got ${code}")
+elseif(EXIT MATCHES "^[1-9][0-9]*$" AND NOT code STREQUAL EXIT)
+  message(FATAL_ERROR "expected exit code ${EXIT}, got ${code}")
+endif()
+if(SAYS AND NOT err MATCHES "${SAYS}")
+  message(FATAL_ERROR "stderr does not say '${SAYS}':\n${err}")
+endif()
+if(OUT AND NOT out MATCHES "${OUT}")
+  message(FATAL_ERROR "stdout does not match '${OUT}':\n${out}")
 endif()
 if(ONE_LINE)
   string(STRIP "${err}" stripped)

@@ -15,3 +15,49 @@ TEST(Log, NestedCapturesEachSeeTheirOwnLines) {
     }
     EXPECT_EQ(outer.count("r"), 2);
 }
+
+namespace {
+/// The printed stream with a clock driven by hand.
+struct PrintedLog {
+    double now = 100;
+    LogCapture printed{LogCapture::Sees::Printed};
+    PrintedLog() { engine::setDebugLogClock([this] { return now; }); }
+    ~PrintedLog() { engine::setDebugLogClock({}); }
+};
+} // namespace
+
+TEST(Log, RepeatsWithinASecondPrintOnceAndADifferentLineFlushesTheirCount) {
+    PrintedLog log;
+    LogCapture written;
+    for (int i = 0; i < 14; ++i) {
+        engine::debugLog("no receiver for Dano1 on Caja");
+        log.now += 0.05;
+    }
+    ASSERT_EQ(log.printed.lines().size(), 1u) << "the first is printed at once, the rest wait";
+    engine::debugLog("Golpe1");
+    EXPECT_EQ(log.printed.lines(), (std::vector<std::string>{
+        "no receiver for Dano1 on Caja",
+        "no receiver for Dano1 on Caja (repeated 13 more times)",
+        "Golpe1"}));
+    EXPECT_EQ(written.count("no receiver"), 14) << "readers of the written log lose nothing";
+}
+
+TEST(Log, TheWindowDecidesWhatIsCounted) {
+    struct Case { std::vector<double> gaps; std::vector<std::string> printed; };
+    const std::vector<Case> cases = {
+        {{0.5, 0.4}, {"x", "x (repeated 2 more times)"}},      // both inside the first second
+        {{1.0}, {"x", "x"}},                                   // a second later: printed anew
+        {{0.9, 0.3}, {"x", "x (repeated 1 more time)", "x"}}, // the window runs from the print
+        {{}, {"x"}},
+    };
+    for (const Case& c : cases) {
+        PrintedLog log;
+        engine::debugLog("x");
+        for (double gap : c.gaps) {
+            log.now += gap;
+            engine::debugLog("x");
+        }
+        engine::flushDebugLog();
+        EXPECT_EQ(log.printed.lines(), c.printed) << c.gaps.size() << " repeats";
+    }
+}

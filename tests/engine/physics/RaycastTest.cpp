@@ -191,3 +191,15 @@ TEST_F(Rays, AFallingBodyIsHitWhereTheLastStepLeftIt) {
     EXPECT_EQ(hitName(hit), "Target");
     EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
 }
+
+TEST_F(PhysicsTest, AnEmptySceneStepsAndMissesThenSeesItsFirstCollider) {
+    step(3);
+    const Ray ahead{{0, 1, 0}, {0, 0, 1}};
+    EXPECT_FALSE(raycast(scene(), ahead));
+    GameObject& wall = make("Wall", {0, 1, 3});
+    box(wall, {4, 4, 1});
+    const RaycastHit hit = raycast(scene(), ahead);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->gameObject().name, "Wall");
+    EXPECT_NEAR(hit.distance, 2.5f, 1e-4f);
+}

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Looks, FigureLooks, ::testing::Values(
     Looks{"plain", false, false, false, 0},
     Looks{"coat", true, false, false, 3},
     Looks{"scars", false, true, false, 5},
-    Looks{"everything", true, true, true, 9}),  // a cap is two boxes where hair is one
+    Looks{"everything", true, true, true, 8}),  // a cap (crown and visor) is as many boxes as hair (top and knot)
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FigureCoat, LiesDownWithTheBody) {

@@ -69,3 +69,39 @@ TEST(QualityTable, ATableThatCannotBeUsedIsRefusedNamingTheFile) {
         EXPECT_NE(error.find(c.says), std::string::npos) << c.what << ": " << error;
     }
 }
+
+TEST(QualityTable, AKnobOfTheWrongKindOrOutOfItsRangeIsRefusedNamingLevelAndKnob) {
+    const std::string five = R"({}, {}, {}, {}, {})";
+    struct Case {
+        std::string level;
+        const char* says;
+    };
+    const Case cases[] = {
+        {R"({"msaa": "4"})", "levels[5]: \"msaa\" must be a whole number from 0 to 8, not \"4\""},
+        {R"({"msaa": 18446744073709551615})", "\"msaa\" must be a whole number from 0 to 8, not 18446744073709551615"},
+        {R"({"lampLights": 17})", "\"lampLights\" must be a whole number from 0 to 16, not 17"},
+        {R"({"renderScale": 1e39})", "\"renderScale\" must be a number from 0.25 to 2.0, not 1e+39"},
+        {R"({"fogDensity": -0.1})", "\"fogDensity\" must be a number from 0.0 to 10.0"},
+        {R"({"glow": 1})", "\"glow\" must be true or false, not 1"},
+        {R"({"name": 3})", "\"name\" must be text, not 3"},
+        {R"({"brillo": 1})", "levels[5]: unknown key \"brillo\""},
+        {R"(7)", "levels[5]: must be an object, not 7"},
+        {R"({"drawDistance": 1e309})", "not valid JSON (number overflow"},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempFolder folder;
+        const auto file = folder.path() / "quality.json";
+        std::ofstream(file) << R"({"levels": [)" + five + ", " + c.level + "]}";
+        QualityTable t;
+        std::string error;
+        EXPECT_FALSE(t.read(file, error)) << c.level;
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.level << ": " << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+    testing_support::TempFolder folder;
+    std::filesystem::create_directories(folder.path() / "quality.json");
+    QualityTable t;
+    std::string error;
+    EXPECT_FALSE(t.read(folder.path() / "quality.json", error));
+    EXPECT_NE(error.find("is a folder, not a file"), std::string::npos) << error;
+}

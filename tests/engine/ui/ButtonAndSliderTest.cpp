@@ -1,6 +1,7 @@
 // Buttons and sliders as a scene file lays them out: a click sends each on-click entry's
 // by-name message with its fixed argument to the object the scene names; a drag moves the
 // slider's value and reports it. Every case runs at time scale 1 and at time scale 0.
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Binding.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -14,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -219,3 +222,23 @@ INSTANTIATE_TEST_SUITE_P(Table, SliderDrags, ::testing::Combine(::testing::Value
                          });
 
 } // namespace
+
+TEST(ButtonSound, EveryPressIsHeardOnceAlsoWhilePaused) {
+    struct Row { const char* extra; int plays; };
+    const Row rows[] = {{"", 1}, {R"(, "silent": true)", 0}, {R"(, "interactable": false)", 0}};
+    for (const Row& r : rows) {
+        UiScene ui(0);
+        registerAudioAssets();
+        std::ifstream shipped(std::string(CALLEJON_SOURCE_ASSETS) + "/sounds/click.wav", std::ios::binary);
+        ui.folder.write("sounds/click.wav", std::string(std::istreambuf_iterator<char>(shipped), {}));
+        ui.load(std::string(R"({"name": "Boton", "position": [640, 360, 0],
+                    "components": [{"type": "Button", "size": [200, 100, 0])") + r.extra + "}]}");
+        ui.press({650, 370});
+        ui.release({650, 370});
+        const Button& b = ui.widget<Button>("Boton");
+        EXPECT_EQ(b.voice().playCount(), r.plays) << r.extra;
+        if (r.plays) {
+            EXPECT_FALSE(b.pressSound->bytes.empty()) << "the shipped click";
+        }
+    }
+}

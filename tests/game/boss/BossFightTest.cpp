@@ -9,6 +9,13 @@
 namespace boss_test {
 namespace {
 
+/// Stands in for the level's mission script: counts the reports of finished missions.
+struct Mision : engine::Component {
+    int reportes = 0;
+    void Findelamision() { ++reportes; }
+    static void bind(engine::Binding<Mision>& b) { b.handler<&Mision::Findelamision>(msg::Findelamision); }
+};
+
 struct Pelea {
     const char* name;
     const char* plantilla;
@@ -18,6 +25,7 @@ class BossFight : public BossTest, public ::testing::WithParamInterface<Pelea> {
 protected:
     void SetUp() override {
         suelo();
+        mision = scene().createObject(std::string(game::objects::AdministradorDelNivel)).addComponent<Mision>();
         jugadorReal = world.spawn("templates/Jugador01.json", {0, 0, 0}).getComponent<game::BeatEmUpPlayerV03>();
         jefeReal = &jefe({0, 0, 6}, 180, GetParam().plantilla);
         nombre = jefeReal->gameObject().name;
@@ -53,6 +61,7 @@ protected:
         return out;
     }
 
+    Mision* mision = nullptr;
     game::BeatEmUpPlayerV03* jugadorReal = nullptr;
     IA_Gefe01* jefeReal = nullptr;
     std::string nombre;
@@ -69,7 +78,8 @@ TEST_P(BossFight, AnIdlePlayerIsBeatenDown) {
     EXPECT_FALSE(jugadorReal->vivo());
 }
 
-// Fighting back, the player wins: the boss falls, drops its item, reports and is removed.
+// Fighting back, the player wins: the boss falls, drops its item, its relay reports to the
+// level, and it is removed.
 TEST_P(BossFight, APlayerWhoFightsBackBeatsTheBoss) {
     pelear(18, 120);  // a full combo every three presses, the special now and then
     ASSERT_TRUE(jefeReal->murio) << "player health " << jugadorReal->Jugador.Vida << ", boss health "
@@ -80,15 +90,14 @@ TEST_P(BossFight, APlayerWhoFightsBackBeatsTheBoss) {
     EXPECT_TRUE(log.contains("Golpe3"));
     frame();
     EXPECT_TRUE(anim(*jefeReal).isInState(anim::Muerto));
-    const std::string fin = "SendMessage Fin has no receiver on '" + nombre + "'";
-    EXPECT_FALSE(log.contains(fin));
+    EXPECT_EQ(mision->reportes, 0);
 
     frame(95);  // a little over 1.5 s
     EXPECT_NE(scene().findWithTag(game::tags::Arma), nullptr);  // its pipe or bat
-    EXPECT_FALSE(log.contains(fin));  // the template's mission relay takes its "Fin"
+    EXPECT_EQ(mision->reportes, 1);  // "Fin" on its own object, relayed to the level
     EXPECT_EQ(scene().find(nombre), nullptr);
     EXPECT_GT(log.count("Estoy muerto"), 80);  // every frame until it is gone
-    EXPECT_EQ(ajenas({"fijado", "Golpe1", "Golpe2", "Golpe3", "Estoy muerto", fin}), std::vector<std::string>{});
+    EXPECT_EQ(ajenas({"fijado", "Golpe1", "Golpe2", "Golpe3", "Estoy muerto"}), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossFight, ::testing::Values(

@@ -151,6 +151,18 @@ TEST_F(BossHits, WithNoItemsNothingDropsAndTheRestOfTheDeathGoesOn) {
     EXPECT_EQ(scene().find(nombre), nullptr);
 }
 
+TEST_F(BossHits, KilledWhileWalkingItStopsAtOnce) {
+    jugador({0, 0, 8});
+    runUntil(1.5);
+    ASSERT_TRUE(b->Ir);
+    ASSERT_GT(b->transform().position().z, 0.5f);
+    golpe1(500);
+    const float z = b->transform().position().z;
+    frame(30);
+    EXPECT_NEAR(b->transform().position().z, z, 0.01f);
+    EXPECT_TRUE(anim(*b).isInState(anim::Muerto));
+}
+
 TEST_F(BossHits, TheMarkerLeavesWithTheBoss) {
     engine::GameObject& p = jugador({0, 0, 5});
     runUntil(1.1);

@@ -131,11 +131,12 @@ struct Alcance {
 
 class PeleadorLightBlow : public PeleadorSwings, public ::testing::WithParamInterface<Alcance> {};
 
-// The eyes see the player's capsule 0.65 + offset − 0.3 m ahead.
+// The eyes see the player's capsule 0.75 + offset − 0.3 m ahead (0.75: touching the fighter's
+// own 0.45 m body, and near enough to the marker for it to stop and swing).
 TEST_P(PeleadorLightBlow, LandsWithinReachUnlessGolpeado) {
     const Alcance& c = GetParam();
     suelo();
-    j = &jugador({0, 0, 0.65f}, c.offsetZ);
+    j = &jugador({0, 0, 0.75f}, c.offsetZ);
     IA_Peleador& p = peleador({0, 0, 0});
     p.RangoBusqueda = 0;
     p.hit = -1;
@@ -148,7 +149,7 @@ TEST_P(PeleadorLightBlow, LandsWithinReachUnlessGolpeado) {
     frame();
     ASSERT_LE(p.tiempoCombo, 2);  // it swung
     ASSERT_NE(p.Rhit.collider.get(), nullptr);
-    EXPECT_NEAR(p.Rhit.distance, 0.35f + c.offsetZ, 0.01f);
+    EXPECT_NEAR(p.Rhit.distance, 0.45f + c.offsetZ, 0.01f);
     frame(15);
     if (c.conecta)
         EXPECT_EQ(recibido(*j), (std::vector<std::string>{"Empujar " + Receptor::at(p.transform().position()), "Dano1 5"}));
@@ -158,8 +159,8 @@ TEST_P(PeleadorLightBlow, LandsWithinReachUnlessGolpeado) {
 
 INSTANTIATE_TEST_SUITE_P(Reach, PeleadorLightBlow, ::testing::Values(
     Alcance{"close", 0, false, true},
-    Alcance{"justWithin", 0.43f, false, true},
-    Alcance{"justBeyond", 0.47f, false, false},
+    Alcance{"justWithin", 0.33f, false, true},
+    Alcance{"justBeyond", 0.37f, false, false},
     Alcance{"closeButGolpeado", 0, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -75,7 +75,7 @@ TEST(AtomicFile, FailureAtAnyStepKeepsTheOldFile) {
         const std::string error = replaceFile(file, kNew, faulty(c.faults, writes));
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         EXPECT_EQ(readFile(file), kOld);
-        EXPECT_FALSE(fs::exists(temporaryFor(file)));
+        EXPECT_TRUE(temporariesBeside(file).empty());
     }
 }
 
@@ -92,15 +92,37 @@ TEST(AtomicFile, ShortAndInterruptedWritesStillWriteEverything) {
         int writes = 0;
         EXPECT_EQ(replaceFile(file, kNew, faulty(f, writes)), "");
         EXPECT_EQ(readFile(file), kNew);
-        EXPECT_FALSE(fs::exists(temporaryFor(file)));
+        EXPECT_TRUE(temporariesBeside(file).empty());
     }
 }
 
-TEST(AtomicFile, CreatesAMissingFileAndOverwritesAStaleTemporary) {
+TEST(AtomicFile, CreatesAMissingFileAndStepsOverAStaleTemporaryOfItsOwnName) {
+    // A crashed run of a process that had this process's id left its temporary behind.
     TempFolder folder;
     const fs::path file = folder / "Tienda.Data";
-    writeFile(temporaryFor(file), Bytes(1000, 0x11));
+    for (std::uint64_t attempt = 0; attempt < 4; ++attempt) writeFile(temporaryFor(file, attempt), Bytes(1000, 0x11));
     EXPECT_EQ(replaceFile(file, kNew), "");
     EXPECT_EQ(readFile(file), kNew);
-    EXPECT_FALSE(fs::exists(temporaryFor(file)));
+    EXPECT_EQ(readFile(temporaryFor(file, 0)), Bytes(1000, 0x11)) << "someone else's file is left as it is";
+    EXPECT_EQ(temporariesBeside(file).size(), 4u) << "and none of its own";
+}
+
+TEST(AtomicFile, TwoWritersAtOnceBothSucceedAndTheLastRenameWins) {
+    // The second save runs whole while the first is half-way through writing its temporary.
+    TempFolder folder;
+    const fs::path file = folder / "DataAdministrador.Data";
+    writeFile(file, kOld);
+    const Bytes second(77, 0x22);
+    std::string secondError = "not run";
+    FileCalls calls = FileCalls::system();
+    const FileCalls real = FileCalls::system();
+    int writes = 0;
+    calls.write = [&](int fd, const void* data, std::size_t size) -> ssize_t {
+        if (writes++ == 1) secondError = replaceFile(file, second);
+        return real.write(fd, data, std::min<std::size_t>(size, 100));
+    };
+    EXPECT_EQ(replaceFile(file, kNew, calls), "");
+    EXPECT_EQ(secondError, "");
+    EXPECT_EQ(readFile(file), kNew) << "the first writer renamed last";
+    EXPECT_TRUE(temporariesBeside(file).empty());
 }

@@ -90,6 +90,10 @@ const std::vector<Malformed> kMalformed{
      "it holds a \"Data?Game" + std::string(39, 'x') + "...\", not a DataGame"},
     {"garbage after the values", splice(kGameFile, kGameFile.size() - 1, 1, {0x42}),
      "unknown record type 66"},
+    {"root id naming no object", splice(kGameFile, 1, 4, le32(9)),
+     "the header's root id 9 names no object: the stream's object is 1"},
+    {"object id other than the root", splice(kGameFile, kClass + 1, 4, le32(5)),
+     "the header's root id 1 names no object: the stream's object is 5"},
 };
 
 } // namespace

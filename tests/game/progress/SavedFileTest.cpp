@@ -82,7 +82,7 @@ TYPED_TEST(SavedRecordFile, EachStoreRewritesTheWholeFileTheSameWay) {
 
     ASSERT_TRUE(store(S::second(), file));
     EXPECT_EQ(fetch<TypeParam>(file), S::second());
-    EXPECT_FALSE(fs::exists(temporaryFor(file)));
+    EXPECT_TRUE(temporariesBeside(file).empty());
 }
 
 TYPED_TEST(SavedRecordFile, MissingFileIsAFirstRunAndPrintsNothing) {
@@ -195,7 +195,7 @@ TEST_F(SavedFileTest, DiskFullHalfWayKeepsTheOldFileByteForByte) {
     }
     EXPECT_FALSE(stored);
     EXPECT_EQ(readFile(file), before);
-    EXPECT_FALSE(fs::exists(temporaryFor(file)));
+    EXPECT_TRUE(temporariesBeside(file).empty());
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_TRUE(log.contains("cannot write")) << log.lines()[0];
     EXPECT_TRUE(log.contains("the old file is kept"));

@@ -81,9 +81,11 @@ TEST_F(CalleHud, EveryWidgetStaysOnScreenAndInItsCorner) {
             EXPECT_GE(r.centre.y - r.size.y / 2, 0);
             EXPECT_LE(r.centre.x + r.size.x / 2, canvas.x);
             EXPECT_LE(r.centre.y + r.size.y / 2, canvas.y);
+            // The touch controls keep their size in the hand, so their offsets grow with it.
             const Vec2 offset = r.centre - cornerPoint(kHud[i].corner);
-            EXPECT_NEAR(offset.x, reference[i].x, 1e-3f);
-            EXPECT_NEAR(offset.y, reference[i].y, 1e-3f);
+            const float hand = physicalFactor(object(kHud[i].object).transform());
+            EXPECT_NEAR(offset.x, reference[i].x * hand, 1e-3f);
+            EXPECT_NEAR(offset.y, reference[i].y * hand, 1e-3f);
         }
     }
 }

@@ -1,0 +1,145 @@
+#include "engine/scene/JsonFile.h"
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+using nlohmann::json;
+
+std::string excerpt(std::string_view text, std::size_t max) {
+    if (text.size() <= max) return std::string(text);
+    std::size_t cut = max;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
+    return std::string(text.substr(0, cut)) + "…";
+}
+
+std::string shortDump(const json& value) {
+    switch (value.type()) {
+    case json::value_t::string: return json(excerpt(value.get_ref<const std::string&>())).dump();
+    case json::value_t::array:
+        return value.empty() ? "[]" : "an array of " + std::to_string(value.size()) + (value.size() == 1 ? " value" : " values");
+    case json::value_t::object:
+        return value.empty() ? "{}" : "an object of " + std::to_string(value.size()) + (value.size() == 1 ? " key" : " keys");
+    case json::value_t::binary: return "binary data";
+    default: return excerpt(value.dump());
+    }
+}
+
+int nestingDepth(const json& value, int limit) {
+    // Depth-first with a stack of our own, so a hostile depth costs heap, not call frames.
+    std::vector<std::pair<const json*, int>> stack{{&value, 0}};
+    int deepest = 0;
+    while (!stack.empty()) {
+        auto [node, depth] = stack.back();
+        stack.pop_back();
+        if (!node->is_structured() || node->empty()) continue;
+        const int inner = depth + 1;
+        if (inner > deepest) deepest = inner;
+        if (deepest > limit) return deepest;
+        for (const json& child : *node)
+            if (child.is_structured()) stack.emplace_back(&child, inner);
+    }
+    return deepest;
+}
+
+namespace {
+
+bool parseChecked(std::string_view text, const std::string& shown, json& out, std::string& error) {
+    try {
+        out = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    } catch (const json::parse_error& e) {
+        error = shown + ": not valid JSON (at byte " + std::to_string(e.byte) + ")";
+        return false;
+    } catch (const json::exception& e) {
+        // out_of_range: a number such as 1e309 that no double holds.
+        std::string_view what = e.what();
+        if (const auto end = what.find("] "); what.starts_with("[json.exception") && end != std::string_view::npos)
+            what.remove_prefix(end + 2);
+        error = shown + ": not valid JSON (" + excerpt(what, 80) + ")";
+        return false;
+    }
+    if (nestingDepth(out, limits::kJsonLevels) > limits::kJsonLevels) {
+        out = json();
+        error = shown + ": nested deeper than " + std::to_string(limits::kJsonLevels) + " levels (objects nest at most " +
+                std::to_string(limits::kObjectLevels) + " levels, a field's value " +
+                std::to_string(limits::kValueLevels) + ")";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool parseJsonText(std::string_view text, const std::string& shown, json& out, std::string& error) {
+    try {
+        return parseChecked(text, shown, out, error);
+    } catch (const std::exception& e) {  // memory: the only thing left that can throw
+        error = shown + ": cannot be read (" + excerpt(e.what(), 80) + ")";
+        return false;
+    }
+}
+
+bool readTextFile(const std::filesystem::path& file, const std::string& shown, std::string& text, std::string& error) {
+    namespace fs = std::filesystem;
+    try {
+        std::error_code ec;
+        const auto status = fs::status(file, ec);
+        if (!fs::exists(status)) {
+            error = shown + ": cannot be read";
+            return false;
+        }
+        if (fs::is_directory(status)) {
+            error = shown + ": is a folder, not a file";
+            return false;
+        }
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            error = shown + ": cannot be read";
+            return false;
+        }
+        text.clear();
+        char chunk[1 << 16];
+        while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+            text.append(chunk, static_cast<std::size_t>(in.gcount()));
+            if (text.size() > limits::kFileBytes) {
+                error = shown + ": larger than " + std::to_string(limits::kFileBytes >> 20) + " MB";
+                return false;
+            }
+        }
+        if (in.bad()) {
+            error = shown + ": cannot be read";
+            return false;
+        }
+    } catch (const std::exception& e) {
+        error = shown + ": cannot be read (" + excerpt(e.what(), 80) + ")";
+        return false;
+    }
+    return true;
+}
+
+bool readJsonFile(const std::filesystem::path& file, const std::string& shown, json& out, std::string& error) {
+    std::string text;
+    return readTextFile(file, shown, text, error) && parseJsonText(text, shown, out, error);
+}
+
+bool isInt32(const json& value) {
+    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
+    if (!value.is_number_integer()) return false;
+    const auto v = value.get<std::int64_t>();
+    return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
+}
+
+bool isFiniteFloat(const json& value) {
+    if (!value.is_number()) return false;
+    const double v = value.get<double>();
+    return std::isfinite(v) && std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
+} // namespace engine
