@@ -1,6 +1,7 @@
 #include "engine/ui/PointerRouter.h"
 
 #include "engine/core/Scene.h"
+#include "engine/ui/CanvasOrder.h"
 #include "engine/ui/Widget.h"
 
 #include <vector>
@@ -22,10 +23,9 @@ void deliver(GameObject* o, Callback callback, const PointerEvent& e) {
 } // namespace
 
 GameObject* PointerRouter::hit(Scene& scene, Vec2 p) {
-    const auto& objects = scene.objects();
-    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+    const std::vector<GameObject*> order = canvasOrder(scene);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
         GameObject& o = **it;
-        if (o.destroyed() || !o.activeInHierarchy()) continue;
         for (auto& c : o.components()) {
             auto* w = dynamic_cast<Widget*>(c.get());
             if (w && !w->destroyed() && w->receivesPointer() && w->hitTest(p)) return &o;

@@ -1,7 +1,7 @@
 // engine/ui/PointerRouter.h — turns mouse and finger presses into pointer callbacks on the
 // components of the widget's object under them. Each pointer (the mouse, every finger) is
 // followed on its own, so several fingers work at once. The topmost widget that takes
-// pointers wins: the one drawn last, which is the one created last.
+// pointers wins: the one drawn last, the last in hierarchy order (engine/ui/CanvasOrder.h).
 //
 // - enter/exit: when a pointer comes over or leaves a widget (a finger enters on press and
 //   leaves on release);
