@@ -211,5 +211,40 @@ INSTANTIATE_TEST_SUITE_P(Strikes, BossReach, ::testing::Values(
     Alcance{"hurtDuringTheWindUp", 0.5f, true, true, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct Borde {
+    const char* name;
+    float distancia;   // of the hit record the strike reads, m
+    bool conColisor;   // the record holds the player's collider
+    const char* tag;   // the tag the player carries
+    bool golpea;
+};
+
+class BossReachEdge : public BossCombos, public ::testing::WithParamInterface<Borde> {};
+
+// The strike reads the latest eyes ray: a hit at 0.8 m or more, no hit, or something not
+// tagged "Player" is no strike. A boss whose loop is halted keeps the record the test writes,
+// and its special (which tests neither walking nor death) strikes from it.
+TEST_P(BossReachEdge, AStrikeNeedsThePlayerBelow08) {
+    const Borde& c = GetParam();
+    preparar(3.0f);
+    p->tag = c.tag;
+    b->murio = true;  // the loop no longer casts the eyes ray
+    frame();
+    b->hit = {};
+    if (c.conColisor) b->hit.collider = p->getComponent<engine::CapsuleCollider>();
+    b->hit.distance = c.distancia;
+    inicio = now();
+    llamar(*b, calls::GolpeEspecial);
+    seguir(b->TgolpeEspecial + 2 * kFrame);
+    EXPECT_EQ(recibido(*p), c.golpea ? std::vector<std::string>{"Dano2 16"} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, BossReachEdge, ::testing::Values(
+    Borde{"justBelow", 0.7999f, true, "Player", true},
+    Borde{"exactly08", 0.8f, true, "Player", false},
+    Borde{"noCollider", 0.5f, false, "Player", false},
+    Borde{"notTaggedPlayer", 0.5f, true, "Fighter", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace boss_test
