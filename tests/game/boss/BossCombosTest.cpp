@@ -174,6 +174,24 @@ TEST_F(BossCombos, TiempoCountsTheInvulnerabilityDownByName) {
     EXPECT_EQ(b->tiempoInvulnerable, -0.5f);
 }
 
+// A paused game holds the boss where it is: no blow strikes, the invulnerability stays, and
+// the next decision waits; all of it goes on once the game runs again.
+TEST_F(BossCombos, APausedGameHoldsTheComboAndTheCountdown) {
+    preparar();
+    combo(0);
+    const float invulnerable = b->tiempoInvulnerable;
+    const float pausa = 3;
+    world.rt.time.timeScale = 0;
+    for (int i = 0; i < static_cast<int>(pausa / kFrame); ++i) frame();
+    EXPECT_TRUE(recibido(*p).empty());
+    EXPECT_EQ(b->contaCombo, 1);
+    EXPECT_EQ(b->tiempoInvulnerable, invulnerable);
+    world.rt.time.timeScale = 1;
+    ASSERT_EQ(now(), inicio);  // the game clock stood still
+    seguir(b->Tgolpe1 + 0.25 + b->Tgolpe2 + 2 * kFrame);
+    EXPECT_EQ(recibido(*p), (std::vector<std::string>{"Dano1 7", "Dano1 7"}));
+}
+
 struct Alcance {
     const char* name;
     float rayo;        // distance from the eyes to the capsule in front, m
