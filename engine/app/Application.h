@@ -3,18 +3,20 @@
 #pragma once
 
 #include "engine/app/AppOptions.h"
+#include "engine/app/PlayHooks.h"
 
 #include <filesystem>
 #include <string>
 
 namespace engine {
 
+class PlaySession;
 class Runtime;
 
 class Application {
 public:
     /// `assetFallbacks`: folders tried after the usual places (the install and source trees).
-    Application(AppOptions options, std::vector<std::filesystem::path> assetFallbacks);
+    Application(AppOptions options, std::vector<std::filesystem::path> assetFallbacks, PlayHooks play = {});
 
     /// The process exit code.
     int run();
@@ -24,14 +26,15 @@ private:
     int checkScenes();
     int runHeadless();
     int runWindowed();
-    /// The scene to start at: --scene, else settings.json's; false (after saying why) when
-    /// settings.json cannot be used.
-    bool startScene(std::string& name) const;
+    /// The scene to start at: a replay's own, else --scene, else settings.json's; false (after
+    /// saying why) when settings.json cannot be used.
+    bool startScene(const PlaySession& session, std::string& name) const;
     void applyStartOptions(Runtime& rt) const;
-    bool loadFirstScene(Runtime& rt) const;
+    bool loadFirstScene(Runtime& rt, PlaySession& session) const;
 
     AppOptions options_;
     std::vector<std::filesystem::path> fallbacks_;
+    PlayHooks play_;
 };
 
 } // namespace engine

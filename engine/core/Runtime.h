@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/Input.h"
+#include "engine/core/Overlay.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -37,6 +38,7 @@ public:
     Time time;
     Random random;
     Input input;
+    Overlay overlay;
     ComponentRegistry& registry = ComponentRegistry::global();
     RuntimeHooks hooks;
 

@@ -5,6 +5,7 @@
 #include "engine/input/TouchJoystick.h"
 #include "engine/input/TouchKit.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasOrder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Meter.h"
@@ -27,8 +28,7 @@ CanvasPainter::~CanvasPainter() {
 }
 
 void CanvasPainter::paint(Scene& scene) {
-    for (auto& o : scene.objects()) {
-        if (o->destroyed() || !o->activeInHierarchy()) continue;
+    for (GameObject* o : canvasOrder(scene)) {
         for (auto& c : o->components()) {
             if (c->destroyed()) continue;
             Component* p = c.get();

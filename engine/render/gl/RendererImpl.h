@@ -20,6 +20,7 @@
 
 namespace engine {
 
+class Overlay;
 class Scene;
 
 struct Renderer::Impl {
@@ -60,6 +61,7 @@ struct Renderer::Impl {
     void drawQuads(const std::vector<Vec4>& data, Vec3 right, Vec3 up, float falloff);
     void drawShapes(const std::array<std::vector<Instance>, kShapeCount>& lists);
     void drawCanvas(Scene& scene, int width, int height);
+    void drawOverlay(const Overlay& overlay, int width);
 };
 
 } // namespace engine
