@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/bullet/Owner.h"
 #include "engine/physics/bullet/Shapes.h"
+#include "engine/physics/bullet/SolidSweep.h"
 
 #include <memory>
 #include <vector>
@@ -53,6 +54,9 @@ struct BodyEntry {
     Vec3 pendingForce{0};          ///< newtons, for the next step
     Vec3 pendingTorque{0};         ///< newton-metres, for the next step
     Vec3 pendingVelocity{0};       ///< m/s, given before the body was built
+    SweepShape sweep;              ///< for moves made by game code
+    bool moved = false;            ///< game code moved it since the last sync: sweep from `movedFrom`
+    btTransform movedFrom;
 };
 
 /// A collider that is not part of a body's compound gets a collision object of its own that

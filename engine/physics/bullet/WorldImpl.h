@@ -33,6 +33,8 @@ struct BulletWorld::Impl {
     void placeCollider(bullet::ColliderEntry& c);
     void syncBody(bullet::BodyEntry& b, bool beforeStep);
     void rebuildBody(bullet::BodyEntry& b, const bullet::BodySettings& settings);
+    void guardMove(bullet::BodyEntry& b);
+    bool kinematicFamily(bullet::BodyId id) const;
     void syncLone(bullet::ColliderEntry& c);
     void rebuildLone(bullet::ColliderEntry& c, const bullet::ScaledShape& shape);
     void readBack();

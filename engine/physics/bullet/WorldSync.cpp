@@ -18,6 +18,15 @@ namespace {
 constexpr float kFriction = 0.6f;       // fighters stop soon after a push instead of gliding
 constexpr float kRestitution = 0.0f;    // nothing in a street fight bounces
 constexpr float kMinMass = 1e-3f;       // kg
+// Moves by game code shorter than this share of the body's half width only push it a little
+// into a wall, and the contact solver puts it back on its own side: not worth a sweep.
+constexpr float kSweepShare = 0.25f;
+constexpr float kPlacement = 2.0f;      // metres in one step: a body put somewhere, not walked there
+// Pushes: a step that could carry a body's middle past the middle of a thin wall (its half
+// width plus half the thinnest wall's depth) is swept by Bullet itself, with a ball a little
+// smaller than the body. Slower bodies are the contact solver's alone.
+constexpr float kThinWallHalfDepth = 0.1f;  // metres
+constexpr float kCcdBall = 0.8f;
 
 bool isLive(const Component& c) { return !c.destroyed() && c.gameObject().activeInHierarchy(); }
 
@@ -51,6 +60,9 @@ void BulletWorld::Impl::sync(bool beforeStep) {
     for (auto& c : colliders) placeCollider(*c);
     for (auto& b : bodies) syncBody(*b, beforeStep);
     for (auto& c : colliders) syncLone(*c);
+    // After the colliders, so walls made or shown this frame stop the moves too.
+    for (auto& b : bodies)
+        if (b->moved) guardMove(*b);
 }
 
 void BulletWorld::Impl::placeCollider(ColliderEntry& c) {
@@ -74,6 +86,8 @@ void BulletWorld::Impl::syncBody(BodyEntry& b, bool beforeStep) {
     if (!b.body || !(settings == b.applied) || !(b.wanted == b.parts)) {
         rebuildBody(b, settings);
     } else if (!b.inWorld || t.version() != b.seenVersion) {
+        b.moved = b.inWorld && !b.applied.kinematic;
+        if (b.moved) b.movedFrom = b.body->getWorldTransform();
         place(*b.body, t, b.shape.offset);
         b.seenVersion = t.version();
         if (!b.applied.kinematic) b.body->activate(true);
@@ -104,6 +118,7 @@ void BulletWorld::Impl::rebuildBody(BodyEntry& b, const BodySettings& settings) 
             b.owner.children.push_back(p.collider);
         }
         b.shape = makeBodyShape(shapes);
+        b.sweep = makeSweepShape(shapes);
         b.parts = b.wanted;
     }
     const float mass = settings.kinematic ? 0 : settings.mass;
@@ -123,13 +138,43 @@ void BulletWorld::Impl::rebuildBody(BodyEntry& b, const BodySettings& settings) 
         b.body->setAngularFactor(toBt(settings.angularFactor));
         b.body->setLinearVelocity(v);
         b.body->setAngularVelocity(w * toBt(settings.angularFactor));
+        b.body->setCcdMotionThreshold(b.sweep.radius + kThinWallHalfDepth);
+        b.body->setCcdSweptSphereRadius(kCcdBall * b.sweep.radius);
     }
     if (!settings.gravity) b.body->setFlags(b.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     b.applied = settings;
     b.pendingVelocity = Vec3{0};
+    b.moved = false;
     place(*b.body, b.component->transform(), b.shape.offset);
     b.seenVersion = b.component->transform().version();
     addToWorld(b);
+}
+
+void BulletWorld::Impl::guardMove(BodyEntry& b) {
+    b.moved = false;
+    if (!b.inWorld || b.applied.kinematic || b.sweep.parts.empty()) return;
+    btTransform pose = b.body->getWorldTransform();
+    const btVector3 to = pose.getOrigin();
+    const btScalar length = (to - b.movedFrom.getOrigin()).length();
+    if (length < kSweepShare * b.sweep.radius || length > kPlacement) return;
+    btTransform from = pose;
+    from.setOrigin(b.movedFrom.getOrigin());
+    const SweepRules rules{b.body.get(), b.id, [this](BodyId id) { return kinematicFamily(id); }};
+    const btVector3 reached = sweptOrigin(world, b.sweep, rules, from, to);
+    if (reached == to) return;
+    pose.setOrigin(reached);
+    b.body->setWorldTransform(pose);
+    b.body->setInterpolationWorldTransform(pose);
+    // Game code sees where its move really got to.
+    Transform& t = b.component->transform();
+    t.setPosition(toVec3((pose * btTransform(btQuaternion::getIdentity(), toBt(-b.shape.offset))).getOrigin()));
+    b.seenVersion = t.version();
+}
+
+bool BulletWorld::Impl::kinematicFamily(BodyId id) const {
+    for (const auto& b : bodies)
+        if (b->id == id) return b->inWorld && b->applied.kinematic;
+    return false;
 }
 
 void BulletWorld::Impl::syncLone(ColliderEntry& c) {
