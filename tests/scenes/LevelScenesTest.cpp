@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -324,6 +325,42 @@ TEST(HarbourDoor, FallsToTheFightersOwnBlowsOnceBreakable) {
     EXPECT_FALSE(door) << "broken and gone";
 }
 
+
+// Held against the harbour's first door (1.6 m deep) and shoved on from behind again and again,
+// from near and from far (a far-off shover pushes harder), the fighter stays on its own side:
+// its middle gets no further into the door than the one frame's stride that the next physics
+// step takes back, and it rests outside.
+TEST(HarbourDoor, HoldsAFighterPressedAgainstItAndShovedOnAndOn) {
+    LoadedLevel level("Nivel02");
+    ASSERT_TRUE(level.loaded);
+    level.clearFighters();
+    testing_support::GameWorld& world = level.world;
+    engine::Scene& s = world.scene();
+    engine::Transform* door = s.find("Puertas")->transform().find("Puerta01");
+    ASSERT_NE(door, nullptr);
+    engine::GameObject* p = s.findWithTag(tags::Player);
+    ASSERT_NE(p, nullptr);
+    const float face = door->position().z - 0.8f;
+    p->transform().setPosition({0, 0, face - 0.3f});
+    world.rt.input.setButtonHeld(game::input::Run, true);
+    world.rt.input.setAxis(game::input::Joystick, game::input::Vertical, 1);
+    float furthest = -1e9f;
+    for (int shove = 0; shove < 60; ++shove) {
+        const float from = std::array{1.0f, 4.0f, 12.0f, 25.0f}[shove % 4];
+        engine::send(*p, msg::Empujar2, p->transform().position() - engine::Vec3(0, 0, from));
+        engine::send(*p, msg::RecargarVida, 100);
+        for (int frame = 0; frame < 3; ++frame) {
+            world.rt.run(1);
+            furthest = std::max(furthest, p->transform().position().z);
+        }
+    }
+    constexpr float kStride = 0.1f;  // metres a running fighter covers in a frame
+    EXPECT_LT(furthest, face + kStride);
+    EXPECT_GT(p->transform().position().z, face - 1) << "pressed against the door all along";
+    world.rt.input.setAxis(game::input::Joystick, game::input::Vertical, 0);
+    world.runFor(0.5f);
+    EXPECT_LT(p->transform().position().z, face);
+}
 
 // A plain bot plays a level through the fighter's own controls: it walks to the nearest
 // enemy still standing, faces it and punches, and punches whatever blocks its way; when it is

@@ -104,6 +104,11 @@ SweepShape makeSweepShape(const std::vector<ScaledShape>& shapes) {
         const Vec3 at = shapes.size() == 1 ? Vec3{0} : s.shape.center;
         sweep.parts.push_back({makeConvex(thinner(s, skin)), btTransform(btQuaternion::getIdentity(), toBt(at))});
     }
+    // A core already pressed into a wall's face sees no wall ahead; its middle still does.
+    if (!shapes.empty()) {
+        const Vec3 middle = shapes.size() == 1 ? Vec3{0} : shapes.front().shape.center;
+        sweep.parts.push_back({std::make_unique<btSphereShape>(kSmallestPart), btTransform(btQuaternion::getIdentity(), toBt(middle))});
+    }
     return sweep;
 }
 
