@@ -3,7 +3,10 @@
 //
 // Each fixed step: bring the world up to date with the scene (new, hidden, destroyed or moved
 // objects, changed fields), step Bullet once, write the bodies' poses back, then hand out the
-// trigger events of that step.
+// trigger events of that step. A dynamic body that game code moved since the last step is
+// swept there from where the step left it and stops, sliding, at solid static or kinematic
+// colliders; one flung fast enough to skip through a thin wall in a step uses Bullet's
+// continuous collision. Either way no body ends up beyond a wall it was pressed against.
 //
 // Rays see the world as the last step left it, plus every collider or body added, removed,
 // shown, hidden or switched (trigger, kinematic) since. Transforms that game code moved after

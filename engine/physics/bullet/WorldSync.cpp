@@ -138,8 +138,10 @@ void BulletWorld::Impl::rebuildBody(BodyEntry& b, const BodySettings& settings) 
         b.body->setAngularFactor(toBt(settings.angularFactor));
         b.body->setLinearVelocity(v);
         b.body->setAngularVelocity(w * toBt(settings.angularFactor));
-        b.body->setCcdMotionThreshold(b.sweep.radius + kThinWallHalfDepth);
-        b.body->setCcdSweptSphereRadius(kCcdBall * b.sweep.radius);
+        if (b.sweep.radius > 0) {
+            b.body->setCcdMotionThreshold(b.sweep.radius + kThinWallHalfDepth);
+            b.body->setCcdSweptSphereRadius(kCcdBall * b.sweep.radius);
+        }
     }
     if (!settings.gravity) b.body->setFlags(b.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     b.applied = settings;
