@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class Canvas;
 class Runtime;
 class Scene;
 
@@ -34,9 +35,9 @@ private:
     void window(Runtime& rt, const SDL_WindowEvent& e);
     void finger(Runtime& rt, const SDL_TouchFingerEvent& e);
     void mouse(Runtime& rt, const SDL_Event& e);
-    void pad(const SDL_Event& e);
+    void pad(Runtime& rt, const SDL_Event& e);
     void updatePause(Runtime& rt);
-    void resizeCanvas();
+    void resizeCanvas(Canvas& canvas);
     float windowUnitsPerInch() const;
     int fingerId(SDL_FingerID id);
 

@@ -1,12 +1,16 @@
 // engine/core/Runtime.h — what outlives a scene (time, random source, quality level, input,
-// the component registry) and the one function that runs a frame.
+// the canvas and the touch kit, the component registry) and the one function that runs a
+// frame. Everything a game keeps between scenes lives here, so two runtimes in one process
+// share nothing.
 #pragma once
 
+#include "engine/core/Canvas.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/TouchKit.h"
 
 #include <functional>
 #include <memory>
@@ -37,6 +41,8 @@ public:
     Time time;
     Random random;
     Input input;
+    Canvas canvas;      ///< the screen the user interface is laid out on
+    TouchKit touchKit;  ///< whether the on-screen controls show
     ComponentRegistry& registry = ComponentRegistry::global();
     RuntimeHooks hooks;
 

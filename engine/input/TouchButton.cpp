@@ -2,8 +2,6 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/input/Hands.h"
-#include "engine/input/TouchKit.h"
-#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 
@@ -20,15 +18,15 @@ void TouchButton::bind(Binding<TouchButton>& b) {
      .field("textColor", &TouchButton::textColor);
 }
 
-bool TouchButton::receivesPointer() const { return touchkit::shown(); }
+bool TouchButton::receivesPointer() const { return runtime().touchKit.shown(); }
 
 float TouchButton::shownRadius() const {
     const CanvasRect r = rect();
-    const float minimum = kMinPoints * 0.5f * Canvas::main().unitsPerPoint();
+    const float minimum = kMinPoints * 0.5f * runtime().canvas.unitsPerPoint();
     return std::max(radius * std::max(r.scale.x, r.scale.y), minimum);
 }
 
-float TouchButton::diameterPoints() const { return 2 * shownRadius() / Canvas::main().unitsPerPoint(); }
+float TouchButton::diameterPoints() const { return 2 * shownRadius() / runtime().canvas.unitsPerPoint(); }
 
 bool TouchButton::hitTest(Vec2 p) const { return glm::length(p - rect().centre) <= shownRadius(); }
 

@@ -4,7 +4,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/gl/SceneShaders.h"
 #include "engine/scene/Assets.h"
-#include "engine/ui/Canvas.h"
 
 #include <stb/stb_image_write.h>
 
@@ -48,9 +47,9 @@ bool Renderer::Impl::init(std::string& error) {
 void Renderer::Impl::drawCanvas(Scene& scene, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
-    const Vec2 size = Canvas::main().size();
+    const Vec2 size = scene.runtime().canvas.size();
     ui.begin(size, static_cast<float>(width) / std::max(size.x, 1.0f));
-    if (list.hasCamera) drawBars(width, height);  // under the HUD
+    if (list.hasCamera) drawBars(size);  // under the HUD
     painter->paint(scene);
     ui.end();
     stats.drawCalls += ui.drawCalls();
@@ -58,8 +57,7 @@ void Renderer::Impl::drawCanvas(Scene& scene, int width, int height) {
 
 // Each bar sits over its figure's head at its place on the screen, a fixed size on the canvas
 // so it reads at any distance; a boss's name stands above its bar.
-void Renderer::Impl::drawBars(int, int) {
-    const Vec2 size = Canvas::main().size();
+void Renderer::Impl::drawBars(Vec2 size) {
     const Vec2 bar{110, 12};
     for (const BarView& b : list.bars) {
         const Vec4 clip = list.view.viewProjection * Vec4(b.position, 1);

@@ -54,7 +54,7 @@ struct Renderer::Impl {
     void skyPass(const QualityLevel& q);
     void litPass(const QualityLevel& q);
     void translucentPass();
-    void drawBars(int width, int height);
+    void drawBars(Vec2 canvasSize);
     void haloPass();
     void blobPass();
     void drawQuads(const std::vector<Vec4>& data, Vec3 right, Vec3 up, float falloff);

@@ -6,8 +6,7 @@
 #include "engine/input/KeyboardControls.h"
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchJoystick.h"
-#include "engine/input/TouchKit.h"
-#include "engine/ui/Canvas.h"
+#include "engine/core/Canvas.h"
 #include "engine/ui/PointerRouter.h"
 #include "support/GameWorld.h"
 
@@ -194,8 +193,6 @@ void expectReading(const Reading& got, const Reading& want, const char* when) {
 class InputSources : public ::testing::TestWithParam<std::tuple<Intent, Kind>> {
 protected:
     void SetUp() override {
-        touchkit::setShown(true);
-        Canvas::main().setScreen(1280, 720);
         ASSERT_TRUE(world.rt.loadSceneNow("Calle"));
         probe = world.scene().createObject("Sonda").addComponent<Probe>();
         world.rt.run(1);
@@ -243,7 +240,6 @@ class TouchStick : public ::testing::TestWithParam<StickCase> {};
 
 TEST_P(TouchStick, ReadsTheThumb) {
     testing_support::GameWorld world;
-    touchkit::setShown(true);
     ASSERT_TRUE(world.rt.loadSceneNow("Calle"));
     world.rt.run(1);
     auto* stick = world.scene().find("Joystick")->getComponent<TouchJoystick>();
@@ -299,8 +295,6 @@ const std::vector<TogetherCase> kTogether = {
 class HandsTogether : public ::testing::TestWithParam<TogetherCase> {
 protected:
     void SetUp() override {
-        touchkit::setShown(true);
-        Canvas::main().setScreen(1280, 720);
         ASSERT_TRUE(world.rt.loadSceneNow("Calle"));
         world.rt.run(1);
     }
