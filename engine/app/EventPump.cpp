@@ -28,7 +28,7 @@ PadButton padButton(Uint8 b) {
 
 } // namespace
 
-EventPump::EventPump(Runtime& rt, SDL_Window* window) : window_(window), keys_(rt.input), pad_(rt.input) {
+EventPump::EventPump(Runtime& rt, SDL_Window* window) : window_(window), keys_(rt), pad_(rt) {
     resizeCanvas(rt.canvas);
 }
 

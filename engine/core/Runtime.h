@@ -6,6 +6,7 @@
 
 #include "engine/core/Canvas.h"
 #include "engine/core/ComponentType.h"
+#include "engine/core/Hands.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -48,6 +49,11 @@ public:
 
     Scene& scene() { return *scene_; }
 
+    /// Every hand on this runtime's input (fingers, keys, a pad).
+    Hands& hands() { return *hands_; }
+    /// For a device that may end after this runtime (the app's event pump): empty once it ends.
+    std::weak_ptr<Hands> handsHandle() { return hands_; }
+
     /// The graphics quality level, 0 to 5; out-of-range values are clamped.
     int quality() const { return quality_; }
     void setQuality(int level);
@@ -72,6 +78,7 @@ private:
     void stepPhysics();
     void finishScene();
 
+    std::shared_ptr<Hands> hands_ = std::make_shared<Hands>(input);  // outlives the scene
     std::unique_ptr<Scene> scene_;
     std::optional<std::string> pendingScene_;
     std::int64_t physicsDebt_ = 0;  // game-time ticks not yet stepped

@@ -1,7 +1,6 @@
 #include "engine/input/TouchButton.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/input/Hands.h"
 
 #include <algorithm>
 
@@ -32,13 +31,13 @@ bool TouchButton::hitTest(Vec2 p) const { return glm::length(p - rect().centre) 
 
 void TouchButton::onPointerDown(const PointerEvent&) {
     ++fingers_;
-    hands::hold(runtime().input, button, this, true);
+    runtime().hands().hold(button, this, true);
     runtime().input.pressButton(button);
 }
 
 void TouchButton::onPointerUp(const PointerEvent&) {
     if (fingers_ == 0) return;
-    if (--fingers_ == 0) hands::hold(runtime().input, button, this, false);
+    if (--fingers_ == 0) runtime().hands().hold(button, this, false);
 }
 
 void TouchButton::onDisable() { release(); }
@@ -47,7 +46,7 @@ void TouchButton::onDestroy() { release(); }
 void TouchButton::release() {
     if (fingers_ == 0) return;
     fingers_ = 0;
-    hands::hold(runtime().input, button, this, false);
+    runtime().hands().hold(button, this, false);
 }
 
 } // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/input/TouchJoystick.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/input/Hands.h"
 
 #include <algorithm>
 
@@ -89,6 +88,6 @@ void TouchJoystick::follow(Vec2 at) {
     publish();
 }
 
-void TouchJoystick::publish() { hands::steer(runtime().input, controller, horizontal, vertical, this, axes()); }
+void TouchJoystick::publish() { runtime().hands().steer(controller, horizontal, vertical, this, axes()); }
 
 } // namespace engine

@@ -99,7 +99,7 @@ private:
 
 class Keys : public Hands {
 public:
-    explicit Keys(Runtime& rt, bool arrows) : keys_(rt.input), arrows_(arrows) {}
+    explicit Keys(Runtime& rt, bool arrows) : keys_(rt), arrows_(arrows) {}
     void act(const Intent& i) override {
         for (const std::string& k : held(i)) keys_.keyDown(k);
         // "k" and "l" are tapped: down and up before the frame reads them.
@@ -151,7 +151,7 @@ private:
 
 class Pad : public Hands {
 public:
-    explicit Pad(Runtime& rt) : pad_(rt.input) {}
+    explicit Pad(Runtime& rt) : pad_(rt) {}
     void act(const Intent& i) override {
         pad_.stick(stickOf(i));
         if (i.run) pad_.buttonDown(PadButton::RightShoulder);
@@ -324,8 +324,8 @@ protected:
     }
     testing_support::GameWorld world;
     PointerRouter router;
-    KeyboardControls keys{world.rt.input};
-    GamepadControls pad{world.rt.input};
+    KeyboardControls keys{world.rt};
+    GamepadControls pad{world.rt};
 };
 
 } // namespace
@@ -343,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HandsTogether, ::testing::ValuesIn(kTogether),
 TEST(HandsEnding, KeysHeldWhenTheRuntimeEndsLeaveNothingBehind) {
     auto rt = std::make_unique<Runtime>();
     {
-        auto keys = std::make_unique<KeyboardControls>(rt->input);
+        auto keys = std::make_unique<KeyboardControls>(*rt);
         keys->keyDown("left shift");
         keys->keyDown("d");
         EXPECT_TRUE(rt->input.buttonHeld("J"));
@@ -351,8 +351,8 @@ TEST(HandsEnding, KeysHeldWhenTheRuntimeEndsLeaveNothingBehind) {
         keys.reset();
     }
     Runtime next;
-    KeyboardControls keys(next.input);
-    GamepadControls pad(next.input);
+    KeyboardControls keys(next);
+    GamepadControls pad(next);
     pad.buttonDown(PadButton::RightShoulder);
     pad.buttonUp(PadButton::RightShoulder);
     keys.keyDown("a");
