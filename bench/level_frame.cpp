@@ -11,7 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Send.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/Assets.h"
+#include "engine/core/Assets.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/GameModule.h"
 #include "game/contract/Names.h"
@@ -29,14 +29,18 @@ namespace {
 
 void preparar() {
     static const bool listo = [] {
-        engine::Assets::instance().setRoot(CALLEJON_SOURCE_ASSETS);
-        game::registerAll();
         const auto folder = std::filesystem::temp_directory_path() / "callejon-bench-levels";
         std::filesystem::create_directories(folder);
         engine::setDataFolder(folder);
         return true;
     }();
     (void)listo;
+}
+
+/// A runtime as the game sets one up, its assets read from the source tree.
+void preparar(engine::Runtime& rt) {
+    rt.assets.setRoot(CALLEJON_SOURCE_ASSETS);
+    game::registerAll(rt);
 }
 
 engine::RuntimeHooks hooks() {
@@ -66,6 +70,7 @@ void LevelLoad(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto rt = std::make_unique<engine::Runtime>(hooks());
+        preparar(*rt);
         state.ResumeTiming();
         if (!rt->loadSceneNow(nombre)) state.SkipWithError(("cannot load " + nombre).c_str());
         rt->frame(1.0f / 60);
@@ -82,6 +87,7 @@ struct Nivel2Lleno {
     int frames = 0;
 
     Nivel2Lleno() {
+        preparar(rt);
         if (!rt.loadSceneNow("Nivel02")) throw std::runtime_error("cannot load Nivel02");
         rt.frame(1.0f / 60);
         engine::GameObject* admin = rt.scene().find(game::objects::AdministradorDelNivel);

@@ -9,7 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Figure.h"
 #include "engine/render/gl/Renderer.h"
-#include "engine/scene/Assets.h"
+#include "engine/core/Assets.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/GameModule.h"
 
@@ -50,8 +50,6 @@ struct Display {
             return;
         }
         SDL_GL_SetSwapInterval(0);
-        engine::Assets::instance().setRoot(CALLEJON_SOURCE_ASSETS);
-        game::registerAll();
         renderer = std::make_unique<engine::Renderer>();
         if (!renderer->init(false, error)) renderer.reset();
     }
@@ -96,6 +94,8 @@ void BM_SandboxFrame(benchmark::State& state) {
     hooks.populateScene = engine::populateSceneByName;
     hooks.render = [&](engine::Runtime& rt) { d.renderer->draw(rt, kWidth, kHeight); };
     engine::Runtime rt(hooks);
+    rt.assets.setRoot(CALLEJON_SOURCE_ASSETS);
+    game::registerAll(rt);
     rt.canvas.setScreen(kWidth, kHeight);
     rt.setQuality(quality);
     if (!rt.loadSceneNow("Calle")) {

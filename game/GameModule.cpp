@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimModule.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneCheck.h"
@@ -27,16 +28,16 @@ void registerComponents(engine::ComponentRegistry& registry) {
     registerMenusComponents(registry);
 }
 
-void registerAll() {
-    auto& registry = engine::ComponentRegistry::global();
+void registerAll(engine::Runtime& runtime) {
+    auto& registry = runtime.registry;
     engine::registerPhysicsComponents(registry);
     engine::registerAnimComponents(registry);
-    engine::registerAnimAssets();
-    engine::registerAudioComponents(registry);
+    engine::registerAnimAssets(runtime.assets);
+    engine::registerAudioComponents(registry, runtime.assets);
     engine::registerRenderComponents(registry);
-    engine::registerUiComponents(registry);
+    engine::registerUiComponents(registry, runtime.assets);
     engine::registerInputComponents(registry);
-    engine::registerTemplateAssets();
+    engine::registerTemplateAssets(runtime.assets);
     registerComponents(registry);
     engine::declareSceneNameField(scenelinks::SceneNameField);
     for (std::string_view handler : {scenelinks::ChangeScene, scenelinks::changeScene, scenelinks::CargarNivel})

@@ -2,7 +2,7 @@
 
 #include "engine/ads/LocalAdvert.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Assets.h"
+#include "engine/core/Assets.h"
 
 #include <nlohmann/json.hpp>
 
@@ -47,9 +47,8 @@ AdSettings readAdSettings(const std::string& settingsFile) {
     return s;
 }
 
-RewardedAds& RewardedAds::current() {
-    if (!installed)
-        installed = std::make_unique<LocalAdvert>(readAdSettings(Assets::instance().resolve("settings.json").string()));
+RewardedAds& RewardedAds::current(const Assets& assets) {
+    if (!installed) installed = std::make_unique<LocalAdvert>(readAdSettings(assets.resolve("settings.json").string()));
     return *installed;
 }
 

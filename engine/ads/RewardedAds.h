@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class Assets;
 class Scene;
 
 enum class AdOutcome {
@@ -48,8 +49,8 @@ public:
     virtual const AdSettings& settings() const = 0;
 
     /// The installed service; until one is installed, the local stand-in with the settings
-    /// of the assets folder's settings.json.
-    static RewardedAds& current();
+    /// of settings.json in `assets`.
+    static RewardedAds& current(const Assets& assets);
     /// Replaces the service (null: back to the default stand-in).
     static void install(std::unique_ptr<RewardedAds> service);
 };

@@ -10,7 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Quality.h"
-#include "engine/scene/Assets.h"
+#include "engine/core/Assets.h"
 #include "engine/scene/SceneCheck.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -57,8 +57,8 @@ void preferX11WithoutWayland() {
 
 } // namespace
 
-Application::Application(AppOptions options, std::vector<fs::path> fallbacks)
-    : options_(std::move(options)), fallbacks_(std::move(fallbacks)) {}
+Application::Application(AppOptions options, std::vector<fs::path> fallbacks, Registration registration)
+    : options_(std::move(options)), fallbacks_(std::move(fallbacks)), registration_(std::move(registration)) {}
 
 int Application::run() {
     if (options_.help) {
@@ -76,7 +76,7 @@ bool Application::prepare() {
         say("cannot find the assets folder; set CALLEJON_ASSETS to the folder that holds scenes/");
         return false;
     }
-    Assets::instance().setRoot(assets);
+    assets_ = assets;
     const fs::path data = chooseDataFolder(options_);
     std::error_code ec;
     fs::create_directories(data, ec);
@@ -88,13 +88,19 @@ bool Application::prepare() {
     return true;
 }
 
+void Application::setUp(Runtime& rt) const {
+    rt.assets.setRoot(assets_);
+    if (registration_) registration_(rt);
+}
+
 int Application::checkScenes() {
     RuntimeHooks hooks;
     hooks.makePhysics = makePhysics;
     Runtime rt(hooks);
+    setUp(rt);
     std::vector<std::string> problems;
     std::string start, error;
-    if (readStartScene(Assets::instance().resolve("settings.json"), start, error)) {
+    if (readStartScene(rt.assets.resolve("settings.json"), start, error)) {
         if (!options_.scene.empty()) start = options_.scene;
     } else {
         problems.push_back(error);
@@ -105,7 +111,7 @@ int Application::checkScenes() {
     SceneCheckReport report = checkScenesAndTemplates(rt, required);
     for (std::string& p : report.problems) problems.push_back(std::move(p));
     for (const std::string& note : report.notes) std::cout << "callejon: note: " << note << '\n';
-    if (!QualityTable().read(Assets::instance().resolve("quality.json"), error)) problems.push_back(error);
+    if (!QualityTable().read(rt.assets.resolve("quality.json"), error)) problems.push_back(error);
     for (const std::string& p : problems) std::cerr << p << '\n';
     if (!problems.empty()) {
         say(std::to_string(problems.size()) + (problems.size() == 1 ? " problem" : " problems") + " in the scenes and assets");
@@ -118,7 +124,7 @@ int Application::checkScenes() {
 
 bool Application::startScene(std::string& name) const {
     std::string error;
-    if (!readStartScene(Assets::instance().resolve("settings.json"), name, error)) {
+    if (!readStartScene(assets_ / "settings.json", name, error)) {
         say(error);
         return false;
     }
@@ -152,6 +158,7 @@ int Application::runHeadless() {
     hooks.makePhysics = makePhysics;
     hooks.populateScene = populateSceneByName;
     Runtime rt(hooks);
+    setUp(rt);
     applyStartOptions(rt);
     if (!loadFirstScene(rt)) return 1;
     constexpr float kFrame = 1.0f / 60;
@@ -188,6 +195,7 @@ int Application::runWindowed() {
         return 2;
     }
     return window.play(options_, [&](Runtime& rt) {
+        setUp(rt);
         applyStartOptions(rt);
         return loadFirstScene(rt);
     });

@@ -5,6 +5,7 @@
 #include "engine/app/AppOptions.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -13,14 +14,19 @@ class Runtime;
 
 class Application {
 public:
+    /// Registers the component types and asset kinds in a fresh runtime, before it starts.
+    using Registration = std::function<void(Runtime&)>;
+
     /// `assetFallbacks`: folders tried after the usual places (the install and source trees).
-    Application(AppOptions options, std::vector<std::filesystem::path> assetFallbacks);
+    Application(AppOptions options, std::vector<std::filesystem::path> assetFallbacks, Registration registration);
 
     /// The process exit code.
     int run();
 
 private:
     bool prepare();
+    /// Points a fresh runtime at the assets folder and registers what the game brings.
+    void setUp(Runtime& rt) const;
     int checkScenes();
     int runHeadless();
     int runWindowed();
@@ -32,6 +38,8 @@ private:
 
     AppOptions options_;
     std::vector<std::filesystem::path> fallbacks_;
+    Registration registration_;
+    std::filesystem::path assets_;  // found by prepare()
 };
 
 } // namespace engine

@@ -1,9 +1,10 @@
 // engine/core/Runtime.h — what outlives a scene (time, random source, quality level, input,
-// the canvas and the touch kit, the component registry) and the one function that runs a
+// the canvas and the touch kit, the assets and their cache, the component registry) and the one function that runs a
 // frame. Everything a game keeps between scenes lives here, so two runtimes in one process
 // share nothing.
 #pragma once
 
+#include "engine/core/Assets.h"
 #include "engine/core/Canvas.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Hands.h"
@@ -44,6 +45,7 @@ public:
     Input input;
     Canvas canvas;      ///< the screen the user interface is laid out on
     TouchKit touchKit;  ///< whether the on-screen controls show
+    Assets assets{*this};
     ComponentRegistry& registry = ComponentRegistry::global();
     RuntimeHooks hooks;
 

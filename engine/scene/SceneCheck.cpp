@@ -1,7 +1,7 @@
 #include "engine/scene/SceneCheck.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/scene/Assets.h"
+#include "engine/core/Assets.h"
 #include "engine/scene/JsonFile.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -34,9 +34,9 @@ std::map<std::string, ContentCheck>& contentChecks() {
     return checks;
 }
 
-bool sceneFileExists(std::string_view name) {
+bool sceneFileExists(const Assets& assets, std::string_view name) {
     std::error_code ec;
-    return isSceneName(name) && fs::is_regular_file(Assets::instance().resolve("scenes/" + std::string(name) + ".json"), ec);
+    return isSceneName(name) && fs::is_regular_file(assets.resolve("scenes/" + std::string(name) + ".json"), ec);
 }
 
 /// One scene name found in a file, with where it was found.
@@ -122,12 +122,13 @@ std::vector<fs::path> jsonFilesUnder(const fs::path& folder, std::vector<std::st
 /// Scenes still to come that data names: how often, and where first.
 using AwaitedScenes = std::map<std::string, std::pair<int, std::string>>;
 
-void checkNamedScenes(const fs::path& file, const std::string& shown, SceneCheckReport& report, AwaitedScenes& awaited) {
+void checkNamedScenes(const Assets& assets, const fs::path& file, const std::string& shown, SceneCheckReport& report,
+                      AwaitedScenes& awaited) {
     json data;
     std::string error;
     if (!readJsonFile(file, shown, data, error)) return;  // already reported by its load
     for (const NamedScene& n : SceneNameFinder().find(data)) {
-        if (sceneFileExists(n.name)) continue;
+        if (sceneFileExists(assets, n.name)) continue;
         if (sources().toCome.contains(n.name)) {
             auto& [count, first] = awaited[n.name];
             if (count++ == 0) first = shown + ": " + n.where;
@@ -155,15 +156,15 @@ SceneCheckReport checkScenesAndTemplates(Runtime& runtime, const std::vector<std
     SceneCheckReport report;
     auto& problems = report.problems;
     AwaitedScenes awaited;
-    const fs::path root = Assets::instance().resolve("");
+    const fs::path root = runtime.assets.resolve("");
     for (const std::string& name : required)
-        if (!sceneFileExists(name))
+        if (!sceneFileExists(runtime.assets, name))
             problems.push_back("settings.json: the start scene \"" + excerpt(name) + "\" has no file scenes/" + excerpt(name) + ".json");
     for (const fs::path& f : jsonFilesUnder(root / "templates", problems)) {
         const std::string relative = f.lexically_relative(root).generic_string();
         std::string error;
-        if (!Assets::instance().load("template", relative, error)) problems.push_back(error);
-        checkNamedScenes(f, relative, report, awaited);
+        if (!runtime.assets.load("template", relative, error)) problems.push_back(error);
+        checkNamedScenes(runtime.assets, f, relative, report, awaited);
     }
     for (const fs::path& f : jsonFilesUnder(root / "scenes", problems)) {
         const std::string relative = f.lexically_relative(root).generic_string();
@@ -171,7 +172,7 @@ SceneCheckReport checkScenesAndTemplates(Runtime& runtime, const std::vector<std
         Scene scratch(runtime, f.stem().string());
         scratch.makeInert();
         if (!loadSceneFile(scratch, f, error)) problems.push_back(error);
-        checkNamedScenes(f, relative, report, awaited);
+        checkNamedScenes(runtime.assets, f, relative, report, awaited);
     }
     // What the game checks beyond loading assumes every file loads.
     if (problems.empty())

@@ -30,6 +30,7 @@
 
 namespace engine {
 
+class Assets;
 class GameObject;
 class Runtime;
 class Scene;
@@ -52,8 +53,9 @@ GameObject& instantiate(Scene& scene, const Template& source);
 /// "/" between), shown or hidden; null when there is none.
 GameObject* findByPath(Scene& scene, std::string_view path);
 
-/// Registers the "template" asset kind (a template is checked by building it once).
-void registerTemplateAssets();
+/// Teaches `assets` the "template" kind (a template is checked by building it once, in a
+/// scene of the assets' runtime that never runs).
+void registerTemplateAssets(Assets& assets);
 
 /// Checks every scene and template under the assets folder, then runs the content checks
 /// (see SceneCheck.h); false with the first problem found.

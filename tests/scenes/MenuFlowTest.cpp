@@ -32,7 +32,7 @@ protected:
     std::string fighterName() { return world.component<engine::Label>("Interfaz/Seleccion/NombrePersonaje").text; }
     void watchAdvert() {
         world.tap("Interfaz/ArribaDerecha/Anuncio");
-        world.rt.run(static_cast<int>(engine::RewardedAds::current().settings().standInSeconds * 60) + 2);
+        world.rt.run(static_cast<int>(engine::RewardedAds::current(world.rt.assets).settings().standInSeconds * 60) + 2);
     }
     void turnAllPages() {
         const auto count = world.component<CinematicaPaginas>("Historia").Paginas.size();

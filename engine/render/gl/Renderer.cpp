@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/gl/SceneShaders.h"
-#include "engine/scene/Assets.h"
+#include "engine/core/Assets.h"
 
 #include <stb/stb_image_write.h>
 
@@ -22,8 +22,6 @@ bool Renderer::Impl::init(std::string& error) {
         !halo.build(gles, shaders::haloVertex, shaders::haloFragment, error) ||
         !sky.build(gles, shaders::skyVertex, shaders::skyFragment, error) || !ui.init(gles, error))
         return false;
-    // Without its font the game still plays; the canvas shows no text.
-    if (std::string why; !font.load(Assets::instance().resolve("fonts/DejaVuSans.ttf"), why)) debugLog("renderer: " + why + "; no text is drawn");
     painter = std::make_unique<CanvasPainter>(ui, font);
     meshes.build();
 
@@ -80,6 +78,15 @@ void Renderer::Impl::drawBars(Vec2 size) {
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
 Renderer::~Renderer() = default;
 
+void Renderer::Impl::useAssets(const Assets& assets) {
+    if (readFrom == &assets) return;
+    readFrom = &assets;
+    // Without its font the game still plays; the canvas shows no text.
+    if (std::string why; !font.load(assets.resolve("fonts/DejaVuSans.ttf"), why)) debugLog("renderer: " + why + "; no text is drawn");
+    quality = QualityTable();
+    if (std::string why; !quality.read(assets.resolve("quality.json"), why)) debugLog(why + "; using plain defaults");
+}
+
 bool Renderer::init(bool gles, std::string& error) {
     impl_->gles = gles;
     return impl_->init(error);
@@ -89,7 +96,8 @@ void Renderer::draw(Runtime& rt, int width, int height) {
     Impl& r = *impl_;
     r.stats = {};
     if (width <= 0 || height <= 0) return;
-    const QualityLevel& q = QualityTable::shipped().level(rt.quality());
+    r.useAssets(rt.assets);
+    const QualityLevel& q = r.quality.level(rt.quality());
     r.list.gather(rt.scene(), static_cast<float>(width) / static_cast<float>(height), q);
     if (r.list.hasCamera) {
         r.drawScene(q, width, height);

@@ -20,6 +20,7 @@
 
 namespace engine {
 
+class Assets;
 class Scene;
 
 struct Renderer::Impl {
@@ -29,6 +30,8 @@ struct Renderer::Impl {
     Shader depth, halo, sky;
     Meshes meshes;
     Font font;
+    QualityTable quality;             // the levels of the assets drawn from
+    const Assets* readFrom = nullptr;  // whose font and quality table are loaded
     UiBatch ui;
     std::unique_ptr<CanvasPainter> painter;
     SceneTarget target;
@@ -49,6 +52,8 @@ struct Renderer::Impl {
     }
 
     bool init(std::string& error);
+    /// Reads the font and the quality table of the assets of the runtime being drawn.
+    void useAssets(const Assets& assets);
     void drawScene(const QualityLevel& q, int width, int height);
     void shadowPass(const QualityLevel& q);
     void skyPass(const QualityLevel& q);

@@ -30,7 +30,7 @@ struct Heard : AudioOutput {
 class Advert : public ::testing::Test {
 protected:
     Advert() {
-        registerUiComponents(rt.registry);
+        registerUiComponents(rt.registry, rt.assets);
         AudioOutput::install(&heard);
     }
     ~Advert() override { AudioOutput::install(nullptr); }

@@ -139,7 +139,7 @@ TEST(MenuAdvert, TheMenusButtonShowsTheStandInAndPaysWhenItRunsOut) {
     world.tap("Interfaz/ArribaDerecha/Anuncio");
     ASSERT_NE(world.scene().find(engine::LocalAdvert::kObjectName), nullptr);
     EXPECT_TRUE(engine::AudioOutput::muted());
-    world.rt.run(static_cast<int>(engine::RewardedAds::current().settings().standInSeconds * 60) + 2);
+    world.rt.run(static_cast<int>(engine::RewardedAds::current(world.rt.assets).settings().standInSeconds * 60) + 2);
     EXPECT_EQ(world.scene().find(engine::LocalAdvert::kObjectName), nullptr);
     EXPECT_FALSE(engine::AudioOutput::muted());
     EXPECT_EQ(world.component<DataAdministrador>("Usuario").DGame.Dinero, before + 100);

@@ -1,17 +1,12 @@
-#include "engine/scene/Assets.h"
+#include "engine/core/Assets.h"
 
-#include "engine/scene/JsonFile.h"
+#include "engine/core/Excerpt.h"
 
 #include <cstdlib>
 #include <exception>
 #include <system_error>
 
 namespace engine {
-
-Assets& Assets::instance() {
-    static Assets a;
-    return a;
-}
 
 std::filesystem::path Assets::resolve(std::string_view relative) const {
     std::filesystem::path base = root_;
