@@ -10,7 +10,14 @@
 //                   on: same shapes, same pair rules (a body's own sensor is left out, triggers
 //                   meet everything else), manifolds read after each step, one ray per body.
 //
-// "allocs_per_frame" counts calls to operator new during the timed frames.
+// "allocs_per_frame" counts calls to operator new during the timed frames; "touching_per_sensor"
+// and "ray_hits" show what the last frame saw, so both sides can be checked to run one scene.
+// EmptySceneLoad and EmptySceneFrame give what a scene without physics costs (the menus).
+//
+// One run gives the ratios, on one core, interleaved:
+//   taskset -c 3 build/default/bench/stress --benchmark_repetitions=9
+//       --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+//   (one command line)
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"

@@ -17,7 +17,8 @@ bool number(const std::string& text, T& out) {
 const char* AppOptions::usage() {
     return "usage: callejon [--headless] [--scene NAME] [--seconds N | --frames N] [--data-dir DIR]\n"
            "                [--screenshot FILE.png] [--quality 0-5] [--gles] [--check-scenes] [--help]\n"
-           "                [--tap OBJECT/PATH@SECONDS ...]";
+           "                [--tap OBJECT/PATH@SECONDS ...]\n"
+           "                [--autoplay] [--seed N] [--record FILE | --replay FILE] [--overlay]";
 }
 
 const char* AppOptions::helpText() {
@@ -38,15 +39,24 @@ const char* AppOptions::helpText() {
            "                     that every scene they name exists; one line per problem, then exit\n"
            "  --tap PATH@SECONDS press the widget at that object path at that moment, as a finger\n"
            "                     would (Interfaz/Jugar/BotonJugar@2.5); repeat it for more presses\n"
+           "  --autoplay         the bot plays through the touch kit until its goal: the next scene from\n"
+           "                     a level, the menu again from Menu, every fighter beaten elsewhere\n"
+           "  --seed N           seed the random source (a whole number from 0)\n"
+           "  --record FILE      write the seed and every frame's input to FILE\n"
+           "  --replay FILE      play a recording back; fails if the world ends at another hash\n"
+           "  --overlay          start with the training overlay shown (F3 shows or hides it)\n"
            "  --help, -h         this text\n"
            "\n"
            "Environment:\n"
            "  CALLEJON_ASSETS    the assets folder (the one holding scenes/), before the built-in places\n"
            "  CALLEJON_DATA_DIR  the data folder when --data-dir is not given; else the per-user folder\n"
            "  CALLEJON_QUIET_LOG set to 1 to keep the debug log off standard error\n"
+           "  CALLEJON_BOT_TRACE set to 1 for a line every two seconds of what the bot sees\n"
            "\n"
-           "Exit codes: 0 done; 1 a scene, asset, data folder or screenshot failed; 2 a bad option or\n"
-           "no display to open a window on.";
+           "Exit codes: 0 done; 1 a scene, asset, data folder or screenshot failed, a recording refused\n"
+           "or replayed to another hash, or the bot stopped short of its goal; 2 a bad option or no\n"
+           "display to open a window on; 3 the bot made no progress for a game-time minute; 4 the bot\n"
+           "lost every life.";
 }
 
 bool AppOptions::parse(const std::vector<std::string>& args, std::string& error) {
@@ -68,6 +78,16 @@ bool AppOptions::parse(const std::vector<std::string>& args, std::string& error)
         else if (a == "--scene") { if (!value(scene)) return false; }
         else if (a == "--data-dir") { if (!value(dataDir)) return false; }
         else if (a == "--screenshot") { if (!value(screenshot)) return false; }
+        else if (a == "--autoplay") autoplay = true;
+        else if (a == "--overlay") overlay = true;
+        else if (a == "--record") { if (!value(record)) return false; }
+        else if (a == "--replay") { if (!value(replay)) return false; }
+        else if (a == "--seed") {
+            std::uint64_t s = 0;
+            if (!value(v)) return false;
+            if (!number(v, s)) { error = "--seed takes a whole number from 0 up, not '" + v + "'"; return false; }
+            seed = s;
+        }
         else if (a == "--seconds") {
             double s = 0;
             if (!value(v)) return false;
@@ -101,6 +121,10 @@ bool AppOptions::parse(const std::vector<std::string>& args, std::string& error)
             error = "unknown option '" + a + "'";
             return false;
         }
+    }
+    if (!replay.empty() && (!record.empty() || autoplay || seed || !taps.empty())) {
+        error = "--replay plays a recording as it was: it goes with none of --record, --autoplay, --seed, --tap";
+        return false;
     }
     return true;
 }

@@ -1,6 +1,7 @@
 // engine/app/AppOptions.h — the command line of `callejon`.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,11 @@ struct AppOptions {
     std::string screenshot;         ///< PNG of the last frame
     std::optional<int> quality;     ///< 0 to 5
     std::vector<ScriptedTap> taps;  ///< presses to play, in the order given
+    std::optional<std::uint64_t> seed;  ///< the random source's seed
+    std::string record;             ///< write every frame's input to this file
+    std::string replay;             ///< play this recording back instead of any input
+    bool autoplay = false;          ///< the game's bot plays
+    bool overlay = false;           ///< start with the training overlay shown (F3 toggles it)
 
     /// Parses argv; false with `error` holding the one line to show.
     bool parse(const std::vector<std::string>& args, std::string& error);

@@ -2,6 +2,8 @@
 
 #include "engine/app/AppDataFolder.h"
 #include "engine/app/AssetPath.h"
+#include "engine/app/OverlayMarks.h"
+#include "engine/app/PlaySession.h"
 #include "engine/app/StartSettings.h"
 #include "engine/app/TapScript.h"
 #include "engine/app/Window.h"
@@ -57,8 +59,9 @@ void preferX11WithoutWayland() {
 
 } // namespace
 
-Application::Application(AppOptions options, std::vector<fs::path> fallbacks, Registration registration)
-    : options_(std::move(options)), fallbacks_(std::move(fallbacks)), registration_(std::move(registration)) {}
+Application::Application(AppOptions options, std::vector<fs::path> fallbacks, Registration registration, PlayHooks play)
+    : options_(std::move(options)), fallbacks_(std::move(fallbacks)), registration_(std::move(registration)),
+      play_(std::move(play)) {}
 
 int Application::run() {
     if (options_.help) {
@@ -122,7 +125,11 @@ int Application::checkScenes() {
     return 0;
 }
 
-bool Application::startScene(std::string& name) const {
+bool Application::startScene(const PlaySession& session, std::string& name) const {
+    if (std::string replayed = session.sceneOverride(); !replayed.empty()) {
+        name = replayed;
+        return true;
+    }
     std::string error;
     if (!readStartScene(assets_ / "settings.json", name, error)) {
         say(error);
@@ -134,11 +141,15 @@ bool Application::startScene(std::string& name) const {
 
 void Application::applyStartOptions(Runtime& rt) const {
     if (options_.quality) rt.setQuality(*options_.quality);
+    registerOverlayMarks();
+    rt.overlay.shown = options_.overlay;
 }
 
-bool Application::loadFirstScene(Runtime& rt) const {
+bool Application::loadFirstScene(Runtime& rt, PlaySession& session) const {
     std::string name;
-    if (!startScene(name)) return false;
+    if (!startScene(session, name)) return false;
+    // Seeded before the scene is built, so its creation steps draw from the seeded source.
+    session.begin(rt, name);
     if (rt.loadSceneNow(name)) return true;
     say("the scene '" + name + "' could not be loaded (see the line above)");
     return false;
@@ -157,29 +168,38 @@ int Application::runHeadless() {
     RuntimeHooks hooks;
     hooks.makePhysics = makePhysics;
     hooks.populateScene = populateSceneByName;
+    PlaySession session(options_, play_);
+    std::string error;
+    if (!session.open(error)) {
+        say(error);
+        return 1;
+    }
+    hooks.pollEvents = [&](Runtime& r) { session.poll(r); };
     Runtime rt(hooks);
     setUp(rt);
     applyStartOptions(rt);
-    if (!loadFirstScene(rt)) return 1;
+    if (!loadFirstScene(rt, session)) return 1;
     constexpr float kFrame = 1.0f / 60;
     long limit = -1;
     if (options_.frames) limit = *options_.frames;
     else if (options_.seconds) limit = std::max(1L, std::lround(*options_.seconds * 60));
-    if (limit < 0) say("headless without --seconds or --frames: running until interrupted (Ctrl+C)");
+    if (limit < 0 && !session.endsOnItsOwn()) say("headless without --seconds or --frames: running until interrupted (Ctrl+C)");
     // An interrupt ends the run between frames, so the last line still says how far it got.
     interrupted = 0;
     const auto oldInt = std::signal(SIGINT, noteInterrupt);
     const auto oldTerm = std::signal(SIGTERM, noteInterrupt);
     long done = 0;
     TapScript taps(options_.taps);
-    for (; (limit < 0 || done < limit) && !rt.quitRequested() && !interrupted; ++done) {
-        rt.frame(kFrame);
+    session.attach(taps);
+    for (; (limit < 0 || done < limit) && !rt.quitRequested() && !interrupted && !session.finished(); ++done) {
+        rt.frame(session.frameSeconds(kFrame));
+        session.afterFrame(rt);
         taps.play(rt, static_cast<double>(done + 1) * kFrame);
     }
     std::signal(SIGINT, oldInt);
     std::signal(SIGTERM, oldTerm);
     say("headless: " + std::to_string(done) + " frames of " + rt.scene().name() + (interrupted ? ", interrupted" : ""));
-    return 0;
+    return session.finish(rt);
 }
 
 int Application::runWindowed() {
@@ -188,16 +208,21 @@ int Application::runWindowed() {
         return 2;
     }
     preferX11WithoutWayland();
-    Window window;
+    PlaySession session(options_, play_);
     std::string error;
+    if (!session.open(error)) {
+        say(error);
+        return 1;
+    }
+    Window window;
     if (!window.open(options_, error)) {
         say(error);
         return 2;
     }
-    return window.play(options_, [&](Runtime& rt) {
+    return window.play(options_, session, [&](Runtime& rt) {
         setUp(rt);
         applyStartOptions(rt);
-        return loadFirstScene(rt);
+        return loadFirstScene(rt, session);
     });
 }
 

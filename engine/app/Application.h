@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/app/AppOptions.h"
+#include "engine/app/PlayHooks.h"
 
 #include <filesystem>
 #include <functional>
@@ -10,6 +11,7 @@
 
 namespace engine {
 
+class PlaySession;
 class Runtime;
 
 class Application {
@@ -18,7 +20,8 @@ public:
     using Registration = std::function<void(Runtime&)>;
 
     /// `assetFallbacks`: folders tried after the usual places (the install and source trees).
-    Application(AppOptions options, std::vector<std::filesystem::path> assetFallbacks, Registration registration);
+    Application(AppOptions options, std::vector<std::filesystem::path> assetFallbacks, Registration registration,
+                PlayHooks play = {});
 
     /// The process exit code.
     int run();
@@ -30,15 +33,16 @@ private:
     int checkScenes();
     int runHeadless();
     int runWindowed();
-    /// The scene to start at: --scene, else settings.json's; false (after saying why) when
-    /// settings.json cannot be used.
-    bool startScene(std::string& name) const;
+    /// The scene to start at: a replay's own, else --scene, else settings.json's; false (after
+    /// saying why) when settings.json cannot be used.
+    bool startScene(const PlaySession& session, std::string& name) const;
     void applyStartOptions(Runtime& rt) const;
-    bool loadFirstScene(Runtime& rt) const;
+    bool loadFirstScene(Runtime& rt, PlaySession& session) const;
 
     AppOptions options_;
     std::vector<std::filesystem::path> fallbacks_;
     Registration registration_;
+    PlayHooks play_;
     std::filesystem::path assets_;  // found by prepare()
 };
 

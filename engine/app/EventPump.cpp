@@ -91,6 +91,21 @@ void EventPump::handle(Runtime& rt, const SDL_Event& e) {
         break;
     case SDL_WINDOWEVENT: window(rt, e.window); break;
     case SDL_KEYDOWN:
+        // F3 shows or hides the training overlay; it changes nothing in play, so replays take it too.
+        if (e.key.keysym.sym == SDLK_F3 && !e.key.repeat) {
+            rt.overlay.shown = !rt.overlay.shown;
+            break;
+        }
+        [[fallthrough]];
+    default:
+        if (!muted_) input(rt, e);
+        break;
+    }
+}
+
+void EventPump::input(Runtime& rt, const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_KEYDOWN:
         if (!e.key.repeat) keys_.keyDown(keyName(e.key.keysym.sym));
         break;
     case SDL_KEYUP: keys_.keyUp(keyName(e.key.keysym.sym)); break;
@@ -125,6 +140,8 @@ void EventPump::updatePause(Runtime& rt) {
     const bool paused = unfocused_ || background_;
     if (paused == paused_) return;
     paused_ = paused;
+    if (muted_) return;
+    if (pauseTap_) pauseTap_(paused);
     rt.applicationPaused(paused);
 }
 

@@ -9,6 +9,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <functional>
 #include <map>
 
 namespace engine {
@@ -30,9 +31,18 @@ public:
     /// Handles one event (poll's step; tests hand events in directly).
     void handle(Runtime& rt, const SDL_Event& e);
     bool closed() const { return closed_; }
+    /// The pointer router the mouse and fingers drive (a recording taps it).
+    PointerRouter& pointers() { return pointers_; }
+    /// While muted, keys, pointers and pads reach nothing (a replay brings its own input);
+    /// closing the window and focus changes still count.
+    void setInputMuted(bool muted) { muted_ = muted; }
+    /// Hears every pause change handed to the game (a recording keeps them). While muted the
+    /// game is not told: the replay brings the recorded changes instead.
+    void setPauseTap(std::function<void(bool)> tap) { pauseTap_ = std::move(tap); }
 
 private:
     void window(Runtime& rt, const SDL_WindowEvent& e);
+    void input(Runtime& rt, const SDL_Event& e);
     void finger(Runtime& rt, const SDL_TouchFingerEvent& e);
     void mouse(Runtime& rt, const SDL_Event& e);
     void pad(Runtime& rt, const SDL_Event& e);
@@ -54,6 +64,8 @@ private:
     bool background_ = false;
     bool paused_ = false;
     bool closed_ = false;
+    bool muted_ = false;
+    std::function<void(bool)> pauseTap_;
 };
 
 } // namespace engine

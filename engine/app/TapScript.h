@@ -19,6 +19,8 @@ public:
 
     /// Plays every press whose moment has come by `seconds` since the start.
     void play(Runtime& rt, double seconds);
+    /// The router the presses go through (a recording taps it).
+    PointerRouter& pointers() { return router_; }
 
 private:
     static constexpr int kFinger = 1000;  // away from real fingers and the mouse

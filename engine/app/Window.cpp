@@ -1,6 +1,7 @@
 #include "engine/app/Window.h"
 
 #include "engine/app/EventPump.h"
+#include "engine/app/PlaySession.h"
 #include "engine/app/TapScript.h"
 #include "engine/app/SoundProbe.h"
 #include "engine/audio/MixerOutput.h"
@@ -112,12 +113,15 @@ void Window::openSound() {
     debugLog("no sound device (" + error + "); the game plays silent");
 }
 
-int Window::play(const AppOptions& options, const std::function<bool(Runtime&)>& start) {
+int Window::play(const AppOptions& options, PlaySession& session, const std::function<bool(Runtime&)>& start) {
     std::unique_ptr<EventPump> events;
     RuntimeHooks hooks;
     hooks.makePhysics = makePhysics;
     hooks.populateScene = populateSceneByName;
-    hooks.pollEvents = [&](Runtime& rt) { events->poll(rt); };
+    hooks.pollEvents = [&](Runtime& rt) {
+        events->poll(rt);
+        session.poll(rt);
+    };
     int width = 0, height = 0;
     hooks.render = [&](Runtime& rt) {
         SDL_GL_GetDrawableSize(window_, &width, &height);
@@ -126,6 +130,7 @@ int Window::play(const AppOptions& options, const std::function<bool(Runtime&)>&
     Runtime rt(hooks);
     events = std::make_unique<EventPump>(rt, window_);
     if (!start(rt)) return 1;
+    session.attach(*events);  // after the start: the recording is set up there
 
     const long frameLimit = options.frames ? *options.frames : -1;
     const double timeLimit = options.seconds ? *options.seconds : -1;
@@ -135,11 +140,13 @@ int Window::play(const AppOptions& options, const std::function<bool(Runtime&)>&
     long frames = 0;
     bool shot = false;
     TapScript taps(options.taps);
-    while (!rt.quitRequested() && !events->closed()) {
+    session.attach(taps);
+    while (!rt.quitRequested() && !events->closed() && !session.finished()) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double real = static_cast<double>(now - last) * tick;
         last = now;
-        rt.frame(static_cast<float>(real));
+        rt.frame(session.frameSeconds(static_cast<float>(real)));
+        session.afterFrame(rt);
         elapsed += real;
         taps.play(rt, elapsed);
         ++frames;
@@ -154,12 +161,13 @@ int Window::play(const AppOptions& options, const std::function<bool(Runtime&)>&
         SDL_GL_SwapWindow(window_);
         if (lastFrame) break;
     }
+    const int code = session.finish(rt);
     if (!options.screenshot.empty() && !shot) {
         // Closed or quit before the last frame: the picture asked for was never taken.
         std::cerr << "callejon: no screenshot: the game ended before its last frame\n";
         return 1;
     }
-    return 0;
+    return code;
 }
 
 } // namespace engine

@@ -14,6 +14,7 @@ struct SDL_Window;
 namespace engine {
 
 class MixerOutput;
+class PlaySession;
 class Renderer;
 class Runtime;
 
@@ -27,7 +28,8 @@ public:
     bool open(const AppOptions& options, std::string& error);
     /// Runs until the window closes, the game quits or the options' time is up; `start` loads
     /// the first scene (false ends the run). Returns the exit code.
-    int play(const AppOptions& options, const std::function<bool(Runtime&)>& start);
+    /// `session` supplies the bot's or a replay's input and records what was played.
+    int play(const AppOptions& options, PlaySession& session, const std::function<bool(Runtime&)>& start);
 
 private:
     void openSound();

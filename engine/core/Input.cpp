@@ -46,4 +46,24 @@ void Input::beginFrame() {
     keysNext_.clear();
 }
 
+Input::Readings Input::readings() const {
+    Readings r;
+    for (const auto& [name, value] : axes_)
+        if (value != 0.0f) r.axes.emplace(name, value);
+    r.held = held_;
+    r.pressed = pressed_;
+    r.keys = keys_;
+    return r;
+}
+
+void Input::restore(const Readings& r) {
+    axes_.clear();
+    for (const auto& [name, value] : r.axes) axes_.emplace(name, value);
+    held_ = r.held;
+    pressed_ = r.pressed;
+    keys_ = r.keys;
+    pressedNext_.clear();
+    keysNext_.clear();
+}
+
 } // namespace engine

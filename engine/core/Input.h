@@ -11,6 +11,15 @@ namespace engine {
 
 class Input {
 public:
+    /// Everything game code can read in one frame: what a recording keeps and a replay restores.
+    struct Readings {
+        std::map<std::string, float, std::less<>> axes;   ///< "Joystick/Horizontal" → value; zeros left out
+        std::set<std::string, std::less<>> held;
+        std::set<std::string, std::less<>> pressed;
+        std::set<std::string, std::less<>> keys;
+        bool operator==(const Readings&) const = default;
+    };
+
     // Queried by game code.
     /// An axis of a named controller, in [-1, 1] ("Joystick", "Horizontal").
     float axis(std::string_view controller, std::string_view axis) const;
@@ -30,6 +39,12 @@ public:
 
     /// Called by the frame loop before anything reads input.
     void beginFrame();
+
+    /// This frame's readings.
+    Readings readings() const;
+    /// Makes this frame read exactly `r` (a replay); presses already queued for the next
+    /// frame are dropped, since the replay brings that frame's own.
+    void restore(const Readings& r);
 
 private:
     static std::string key(std::string_view a, std::string_view b);

@@ -8,7 +8,8 @@ namespace engine {
 
 class Random {
 public:
-    explicit Random(std::uint64_t seed = 0x43616c6c65ULL) : engine_(seed) {}
+    static constexpr std::uint64_t kDefaultSeed = 0x43616c6c65ULL;
+    explicit Random(std::uint64_t seed = kDefaultSeed) : engine_(seed) {}
     void seed(std::uint64_t s) { engine_.seed(s); }
 
     /// A whole number in [min, max): the upper bound is excluded; min when max ≤ min.

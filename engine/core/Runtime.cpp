@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace engine {
@@ -65,16 +66,40 @@ void Runtime::finishScene() {
     }
 }
 
+namespace {
+using Clock = std::chrono::steady_clock;
+float millisecondsSince(Clock::time_point& since) {
+    const auto now = Clock::now();
+    const float ms = std::chrono::duration<float, std::milli>(now - since).count();
+    since = now;
+    return ms;
+}
+} // namespace
+
 void Runtime::frame(float realSeconds) {
+    // The overlay's graph times the phases; the clock is read only while it shows.
+    const bool timed = overlay.shown;
+    Clock::time_point mark = timed ? Clock::now() : Clock::time_point{};
+    FrameCost cost;
     beginFrame(realSeconds);
     if (hooks.pollEvents) hooks.pollEvents(*this);  // input and UI events
     scene_->runStartPhase();                        // creation steps
+    if (timed) cost.logic = millisecondsSince(mark);
     stepPhysics();                                  // fixed 0.02 s steps, triggers after each
+    if (timed) cost.physics = millisecondsSince(mark);
     scene_->runUpdates();                           // per-frame handlers, creation order
     scene_->runDueCalls();                          // sequence steps, delayed and repeating calls
     scene_->advanceAnimation(time.deltaTime);       // animation controllers
     finishScene();                                  // deferred destroys, a pending scene load
+    if (timed) {
+        cost.logic += millisecondsSince(mark);
+        overlay.paint(*this);
+    }
     if (hooks.render) hooks.render(*this);
+    if (timed) {
+        cost.render = millisecondsSince(mark);
+        overlay.addCost(cost);
+    }
 }
 
 void Runtime::run(int count, float seconds) {

@@ -1,7 +1,7 @@
 // engine/core/Runtime.h — what outlives a scene (time, random source, quality level, input,
-// the canvas and the touch kit, the assets and their cache, the component registry) and the one function that runs a
-// frame. Everything a game keeps between scenes lives here, so two runtimes in one process
-// share nothing.
+// the canvas and the touch kit, the assets and their cache, the component registry) and the
+// one function that runs a frame. Everything a game keeps between scenes lives here, so two
+// runtimes in one process share nothing.
 #pragma once
 
 #include "engine/core/Assets.h"
@@ -9,6 +9,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/Hands.h"
 #include "engine/core/Input.h"
+#include "engine/core/Overlay.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -46,6 +47,7 @@ public:
     Canvas canvas;      ///< the screen the user interface is laid out on
     TouchKit touchKit;  ///< whether the on-screen controls show
     Assets assets{*this};
+    Overlay overlay;
     ComponentRegistry& registry = ComponentRegistry::global();
     RuntimeHooks hooks;
 

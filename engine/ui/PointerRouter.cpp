@@ -1,6 +1,7 @@
 #include "engine/ui/PointerRouter.h"
 
 #include "engine/core/Scene.h"
+#include "engine/ui/CanvasOrder.h"
 #include "engine/ui/Widget.h"
 
 #include <vector>
@@ -22,10 +23,9 @@ void deliver(GameObject* o, Callback callback, const PointerEvent& e) {
 } // namespace
 
 GameObject* PointerRouter::hit(Scene& scene, Vec2 p) {
-    const auto& objects = scene.objects();
-    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+    const std::vector<GameObject*> order = canvasOrder(scene);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
         GameObject& o = **it;
-        if (o.destroyed() || !o.activeInHierarchy()) continue;
         for (auto& c : o.components()) {
             auto* w = dynamic_cast<Widget*>(c.get());
             if (w && !w->destroyed() && w->receivesPointer() && w->hitTest(p)) return &o;
@@ -42,7 +42,16 @@ void PointerRouter::hover(Pointer& p, GameObject* now, const PointerEvent& e) {
     deliver(now, &Component::onPointerEnter, e);
 }
 
+void PointerRouter::apply(Scene& scene, const PointerStroke& s) {
+    switch (s.kind) {
+    case PointerStroke::Kind::Down: down(scene, s.pointer, s.at); break;
+    case PointerStroke::Kind::Move: move(scene, s.pointer, s.at); break;
+    case PointerStroke::Kind::Up: up(scene, s.pointer, s.at); break;
+    }
+}
+
 void PointerRouter::down(Scene& scene, int pointer, Vec2 at) {
+    if (tap_) tap_({PointerStroke::Kind::Down, pointer, at});
     const PointerEvent e{at, pointer};
     Pointer& p = pointers_[pointer];
     GameObject* target = hit(scene, at);
@@ -52,6 +61,7 @@ void PointerRouter::down(Scene& scene, int pointer, Vec2 at) {
 }
 
 void PointerRouter::move(Scene& scene, int pointer, Vec2 at) {
+    if (tap_) tap_({PointerStroke::Kind::Move, pointer, at});
     const PointerEvent e{at, pointer};
     Pointer& p = pointers_[pointer];
     if (p.pressed) deliver(p.pressed.get(), &Component::onPointerDrag, e);
@@ -59,6 +69,7 @@ void PointerRouter::move(Scene& scene, int pointer, Vec2 at) {
 }
 
 void PointerRouter::up(Scene& scene, int pointer, Vec2 at) {
+    if (tap_) tap_({PointerStroke::Kind::Up, pointer, at});
     const PointerEvent e{at, pointer};
     Pointer& p = pointers_[pointer];
     GameObject* pressed = p.pressed.get();

@@ -1,7 +1,7 @@
 // engine/ui/PointerRouter.h — turns mouse and finger presses into pointer callbacks on the
 // components of the widget's object under them. Each pointer (the mouse, every finger) is
 // followed on its own, so several fingers work at once. The topmost widget that takes
-// pointers wins: the one drawn last, which is the one created last.
+// pointers wins: the one drawn last, the last in hierarchy order (engine/ui/CanvasOrder.h).
 //
 // - enter/exit: when a pointer comes over or leaves a widget (a finger enters on press and
 //   leaves on release);
@@ -13,15 +13,31 @@
 
 #include "engine/core/GameObject.h"
 
+#include <functional>
 #include <map>
 
 namespace engine {
 
 class Scene;
 
+/// One press, move or release of one pointer, as a recording keeps it.
+struct PointerStroke {
+    enum class Kind : char { Down = 'd', Move = 'm', Up = 'u' };
+    Kind kind = Kind::Down;
+    int pointer = 0;
+    Vec2 at{0};  ///< canvas units
+    bool operator==(const PointerStroke&) const = default;
+};
+
 class PointerRouter {
 public:
     static constexpr int kMouse = -1;
+
+    /// Hears every stroke before it is routed (a recording).
+    void setTap(std::function<void(const PointerStroke&)> tap) { tap_ = std::move(tap); }
+    bool hasTap() const { return static_cast<bool>(tap_); }
+    /// Routes a stroke as down, move or up would.
+    void apply(Scene& scene, const PointerStroke& stroke);
 
     void down(Scene& scene, int pointer, Vec2 canvasPoint);
     void move(Scene& scene, int pointer, Vec2 canvasPoint);
@@ -40,6 +56,7 @@ private:
     void hover(Pointer& p, GameObject* now, const PointerEvent& e);
 
     std::map<int, Pointer> pointers_;
+    std::function<void(const PointerStroke&)> tap_;
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Meter.h"
+#include "engine/ui/OverlaySwitch.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/QualityMark.h"
 #include "engine/ui/Slider.h"
@@ -13,7 +14,7 @@
 namespace engine {
 void registerUiComponents(ComponentRegistry& r, Assets& assets) {
     r.add<Meter>("Meter").add<Label>("Label").add<Button>("Button").add<Slider>("Slider")
-     .add<Panel>("Panel").add<Anchor>("Anchor").add<QualityMark>("QualityMark");
+     .add<Panel>("Panel").add<Anchor>("Anchor").add<QualityMark>("QualityMark").add<OverlaySwitch>("OverlaySwitch");
     registerImageAssets(assets);
 }
 } // namespace engine

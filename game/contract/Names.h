@@ -29,6 +29,7 @@ inline constexpr std::string_view AdministradorDelNivel = "AdministradorDelNivel
 inline constexpr std::string_view Entrada = "Entrada";
 inline constexpr std::string_view Porton01 = "Porton01";
 inline constexpr std::string_view CloneSuffix = "(Clone)";
+inline constexpr std::string_view ContadorDeDinero = "ContadorDeDinero";  ///< the money label of the HUD
 } // namespace objects
 
 /// By-name messages, each with the argument type its handlers take.

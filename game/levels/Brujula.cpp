@@ -28,10 +28,11 @@ constexpr float kCerca = 4;             // m within which the label says "Off"
 constexpr float kRadianesAGrados = 57.29578f;
 constexpr const char* kCercaTexto = "Off";
 
-// A real number as the label shows it: general format, up to 7 significant digits.
+// A real number as the label shows it: general format, up to 7 significant digits, with a
+// capital E when it takes an exponent ("2E+07").
 std::string textoDe(float v) {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(v));
+    std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(v));
     return buffer;
 }
 } // namespace

@@ -18,6 +18,7 @@ void DataAdminInGame::bind(engine::Binding<DataAdminInGame>& b) {
      .field("DineroUI", &DataAdminInGame::DineroUI)
      .field("Imagen", &DataAdminInGame::Imagen)
      .field("SpanwPoint", &DataAdminInGame::SpanwPoint)
+     .field("paused", &DataAdminInGame::paused)
      .field("Panel", &DataAdminInGame::Panel)
      .field("pauseButton", &DataAdminInGame::pauseButton)
      .handler<&DataAdminInGame::Load>(msg::Load)

@@ -14,13 +14,13 @@ std::filesystem::path controlLayoutFile() {
 }
 
 std::optional<std::filesystem::path> purchaseFile(std::string_view objectName) {
-    const bool plain = !objectName.empty() &&
-                       objectName.find_first_of(std::string_view("/\\\0", 3)) == objectName.npos &&
-                       objectName.find("..") == objectName.npos;
+    // ".Data" is appended, so only a separator (or a NUL, which ends the name for the
+    // system) could take the file out of the folder; dots alone cannot.
+    const bool plain = objectName.find_first_of(std::string_view("/\\\0", 3)) == objectName.npos;
     if (!plain) {
         engine::debugLog("refused purchase file name \"" + std::string(objectName) +
-                         "\": a shop entry's object name must be a plain file name (not empty, "
-                         "no path separator, no \"..\")");
+                         "\": a shop entry's object name must be a plain file name (no path "
+                         "separator)");
         return std::nullopt;
     }
     return engine::dataFolder() / (std::string(objectName) + ".Data");

@@ -14,8 +14,8 @@ std::filesystem::path saveGameFile();
 std::filesystem::path controlLayoutFile();
 
 /// One fighter's purchase, named after the scene object that carries its shop entry, plus
-/// ".Data". A name that could point outside the data folder (empty, with a path separator,
-/// with "..") is refused with one debug line and gives no path.
+/// ".Data". A name with a path separator, which could point outside the data folder, is
+/// refused with one debug line and gives no path.
 std::optional<std::filesystem::path> purchaseFile(std::string_view objectName);
 
 } // namespace game

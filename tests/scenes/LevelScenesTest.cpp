@@ -11,12 +11,16 @@
 #include "game/boss/IA_Gefe01.h"
 #include "game/contract/Names.h"
 #include "game/levels/CadenaDeMisiones.h"
+#include "game/levels/Camara.h"
 #include "game/levels/Entrar.h"
 #include "game/levels/ObjetoDestruible.h"
 #include "game/levels/Nivel01.h"
 #include "game/levels/Nivel02.h"
 #include "game/levels/Porton.h"
 #include "game/opponents/IA_Peleador.h"
+#include "game/progress/DataGame.h"
+#include "game/progress/SavedFile.h"
+#include "game/progress/SavedFileNames.h"
 #include "support/GameWorld.h"
 #include "support/TempFolder.h"
 
@@ -140,6 +144,25 @@ TEST_P(LevelScene, StartsWithEverythingItLooksFor) {
     EXPECT_FALSE(named("Interfaz/PanelFinDelJuego").activeSelf());
     EXPECT_FALSE(named("Interfaz/PanelPausa").activeSelf());
     EXPECT_FALSE(named("Interfaz/PanelCargando").activeSelf());
+}
+
+// From a saved game: the file read, the portrait, then the fighter with the stored extra lives and then the
+// lives, the graphics level and the money; the fighter hands itself to the camera rig and the
+// first mission text starts typing, all in the first frame.
+TEST_P(LevelScene, StartsFromTheSavedGameInItsOrder) {
+    game::store(game::DataGame{40, 1, 1, 2, 1}, game::saveGameFile());
+    engine::LogCapture log;
+    ASSERT_TRUE(world.rt.loadSceneNow(GetParam().name));
+    world.rt.run(1);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"cargar", game::saveGameFile().string(), "Echo",
+                                                     "Vidas Extras Recibidas: 2", "Vidas Recibidas: 1"}));
+    EXPECT_NE(scene().find(std::string("Retrato02") + std::string(objects::CloneSuffix)), nullptr);
+    ASSERT_NE(player(), nullptr);
+    EXPECT_EQ(player()->name, std::string("Jugador02") + std::string(objects::CloneSuffix));
+    EXPECT_EQ(world.rt.quality(), 1);
+    EXPECT_EQ(component<engine::Label>("Interfaz/HUDArribaDerecha/ContadorDeDinero").text, "40");
+    EXPECT_EQ(component<game::Camara>(objects::Camara).Player.get(), &player()->transform());
+    EXPECT_EQ(missionText().size(), 1u) << "the first letter shows within the first frame";
 }
 
 // Killing every enemy the chain brings opens the exit; walking into it saves and loads the next

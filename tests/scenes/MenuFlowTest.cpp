@@ -3,12 +3,14 @@
 // with the chosen fighter and its lives, out through its pause panel, and back from the last
 // story page to the menu with the money kept.
 #include "engine/ads/RewardedAds.h"
+#include "engine/core/Send.h"
 #include "engine/ui/Label.h"
 #include "game/contract/Names.h"
 #include "game/menus/CinematicaPaginas.h"
 #include "game/player/BeatEmUpPlayerV03.h"
 #include "game/menus/UsuarioSetup.h"
 #include "game/progress/DataAdministrador.h"
+#include "game/progress/ID_Personaje.h"
 #include "game/progress/SavedFile.h"
 #include "game/progress/SavedFileNames.h"
 #include "support/MenuWorld.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <nlohmann/json.hpp>
 
 using namespace game;
@@ -137,4 +140,25 @@ TEST_F(MenuFlow, QuitAsksTheAppToStop) {
     world.open("Menu");
     world.tap("Interfaz/ArribaDerecha/Salir");
     EXPECT_TRUE(world.rt.quitRequested());
+}
+
+// Every fighter the shop sells has a purchase file of its own and a model and a name on the
+// stage: no entry shares its object's name with another, and no id falls back to fighter 0.
+TEST_F(MenuFlow, EveryShopEntryHasItsOwnFileAndAModelAndNameOnTheStage) {
+    world.open("Menu");
+    std::set<std::string> names;
+    std::set<std::int32_t> ids;
+    for (const auto& o : world.scene().objects())
+        if (const auto* entry = o->getComponent<ID_Personaje>()) {
+            EXPECT_TRUE(names.insert(o->name).second) << o->name;
+            EXPECT_TRUE(ids.insert(entry->PeronajeID).second) << o->name;
+        }
+    ASSERT_GE(ids.size(), 3u);
+    for (std::int32_t id : ids) {
+        world.log.clear();
+        engine::sendByName(world.object("Usuario"), "SetStart", id);
+        EXPECT_EQ(world.component<UsuarioSetup>("Usuario").PersonajeSeleccionado, id);
+        EXPECT_FALSE(world.log.contains("has no display model")) << id;
+        EXPECT_FALSE(fighterName().empty()) << id;
+    }
 }

@@ -4,6 +4,7 @@
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchJoystick.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasOrder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Meter.h"
 #include "engine/ui/Panel.h"
@@ -27,8 +28,7 @@ CanvasPainter::~CanvasPainter() {
 void CanvasPainter::paint(Scene& scene) {
     canvasSize_ = scene.runtime().canvas.size();
     const bool touchKitShown = scene.runtime().touchKit.shown();
-    for (auto& o : scene.objects()) {
-        if (o->destroyed() || !o->activeInHierarchy()) continue;
+    for (GameObject* o : canvasOrder(scene)) {
         for (auto& c : o->components()) {
             if (c->destroyed()) continue;
             Component* p = c.get();

@@ -1,5 +1,6 @@
 // engine/render/gl/CanvasPainter.h — draws the canvas widgets of a scene over the 3D view, in
-// creation order (so later objects lie on top, the order pointer presses are routed in).
+// hierarchy order (engine/ui/CanvasOrder.h: children over their parents, later siblings over
+// earlier ones), the order pointer presses are routed in, reversed.
 #pragma once
 
 #include "engine/render/gl/Font.h"

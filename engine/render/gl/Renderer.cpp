@@ -108,6 +108,7 @@ void Renderer::draw(Runtime& rt, int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     r.drawCanvas(rt.scene(), width, height);
+    if (rt.overlay.shown) r.drawOverlay(rt.overlay, rt.canvas.size(), width);
     if (!r.checked) {  // a driver that refuses something says so once, not every frame
         r.checked = true;
         if (const GLenum e = glGetError(); e != GL_NO_ERROR) debugLog("renderer: OpenGL error " + std::to_string(e) + " in the first frame");

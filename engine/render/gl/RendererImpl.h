@@ -21,6 +21,7 @@
 namespace engine {
 
 class Assets;
+class Overlay;
 class Scene;
 
 struct Renderer::Impl {
@@ -65,6 +66,7 @@ struct Renderer::Impl {
     void drawQuads(const std::vector<Vec4>& data, Vec3 right, Vec3 up, float falloff);
     void drawShapes(const std::array<std::vector<Instance>, kShapeCount>& lists);
     void drawCanvas(Scene& scene, int width, int height);
+    void drawOverlay(const Overlay& overlay, Vec2 canvasSize, int width);
 };
 
 } // namespace engine

@@ -136,6 +136,21 @@ void UiBatch::image(GLuint texture, Vec2 centre, Vec2 size, Vec4 tint) {
     quad(centre - size * 0.5f, centre + size * 0.5f, {0, 1}, {1, 0}, tint, {3, 0, 0, 0}, texture);
 }
 
+void UiBatch::line(Vec2 a, Vec2 b, float width, Vec4 color) {
+    const Vec2 along = b - a;
+    const float length = glm::length(along);
+    if (length < 1e-4f) return;
+    if (texture_ != white_) {
+        flush();
+        texture_ = white_;
+    }
+    const Vec2 side = Vec2{-along.y, along.x} / length * (width * 0.5f);
+    const Vec4 flat{0, 0, 0, 0};
+    const Vertex p0{a - side, {0, 0}, color, flat}, p1{b - side, {1, 0}, color, flat};
+    const Vertex p2{b + side, {1, 1}, color, flat}, p3{a + side, {0, 1}, color, flat};
+    vertices_.insert(vertices_.end(), {p0, p1, p2, p0, p2, p3});
+}
+
 float UiBatch::textWidth(Font& font, std::string_view s, float height) {
     if (!font.loaded()) return 0;
     return font.measure(s, height * unitPixels_) / unitPixels_;

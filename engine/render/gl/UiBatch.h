@@ -28,6 +28,8 @@ public:
     /// A disc of `radius`; with `ring` > 0 only a band that wide at its rim.
     void disc(Vec2 centre, float radius, Vec4 color, float ring = 0);
     void image(GLuint texture, Vec2 centre, Vec2 size, Vec4 tint);
+    /// A straight stroke `width` units wide from `a` to `b`.
+    void line(Vec2 a, Vec2 b, float width, Vec4 color);
     /// Text of `height` units with its left end at x and its middle at y.
     void text(Font& font, std::string_view s, Vec2 leftMiddle, float height, Vec4 color);
     float textWidth(Font& font, std::string_view s, float height);

@@ -50,7 +50,7 @@ struct CasoDistancia {
 };
 
 TEST_F(Props, CompassShowsOffWithinFourMetresAndTheDistanceBeyond) {
-    for (const CasoDistancia c : {CasoDistancia{4.0f, "Off"}, {10.5f, "6.5"}, {3.0f, "Off"}, {4.25f, "0.25"}}) {
+    for (const CasoDistancia c : {CasoDistancia{4.0f, "Off"}, {10.5f, "6.5"}, {3.0f, "Off"}, {4.25f, "0.25"}, {1239.5678f, "1235.568"}, {20000004.0f, "2E+07"}}) {
         LevelWorld mundo;
         engine::GameObject& p = mundo.objeto("Jugador", {1, 0, 1});
         p.tag = std::string(game::tags::Player);

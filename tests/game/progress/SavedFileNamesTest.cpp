@@ -31,12 +31,15 @@ TEST_F(SaveFileNames, EachFileSitsInTheDataFolder) {
     EXPECT_EQ(purchaseFile("Tienda_Chino")->string(), base + "/Tienda_Chino.Data");
     EXPECT_EQ(purchaseFile("Pelea dor 2 (1)")->string(), base + "/Pelea dor 2 (1).Data");
     EXPECT_EQ(purchaseFile(".oculto")->string(), base + "/.oculto.Data");
+    // Dots cannot leave the folder once ".Data" follows them: the object's name is the file's.
+    EXPECT_EQ(purchaseFile("Rulo..Jr")->string(), base + "/Rulo..Jr.Data");
+    EXPECT_EQ(purchaseFile("..")->string(), base + "/...Data");
+    EXPECT_EQ(purchaseFile("")->string(), base + "/.Data");
 }
 
 TEST_F(SaveFileNames, NamesThatCouldLeaveTheFolderAreRefused) {
     using namespace std::string_literals;
-    for (const std::string& name : {""s, "/etc/passwd"s, "../Tienda"s, ".."s, "a/b"s, "a\\b"s,
-                                   "x..y"s, "Tienda\0/x"s}) {
+    for (const std::string& name : {"/etc/passwd"s, "../Tienda"s, "a/b"s, "a\\b"s, "Tienda\0x"s, "Tienda\0/x"s}) {
         SCOPED_TRACE(name);
         LogCapture log;
         EXPECT_FALSE(purchaseFile(name));

@@ -203,7 +203,7 @@ TEST_P(LevelLayout, TheLevelAppliesTheStoredLayoutAtCreation) {
     EXPECT_EQ(btns.localPosition(), (Vec3{-260, 230, 0}));
     EXPECT_EQ(btns.localScale(), Vec3{0.7f});
 }
-INSTANTIATE_TEST_SUITE_P(Shipped, LevelLayout, ::testing::Values("Calle", "Nivel01", "Nivel02", "Nivel03", "Nivel04"),
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelLayout, ::testing::Values("Calle", "CalleJefe", "Nivel01", "Nivel02", "Nivel03", "Nivel04"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST(SettingsEditor, SavesWhatTheLevelThenShows) {

@@ -92,7 +92,9 @@ TEST_P(ShopPurchase, BuysOnlyWithEnoughMoney) {
     EXPECT_EQ(saved().Dinero, p.moneyAfter);
     EXPECT_EQ(world.component<engine::Label>("Dinero").text, std::to_string(p.bought ? p.moneyAfter : p.money));
     EXPECT_EQ(world.log.count("guardar"), p.bought ? 2 : 0);
-    if (p.bought) EXPECT_EQ(fetch<Compra>(*purchaseFile("Tienda01")), (Compra{1, true}));
+    if (p.bought) {
+        EXPECT_EQ(fetch<Compra>(*purchaseFile("Tienda01")), (Compra{1, true}));
+    }
 }
 INSTANTIATE_TEST_SUITE_P(Table, ShopPurchase, ::testing::ValuesIn(kPurchases));
 
@@ -180,4 +182,23 @@ TEST_F(Shop, WithoutCargarAlInicioTheMenuReadsAndWritesNothing) {
         {"type": "UsuarioSetup", "Menu": false}]})");
     EXPECT_FALSE(world.exists("DataAdministrador.Data"));
     EXPECT_EQ(world.log.count("guardar"), 0);
+}
+
+// The file is named after the entry's object alone, so two entries on objects of one name
+// (under different parents) keep one purchase between them.
+TEST_F(Shop, TwoEntriesOnObjectsOfOneNameShareTheirPurchaseFile) {
+    world.build(R"({"name": "Usuario", "components": [
+        {"type": "DataAdministrador", "CargarAlInicio": true, "DGame": {"Dinero": 1000}},
+        {"type": "UsuarioSetup", "Menu": false}]},
+      {"name": "Arriba", "children": [{"name": "Tienda", "components": [{"type": "ID_Personaje",
+        "PeronajeID": 1, "CostoPersonaje": 300, "PersonajeFueComprado": false, "DataG": "Usuario", "CargarAlInicio": true}]}]},
+      {"name": "Abajo", "children": [{"name": "Tienda", "components": [{"type": "ID_Personaje",
+        "PeronajeID": 2, "CostoPersonaje": 100, "PersonajeFueComprado": false, "DataG": "Usuario", "CargarAlInicio": true}]}]})");
+    world.component<ID_Personaje>("Arriba/Tienda").Comprar();
+    EXPECT_EQ(files(), (std::set<std::string>{"DataAdministrador.Data", "Tienda.Data"}));
+
+    ID_Personaje& otra = world.component<ID_Personaje>("Abajo/Tienda");
+    otra.Load();
+    EXPECT_EQ(otra.PeronajeID, 1);
+    EXPECT_TRUE(otra.PersonajeFueComprado);
 }

@@ -1,0 +1,134 @@
+#include "engine/app/PlaySession.h"
+
+#include "engine/app/EventPump.h"
+#include "engine/app/TapScript.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/StateHash.h"
+
+#include <cmath>
+#include <iostream>
+
+namespace engine {
+namespace {
+void say(const std::string& line) { std::cerr << "callejon: " << line << '\n'; }
+} // namespace
+
+PlaySession::PlaySession(const AppOptions& options, const PlayHooks& hooks) : options_(options) {
+    if (options.autoplay && hooks.makeDriver) driver_ = hooks.makeDriver();
+    if (hooks.makeReport) report_ = hooks.makeReport();
+}
+
+bool PlaySession::open(std::string& error) {
+    if (options_.replay.empty()) return true;
+    replay_ = InputRecording::load(options_.replay, error);
+    if (!replay_) {
+        error = "refused: " + error;
+        return false;
+    }
+    return true;
+}
+
+std::string PlaySession::sceneOverride() const { return replay_ ? replay_->scene : std::string(); }
+
+void PlaySession::begin(Runtime& rt, const std::string& scene) {
+    std::uint64_t seed = Random::kDefaultSeed;
+    if (replay_) seed = replay_->seed;
+    else if (options_.seed) seed = *options_.seed;
+    rt.random.seed(seed);
+    if (replay_) rt.canvas.setScreen(replay_->screenWidth, replay_->screenHeight);
+    if (!options_.record.empty()) {
+        record_.emplace();
+        record_->seed = seed;
+        record_->scene = scene;
+        const Vec2 px = rt.canvas.pixelSize();
+        record_->screenWidth = static_cast<int>(std::lround(px.x));
+        record_->screenHeight = static_cast<int>(std::lround(px.y));
+    }
+}
+
+float PlaySession::frameSeconds(float real) const {
+    if (replay_ && next_ < replay_->frames.size()) return replay_->frames[next_].seconds;
+    return real;
+}
+
+void PlaySession::attach(EventPump& devices) {
+    devices.setInputMuted(replaying());
+    if (!record_) return;
+    devices.pointers().setTap([this](const PointerStroke& s) { current_.strokes.push_back(s); });
+    devices.setPauseTap([this](bool paused) { current_.paused = paused; });
+}
+
+void PlaySession::attach(TapScript& taps) {
+    if (record_) taps.pointers().setTap([this](const PointerStroke& s) { current_.strokes.push_back(s); });
+}
+
+void PlaySession::replayFrame(Runtime& rt) {
+    if (next_ >= replay_->frames.size()) return;
+    const RecordedFrame& f = replay_->frames[next_++];
+    if (f.paused) rt.applicationPaused(*f.paused);
+    for (const PointerStroke& s : f.strokes) scripted_.apply(rt.scene(), s);
+    rt.input.restore(f.readings);
+}
+
+void PlaySession::poll(Runtime& rt) {
+    if (scene_ != &rt.scene()) {  // pointers pressed in the old scene are gone with it
+        scripted_.reset();
+        scene_ = &rt.scene();
+    }
+    if (replay_) {
+        replayFrame(rt);
+        return;
+    }
+    if (record_ && !scripted_.hasTap()) scripted_.setTap([this](const PointerStroke& s) { current_.strokes.push_back(s); });
+    if (driver_) driver_->drive(rt, scripted_);
+    if (record_) {
+        current_.seconds = rt.time.unscaledDeltaTime;
+        current_.readings = rt.input.readings();
+        record_->frames.push_back(std::move(current_));
+        current_ = {};
+    }
+}
+
+void PlaySession::afterFrame(Runtime& rt) {
+    if (report_) report_->watch(rt);
+}
+
+bool PlaySession::finished() const {
+    if (replay_) return next_ >= replay_->frames.size();
+    return driver_ && driver_->outcome().has_value();
+}
+
+int PlaySession::finish(Runtime& rt) {
+    const bool anyOfOurs = driver_ || replay_ || record_;
+    if (!anyOfOurs) return 0;
+    if (report_) say(report_->summary(rt));
+    const std::string hash = hashWorld(rt);
+    int code = 0;
+    if (driver_) {
+        say(driver_->verdict());
+        code = driver_->outcome().value_or(1);
+    }
+    if (record_) {
+        record_->finalHash = hash;
+        std::string error;
+        if (!record_->save(options_.record, error)) {
+            say(error);
+            return 1;
+        }
+        say("recorded " + std::to_string(record_->frames.size()) + " frames to " + options_.record + ", world hash " + hash);
+    }
+    if (replay_) {
+        const bool whole = next_ >= replay_->frames.size();
+        if (!whole) {
+            say("replay stopped after " + std::to_string(next_) + " of " + std::to_string(replay_->frames.size()) + " frames, world hash " + hash);
+        } else if (hash == replay_->finalHash) {
+            say("replay: " + std::to_string(next_) + " frames, world hash " + hash + ", as recorded");
+        } else {
+            say("replay: " + std::to_string(next_) + " frames, world hash " + hash + ", but the recording ended at " + replay_->finalHash);
+            code = 1;
+        }
+    }
+    return code;
+}
+
+} // namespace engine

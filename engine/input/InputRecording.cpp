@@ -1,0 +1,271 @@
+#include "engine/input/InputRecording.h"
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+std::string escape(std::string_view name) {
+    std::string out;
+    for (char c : name) {
+        if (c == ' ') out += "%20";
+        else if (c == '%') out += "%25";
+        else out += c;
+    }
+    return out;
+}
+
+std::optional<std::string> unescape(std::string_view token) {
+    std::string out;
+    for (std::size_t i = 0; i < token.size(); ++i) {
+        if (token[i] != '%') {
+            out += token[i];
+            continue;
+        }
+        const std::string_view code = token.substr(i + 1, 2);
+        if (code == "20") out += ' ';
+        else if (code == "25") out += '%';
+        else return std::nullopt;
+        i += 2;
+    }
+    if (out.empty()) return std::nullopt;
+    return out;
+}
+
+std::string real(float v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(v));
+    return buffer;
+}
+
+template <class T>
+bool parseNumber(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+std::vector<std::string_view> tokens(std::string_view line) {
+    std::vector<std::string_view> out;
+    std::size_t start = 0;
+    while (start <= line.size()) {
+        const std::size_t space = line.find(' ', start);
+        const std::size_t end = space == std::string_view::npos ? line.size() : space;
+        out.push_back(line.substr(start, end - start));
+        if (space == std::string_view::npos) break;
+        start = space + 1;
+    }
+    return out;
+}
+
+void writeFrame(std::ostream& out, std::size_t index, const RecordedFrame& f) {
+    out << "frame " << index << ' ' << real(f.seconds);
+    if (f.paused) out << " pause " << (*f.paused ? 1 : 0);
+    for (const PointerStroke& s : f.strokes) {
+        const char* kind = s.kind == PointerStroke::Kind::Down ? "down" : s.kind == PointerStroke::Kind::Move ? "move" : "up";
+        out << ' ' << kind << ' ' << s.pointer << ' ' << real(s.at.x) << ' ' << real(s.at.y);
+    }
+    for (const auto& [name, value] : f.readings.axes) out << " axis " << escape(name) << ' ' << real(value);
+    for (const auto& name : f.readings.held) out << " held " << escape(name);
+    for (const auto& name : f.readings.pressed) out << " press " << escape(name);
+    for (const auto& name : f.readings.keys) out << " key " << escape(name);
+    out << '\n';
+}
+
+/// Reads the lines of one file in order, numbering them for the error line.
+class Reader {
+public:
+    Reader(std::istream& in, std::string& error) : in_(in), error_(error) {}
+
+    /// The next line that is not a comment; false at the end of the file.
+    bool next(std::string& line) {
+        while (std::getline(in_, line)) {
+            ++number_;
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.starts_with('#')) return true;
+        }
+        return false;
+    }
+    bool fail(const std::string& what) {
+        error_ = "line " + std::to_string(number_) + ": " + what;
+        return false;
+    }
+    int number() const { return number_; }
+
+private:
+    std::istream& in_;
+    std::string& error_;
+    int number_ = 0;
+};
+
+/// `down|move|up POINTER X Y`; the caller has checked that the three values are there.
+bool readStroke(const std::vector<std::string_view>& t, std::size_t& i, PointerStroke::Kind kind, RecordedFrame& f) {
+    PointerStroke s;
+    s.kind = kind;
+    if (!parseNumber(t[i + 1], s.pointer) || !parseNumber(t[i + 2], s.at.x) || !parseNumber(t[i + 3], s.at.y)) return false;
+    f.strokes.push_back(s);
+    i += 4;
+    return true;
+}
+
+bool readName(const std::vector<std::string_view>& t, std::size_t& i, std::set<std::string, std::less<>>& into) {
+    if (i + 1 >= t.size()) return false;
+    auto name = unescape(t[i + 1]);
+    if (!name) return false;
+    into.insert(*name);
+    i += 2;
+    return true;
+}
+
+/// The items after "frame N SECONDS".
+bool readItems(const std::vector<std::string_view>& t, RecordedFrame& f) {
+    std::size_t i = 3;
+    while (i < t.size()) {
+        const std::string_view item = t[i];
+        bool ok = false;
+        if (item == "down" || item == "move" || item == "up") {
+            const auto kind = item == "down" ? PointerStroke::Kind::Down : item == "move" ? PointerStroke::Kind::Move : PointerStroke::Kind::Up;
+            ok = i + 3 < t.size() && readStroke(t, i, kind, f);
+        } else if (item == "axis") {
+            float v = 0;
+            auto name = i + 2 < t.size() ? unescape(t[i + 1]) : std::nullopt;
+            ok = name && parseNumber(t[i + 2], v) && v >= -1 && v <= 1;
+            if (ok) f.readings.axes[*name] = v;
+            i += 3;
+        } else if (item == "held") ok = readName(t, i, f.readings.held);
+        else if (item == "press") ok = readName(t, i, f.readings.pressed);
+        else if (item == "key") ok = readName(t, i, f.readings.keys);
+        else if (item == "pause") {
+            ok = i + 1 < t.size() && (t[i + 1] == "0" || t[i + 1] == "1");
+            if (ok) f.paused = t[i + 1] == "1";
+            i += 2;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool isHash(std::string_view h) {
+    if (h.size() != 16) return false;
+    for (char c : h)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+
+bool readHeader(Reader& r, InputRecording& rec) {
+    std::string line;
+    if (!r.next(line)) return r.fail("empty file; not an input recording");
+    auto t = tokens(line);
+    int version = 0;
+    if (t.size() != 2 || t[0] != InputRecording::kMagic || !parseNumber(t[1], version))
+        return r.fail(std::string("not an input recording (the first line must be '") + InputRecording::kMagic + " " +
+                      std::to_string(InputRecording::kVersion) + "')");
+    if (version != InputRecording::kVersion)
+        return r.fail("input recording version " + std::to_string(version) + " is not known; this build reads version " +
+                      std::to_string(InputRecording::kVersion));
+    if (!r.next(line) || (t = tokens(line)).size() != 2 || t[0] != "seed" || !parseNumber(t[1], rec.seed))
+        return r.fail("expected 'seed N'");
+    std::optional<std::string> scene;
+    if (!r.next(line) || (t = tokens(line)).size() != 2 || t[0] != "scene" || !(scene = unescape(t[1])))
+        return r.fail("expected 'scene NAME'");
+    rec.scene = *scene;
+    if (!r.next(line) || (t = tokens(line)).size() != 3 || t[0] != "screen" || !parseNumber(t[1], rec.screenWidth) ||
+        !parseNumber(t[2], rec.screenHeight) || rec.screenWidth <= 0 || rec.screenHeight <= 0)
+        return r.fail("expected 'screen WIDTH HEIGHT'");
+    return true;
+}
+
+} // namespace
+
+void InputRecording::write(std::ostream& out) const {
+    out << kMagic << ' ' << kVersion << '\n';
+    out << "seed " << seed << '\n';
+    out << "scene " << escape(scene) << '\n';
+    out << "screen " << screenWidth << ' ' << screenHeight << '\n';
+    for (std::size_t i = 0; i < frames.size(); ++i) writeFrame(out, i, frames[i]);
+    out << "end " << frames.size() << ' ' << finalHash << '\n';
+}
+
+bool InputRecording::save(const std::string& path, std::string& error) const {
+    const std::string part = path + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        if (out) write(out);
+        out.flush();
+        if (!out) {
+            error = "cannot write the recording " + path;
+            std::error_code ec;
+            std::filesystem::remove(part, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(part, path, ec);
+    if (ec) {
+        error = "cannot write the recording " + path + " (" + ec.message() + ")";
+        std::filesystem::remove(part, ec);
+        return false;
+    }
+    return true;
+}
+
+std::optional<InputRecording> InputRecording::read(std::istream& in, std::string& error) {
+    InputRecording rec;
+    Reader r(in, error);
+    if (!readHeader(r, rec)) return std::nullopt;
+    std::string line;
+    while (r.next(line)) {
+        const auto t = tokens(line);
+        if (t[0] == "end") {
+            std::size_t count = 0;
+            if (t.size() != 3 || !parseNumber(t[1], count) || !isHash(t[2])) {
+                r.fail("expected 'end FRAMES HASH'");
+                return std::nullopt;
+            }
+            if (count != rec.frames.size()) {
+                r.fail("the end line counts " + std::to_string(count) + " frames, the file has " + std::to_string(rec.frames.size()));
+                return std::nullopt;
+            }
+            rec.finalHash = std::string(t[2]);
+            if (r.next(line)) {
+                r.fail("text after the end line");
+                return std::nullopt;
+            }
+            return rec;
+        }
+        std::size_t index = 0;
+        RecordedFrame f;
+        if (t[0] != "frame" || t.size() < 3 || !parseNumber(t[1], index) || !parseNumber(t[2], f.seconds) || f.seconds < 0) {
+            r.fail("expected 'frame N SECONDS ...' or 'end'");
+            return std::nullopt;
+        }
+        if (index != rec.frames.size()) {
+            r.fail("frame " + std::to_string(index) + " where frame " + std::to_string(rec.frames.size()) + " was due; the file is out of order");
+            return std::nullopt;
+        }
+        if (!readItems(t, f)) {
+            r.fail("frame " + std::to_string(index) + " has a damaged item");
+            return std::nullopt;
+        }
+        rec.frames.push_back(std::move(f));
+    }
+    r.fail("the file ends before its end line; it was cut short");
+    return std::nullopt;
+}
+
+std::optional<InputRecording> InputRecording::load(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open the recording " + path;
+        return std::nullopt;
+    }
+    auto rec = read(in, error);
+    if (!rec) error = path + ": " + error;
+    return rec;
+}
+
+} // namespace engine

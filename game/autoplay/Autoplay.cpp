@@ -1,0 +1,400 @@
+#include "game/autoplay/Autoplay.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/PointerRouter.h"
+#include "game/contract/Names.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace game::autoplay {
+namespace {
+
+using engine::Vec3;
+
+constexpr float kReach = 1.35f;         // centre to centre, m: inside the bare-hand reach
+constexpr float kArmedReach = 1.6f;
+constexpr float kRunBeyond = 5.0f;      // m
+constexpr float kLowHealth = 0.4f;      // of the meter
+constexpr float kSwingFacing = 0.9f;    // cosine: the mark within about 25 degrees of the facing
+constexpr float kSquare = 0.95f;        // cosine: squared up well enough to stand and swing
+constexpr float kSolidNear = 1.25f, kSolidFar = 1.7f;  // m from a door's middle to swing at it
+constexpr double kBackOff = 0.35;       // s
+constexpr double kQuietBeforeDoors = 4; // s without a fighter in view before a door is worth a swing
+constexpr float kCrowd = 3.5f;          // m: fighters this near are all kept busy
+// Three fighters standing within this many metres at once: run off for a while, so that they
+// string out by their speeds and come one or two at a time.
+constexpr float kSurrounded = 3.5f;
+constexpr int kTooMany = 3;
+constexpr double kFleeFor = 2.5, kFleeRest = 1;  // s
+constexpr float kFleeRoom = 6;          // m of open street a break-away needs
+constexpr float kFleeStop = 2.5f;       // m: a break-away ends this far short of a wall
+constexpr float kLookAhead = 1.5f;      // m of open street wanted ahead of a step
+constexpr float kRunRoom = 3.5f;        // m of open street wanted ahead of a run
+constexpr float kSpecialCost = 25;
+constexpr double kSwingEvery = 0.38;    // s: lets each swing of a combo start before the next press
+constexpr double kPressEvery = 0.7;     // s between button presses
+constexpr float kCloser = 0.5f;         // m nearer the mark that counts as progress
+constexpr double kGiveUpMark = 4;       // s without getting nearer a mark before trying another
+constexpr double kGiveUpSwinging = 10;  // s of swings that none lands before trying another mark
+constexpr double kShunFor = 20;
+constexpr double kBlockWindow = 0.5;    // s over which a push must carry the fighter...
+constexpr float kBlockedUnder = 0.4f;   // ...this far, m, or it counts as blocked
+constexpr double kSidestep = 0.5;       // s
+constexpr int kBlockedTries = 3;         // s a mark given up on is left alone
+
+float flat(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+bool isLevel(std::string_view scene) { return scene.starts_with("Nivel"); }
+
+bool isHurt(std::string_view pose) {
+    return pose == anim::Dano1 || pose == anim::Dano2 || pose == anim::Golpeado;
+}
+
+/// The screen's buttons ranked: the ones that lead on first, those that lead away never.
+int buttonRank(const ScreenButton& b) {
+    std::string text = b.caption + " " + b.name;
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    auto has = [&](std::string_view w) { return text.find(w) != std::string::npos; };
+    for (std::string_view w : {"salir", "pausa", "anuncio", "comprar", "ajustes", "menu", "menú", "atras", "atrás", "volver", "back"})
+        if (has(w)) return -1;
+    for (std::string_view w : {"jugar", "empezar", "comenzar", "continuar", "siguiente", "seguir", "next", "play", ">"})
+        if (has(w)) return 2;
+    return 1;
+}
+
+std::string where(const Sight& v) {
+    std::string s;
+    for (const Figure& f : v.enemies) s += " " + f.pose + "@" + std::to_string(int(f.position.x)) + "," + std::to_string(int(f.position.z));
+    for (const Thing& b : v.breakables) s += " door@" + std::to_string(int(b.position.x)) + "," + std::to_string(int(b.position.z));
+    return s;
+}
+
+} // namespace
+
+void Autoplay::drive(engine::Runtime& rt, engine::PointerRouter& pointers) {
+    clock_ += rt.time.unscaledDeltaTime;
+    engine::Input& in = rt.input;
+    in.setAxis(input::Joystick, input::Horizontal, 0);
+    in.setAxis(input::Joystick, input::Vertical, 0);
+    in.setButtonHeld(input::Run, false);
+    if (outcome_) return;
+    const Sight v = viewer_.look(rt);
+    if (v.scene != scene_) enterScene(v);
+    notice(v);
+    checkGoal(v);
+    if (outcome_) return;
+    if (v.gameOver) {
+        finish(kGameOver, "autoplay: game over in " + v.scene + ": no life left");
+        return;
+    }
+    if (v.fighting) fight(rt, v);
+    else pressButtons(rt, pointers, v);
+    trace(v);
+    if (clock_ - lastProgress_ > kPatience)
+        finish(kStuck, "autoplay: stuck: no progress for " + std::to_string(static_cast<int>(kPatience)) +
+                           " s of game time in " + v.scene + " (player at " + std::to_string(v.player.x) + ", " +
+                           std::to_string(v.player.z) + ", " + std::to_string(v.enemies.size()) + " fighters standing" + where(v) + ")");
+}
+
+// CALLEJON_BOT_TRACE=1: a line every two seconds of what the bot sees and goes for.
+void Autoplay::trace(const Sight& v) {
+    static const bool on = [] { const char* e = std::getenv("CALLEJON_BOT_TRACE"); return e && *e == '1'; }();
+    if (!on || clock_ < nextTrace_) return;
+    nextTrace_ = clock_ + 2;
+    char line[160];
+    std::snprintf(line, sizeof line, "bot %.0fs %s at %.1f,%.1f health %.2f charge %.0f%s marks %.1f,%.1f%s:", clock_, v.scene.c_str(),
+                  v.player.x, v.player.z, v.health, v.charge, v.armed ? " armed" : "", markAt_.x, markAt_.z,
+                  v.playerPose.empty() ? "" : (" pose " + v.playerPose).c_str());
+    engine::debugLog(line + where(v) + " swings " + std::to_string(swings_) + " landed " + std::to_string(landed_));
+}
+
+void Autoplay::enterScene(const Sight& v) {
+    if (start_.empty()) start_ = v.scene;
+    else progress();
+    if (isLevel(v.scene)) playedLevel_ = true;
+    scene_ = v.scene;
+    sceneSince_ = clock_;
+    clearSince_ = -1;
+    pressesHere_ = 0;
+    pressedHere_.clear();
+    markId_ = nullptr;
+    shunned_.clear();
+    nearest_.clear();
+    lastHurt_.clear();
+    fallenSeen_.clear();
+    hurtSeen_.clear();
+}
+
+void Autoplay::finish(int code, std::string line) {
+    outcome_ = code;
+    verdict_ = std::move(line);
+}
+
+void Autoplay::checkGoal(const Sight& v) {
+    if (v.scene == start_) {
+        if (start_ == "Menu" && playedLevel_) finish(0, "autoplay: goal reached: back at Menu after the game");
+        else if (!isLevel(start_) && start_ != "Menu" && v.fighting) {
+            // A street without an exit: the goal is that no fighter is left standing.
+            if (!v.enemies.empty() || !v.fallen.empty()) clearSince_ = -1;
+            else if (sawEnemy_ && clearSince_ < 0) clearSince_ = clock_;
+            if (clearSince_ >= 0 && clock_ - clearSince_ > 1.0) finish(0, "autoplay: goal reached: every fighter in " + start_ + " beaten");
+        }
+        return;
+    }
+    if (isLevel(start_)) finish(0, "autoplay: goal reached: " + v.scene + " after " + start_);
+}
+
+void Autoplay::notice(const Sight& v) {
+    if (!v.enemies.empty()) sawEnemy_ = true;
+    // A fighter in view that the bot has not given up on keeps doors waiting.
+    for (const Figure& f : v.enemies)
+        if (auto it = shunned_.find(f.object); f.seen && (it == shunned_.end() || it->second < clock_)) enemySeen_ = clock_;
+    for (const Figure& f : v.fallen)
+        if (fallenSeen_.insert(f.object).second) {
+            ++beaten_;
+            progress();
+        }
+    for (const Figure& f : v.enemies) {
+        if (isHurt(f.pose)) {
+            lastHurt_[f.object] = clock_;
+            if (hurtSeen_.insert(f.object).second) {
+                progress();
+                ++landed_;
+            }
+        } else {
+            hurtSeen_.erase(f.object);
+        }
+    }
+}
+
+std::optional<Autoplay::Mark> Autoplay::choose(const Sight& v) const {
+    // The nearest of `things` in view that passes `keep` and was not given up on lately.
+    auto nearest = [&](const auto& things, auto&& keep) {
+        const Thing* best = nullptr;
+        for (const Thing& t : things) {
+            if (!t.seen || !keep(t)) continue;
+            if (auto it = shunned_.find(t.object); it != shunned_.end() && it->second > clock_) continue;
+            if (!best || flat(t.position, v.player) < flat(best->position, v.player)) best = &t;
+        }
+        return best;
+    };
+    auto any = [](const Thing&) { return true; };
+    auto mark = [](const Thing* t, bool fight, bool take) { return Mark{t->position, t->object, fight, take, false}; };
+    auto solid = [](const Thing* t) { return Mark{t->position, t->object, true, false, true}; };
+    // In a crowd, the one whose swing clock runs longest: every blow that lands sets a street
+    // fighter's clock back, so spreading the blows keeps them all from swinging.
+    const Thing* foe = nullptr;
+    double oldest = 0;
+    for (const Figure& f : v.enemies) {
+        if (!f.seen || flat(f.position, v.player) > kCrowd) continue;
+        const auto it = lastHurt_.find(f.object);
+        const double since = it == lastHurt_.end() ? -1e9 : it->second;
+        if (!foe || since < oldest) {
+            foe = &f;
+            oldest = since;
+        }
+    }
+    if (!foe) foe = nearest(v.enemies, any);
+    const float foeDistance = foe ? flat(foe->position, v.player) : 1e9f;
+    if (v.health < kLowHealth)
+        if (const Thing* p = nearest(v.pickups, [](const Thing& t) { return static_cast<const Pickup&>(t).kind == PickupKind::Health; }))
+            return mark(p, false, false);
+    if (!v.armed && foeDistance > 4)
+        if (const Thing* w = nearest(v.weapons, [&](const Thing& t) { return flat(t.position, v.player) < 8; })) return mark(w, false, true);
+    if (foe) return mark(foe, true, false);
+    if (const Thing* p = nearest(v.pickups, [&](const Thing& t) { return flat(t.position, v.player) < 6; })) return mark(p, false, false);
+    auto open = [&](const std::optional<Thing>& t) {
+        return t && t->seen && (!shunned_.contains(t->object) || shunned_.at(t->object) < clock_);
+    };
+    if (open(v.exit)) return mark(&*v.exit, false, false);
+    if (open(v.compass)) return mark(&*v.compass, false, false);
+    const bool quiet = clock_ - enemySeen_ > kQuietBeforeDoors;
+    if (const Thing* b = nearest(v.breakables, any); b && quiet) return solid(b);
+    // Nothing in view: what may lead on all the same, round what hides it: a door to break, the
+    // exit, the compass's mark, a fighter out of sight.
+    auto anywhere = [&](const auto& things) {
+        const Thing* best = nullptr;
+        for (const Thing& t : things)
+            if (!best || flat(t.position, v.player) < flat(best->position, v.player)) best = &t;
+        return best;
+    };
+    if (const Thing* b = anywhere(v.breakables); b && quiet) return solid(b);
+    if (v.exit) return mark(&*v.exit, false, false);
+    if (v.compass) return mark(&*v.compass, false, false);
+    if (const Thing* f = anywhere(v.enemies)) return mark(f, true, false);
+    return std::nullopt;
+}
+
+bool Autoplay::breakAway(engine::Runtime& rt, const Sight& v) {
+    if (clock_ < fleeUntil_) {
+        Vec3 away = v.player - fleeFrom_;
+        away.y = 0;
+        if (glm::length(away) < 1e-3f) away = Vec3{0, 0, -1};
+        away = glm::normalize(away);
+        // Turn short of whatever closes the way: running into a wall only pins the fighter to it.
+        if (Sight::clearWay(rt, away, kFleeStop) < kFleeStop) {
+            const auto way = openWay(rt, away, kFleeStop);
+            if (!way) {
+                fleeUntil_ = clock_;
+                return false;
+            }
+            away = *way;
+            fleeFrom_ = v.player - away;
+        }
+        rt.input.setAxis(input::Joystick, input::Horizontal, away.x);
+        rt.input.setAxis(input::Joystick, input::Vertical, away.z);
+        rt.input.setButtonHeld(input::Run, true);
+        return true;
+    }
+    Vec3 centre{0};
+    int near = 0;
+    for (const Figure& f : v.enemies)
+        if (flat(f.position, v.player) < kSurrounded && !isHurt(f.pose)) {
+            centre += f.position;
+            ++near;
+        }
+    if (near < kTooMany || clock_ < fleeAgain_) return false;
+    // Away from the crowd, but never into a wall: there they would pin the fighter to it.
+    const auto way = openWay(rt, v.player - centre / static_cast<float>(near), kFleeRoom);
+    if (!way) return false;
+    fleeFrom_ = v.player - *way;
+    fleeUntil_ = clock_ + kFleeFor;
+    fleeAgain_ = fleeUntil_ + kFleeRest;
+    return true;
+}
+
+/// The way nearest to `wanted` with `room` metres of open street ahead.
+std::optional<Vec3> Autoplay::openWay(engine::Runtime& rt, Vec3 wanted, float room) {
+    const float base = std::atan2(wanted.x, wanted.z);
+    for (float turn : {0.0f, 0.6f, -0.6f, 1.2f, -1.2f, 1.8f, -1.8f, 2.5f, -2.5f}) {
+        const Vec3 way{std::sin(base + turn), 0, std::cos(base + turn)};
+        if (Sight::clearWay(rt, way, room) >= room) return way;
+    }
+    return std::nullopt;
+}
+
+void Autoplay::fight(engine::Runtime& rt, const Sight& v) {
+    if (breakAway(rt, v)) return;
+    const auto mark = choose(v);
+    if (!mark) return;
+    const float d = flat(mark->at, v.player);
+    const float reach = (v.armed ? kArmedReach : kReach) + 0.3f;
+    const bool swinging = mark->fight && d < reach;
+    auto hurt = [&] {
+        for (const Figure& f : v.enemies)
+            if (f.object == mark->id) return isHurt(f.pose);
+        return false;
+    };
+    markAt_ = mark->at;
+    // Getting nearer a mark than ever before counts as progress; coming back to it does not.
+    auto [best, first] = nearest_.try_emplace(mark->id, d);
+    if (mark->id != markId_) {
+        markId_ = mark->id;
+        markSince_ = clock_;
+    }
+    if (!first && d < best->second - kCloser) {
+        progress();
+        best->second = d;
+        markSince_ = clock_;
+    } else if (swinging && hurt()) {
+        markSince_ = clock_;
+    } else if (clock_ - markSince_ > (swinging ? kGiveUpSwinging : kGiveUpMark)) {
+        // Something stands in the way (a door still shut, a wall): try another mark for a while.
+        shunned_[mark->id] = clock_ + kShunFor;
+        markId_ = nullptr;
+    }
+    steer(rt, v, *mark);
+    if (mark->fight || mark->take) swing(rt, v, *mark);
+}
+
+void Autoplay::steer(engine::Runtime& rt, const Sight& v, const Mark& m) {
+    Vec3 to = m.at - v.player;
+    to.y = 0;
+    const float d = glm::length(to);
+    if (d < 1e-4f) return;
+    to /= d;
+    const float reach = v.armed ? kArmedReach : kReach;
+    const float facing = glm::dot(glm::normalize(Vec3{v.facing.x, 0, v.facing.z} + Vec3{0, 0, 1e-6f}), to);
+    const bool inReach = (m.fight || m.take) && d < (m.take ? 0.6f : m.solid ? kSolidFar : reach);
+    if (m.solid && (d < kSolidNear || backOffUntil_ > clock_)) {
+        // Too close to a door: a step back before the next swing, so none pushes into it.
+        if (backOffUntil_ < clock_) backOffUntil_ = clock_ + kBackOff;
+        to = -to;
+    } else if (inReach && facing > kSquare) {  // squared up: stand still and swing
+        windowFrom_ = v.player;
+        windowStart_ = clock_;
+        return;
+    }
+    // Pushing without getting anywhere (a crate, a wall, a crowd): step aside for a moment,
+    // and after a few tries leave the mark for another; never lean on a wall for long.
+    if (clock_ - windowStart_ >= kBlockWindow) {
+        const bool blocked = flat(v.player, windowFrom_) < kBlockedUnder;
+        blockedTries_ = blocked ? blockedTries_ + 1 : 0;
+        windowFrom_ = v.player;
+        windowStart_ = clock_;
+        if (blocked) sidestepUntil_ = clock_ + kSidestep;
+        if (blockedTries_ >= kBlockedTries) {
+            shunned_[m.id] = clock_ + kShunFor;
+            blockedTries_ = 0;
+        }
+    }
+    const bool sidestepping = sidestepUntil_ > clock_;
+    if (sidestepping) to = (blockedTries_ % 2 ? 1.0f : -1.0f) * Vec3{to.z, 0, -to.x};
+    // A wall or crate between here and the mark: slide along it the way nearest the mark (round
+    // the end of a wall, through a gap), rather than lean on it.
+    const float before = m.solid ? d - 1.0f : d;
+    if (Sight::clearWay(rt, to, kLookAhead) < std::min(before, kLookAhead))
+        if (auto way = openWay(rt, to, kLookAhead)) to = *way;
+    const bool openRoad = Sight::clearWay(rt, to, kRunRoom) >= kRunRoom;
+    engine::Input& in = rt.input;
+    in.setAxis(input::Joystick, input::Horizontal, to.x);
+    in.setAxis(input::Joystick, input::Vertical, to.z);
+    in.setButtonHeld(input::Run, d > kRunBeyond && !inReach && !sidestepping && blockedTries_ == 0 && openRoad);
+}
+
+void Autoplay::swing(engine::Runtime& rt, const Sight& v, const Mark& m) {
+    const float d = flat(m.at, v.player);
+    const float reach = m.take ? 0.9f : m.solid ? kSolidFar + 0.1f : (v.armed ? kArmedReach : kReach) + 0.2f;
+    if (d > reach || clock_ < nextSwing_ || backOffUntil_ > clock_) return;
+    // A blow goes where the fighter faces: only swing at what stands in front.
+    Vec3 to = m.at - v.player;
+    to.y = 0;
+    const Vec3 facing = glm::normalize(Vec3{v.facing.x, 0, v.facing.z} + Vec3{0, 0, 1e-6f});
+    if (m.fight && d > 0.3f && glm::dot(facing, to / d) < kSwingFacing) return;
+    if (m.fight && !v.armed && v.charge >= kSpecialCost && clock_ >= nextSpecial_) {
+        rt.input.pressButton(input::Special);
+        nextSpecial_ = clock_ + 3.0;
+        nextSwing_ = clock_ + 0.8;
+        return;
+    }
+    rt.input.pressButton(input::Attack);
+    ++swings_;
+    nextSwing_ = clock_ + (m.take ? 1.0 : kSwingEvery);
+}
+
+void Autoplay::pressButtons(engine::Runtime& rt, engine::PointerRouter& pointers, const Sight& v) {
+    if (clock_ < nextPress_ || clock_ - sceneSince_ < 0.5) return;
+    const ScreenButton* best = nullptr;
+    int bestRank = 0;
+    for (const ScreenButton& b : v.buttons) {
+        int rank = buttonRank(b);
+        if (rank < 0) continue;
+        if (pressedHere_.contains(b.name) && rank < 2) rank = 0;  // tried already and nothing moved on
+        if (rank > bestRank) {
+            best = &b;
+            bestRank = rank;
+        }
+    }
+    if (!best) return;
+    pointers.down(rt.scene(), 0, best->centre);
+    pointers.up(rt.scene(), 0, best->centre);
+    pressedHere_.insert(best->name);
+    nextPress_ = clock_ + kPressEvery;
+    if (++pressesHere_ <= 40) progress();
+}
+
+} // namespace game::autoplay
