@@ -33,7 +33,10 @@ public:
     /// A path in the assets folder: the one set by the app, else CALLEJON_ASSETS.
     std::filesystem::path resolve(std::string_view relative) const;
 
+    /// Teaches the cache to read `kind`; refused (std::logic_error) once frozen.
     void registerKind(std::string kind, Loader loader);
+    /// No new kinds after this (the runtime has started).
+    void freezeKinds() { frozen_ = true; }
     bool knows(std::string_view kind) const { return loaders_.contains(std::string(kind)); }
 
     /// Loads (or returns the cached) asset; null with `error` set when it cannot be read, is a
@@ -54,6 +57,7 @@ private:
     std::filesystem::path root_;
     std::map<std::string, Loader, std::less<>> loaders_;
     std::map<std::string, std::shared_ptr<const void>, std::less<>> cache_;
+    bool frozen_ = false;
 };
 
 } // namespace engine

@@ -48,7 +48,7 @@ public:
     TouchKit touchKit;  ///< whether the on-screen controls show
     Assets assets{*this};
     Overlay overlay;
-    ComponentRegistry& registry = ComponentRegistry::global();
+    ComponentRegistry registry;  ///< frozen once the runtime starts
     RuntimeHooks hooks;
 
     Scene& scene() { return *scene_; }
@@ -78,6 +78,8 @@ public:
     void run(int count, float seconds = 1.0f / 60);
 
 private:
+    /// Registration ends when the runtime starts: its first frame or scene load.
+    void freezeRegistration();
     void beginFrame(float realSeconds);
     void stepPhysics();
     void finishScene();
