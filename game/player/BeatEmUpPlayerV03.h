@@ -4,7 +4,7 @@
 //
 // How its template is arranged (assets/templates/Jugador0N.json): the root object is the
 // fighter (tag "Player"; rigid body turning only about y; capsule; animator; audio source;
-// figure; this component). Its children are "Ojos" (the eye camera at head height looking
+// figure; this component). Its children are "Ojos" (the eye camera at chest height looking
 // along the fighter's forward axis), "HandArma" (the hand anchor, kept outside the weapon
 // sensor so a weapon taken in hand leaves it) and "Sensor" (the weapon sensor: a trigger
 // sphere at the feet on the IgnoreRaycast layer, so no one's eyes ray stops at it, whose

@@ -174,6 +174,24 @@ TEST_F(BossCombos, TiempoCountsTheInvulnerabilityDownByName) {
     EXPECT_EQ(b->tiempoInvulnerable, -0.5f);
 }
 
+// A paused game holds the boss where it is: no blow strikes, the invulnerability stays, and
+// the next decision waits; all of it goes on once the game runs again.
+TEST_F(BossCombos, APausedGameHoldsTheComboAndTheCountdown) {
+    preparar();
+    combo(0);
+    const float invulnerable = b->tiempoInvulnerable;
+    const float pausa = 3;
+    world.rt.time.timeScale = 0;
+    for (int i = 0; i < static_cast<int>(pausa / kFrame); ++i) frame();
+    EXPECT_TRUE(recibido(*p).empty());
+    EXPECT_EQ(b->contaCombo, 1);
+    EXPECT_EQ(b->tiempoInvulnerable, invulnerable);
+    world.rt.time.timeScale = 1;
+    ASSERT_EQ(now(), inicio);  // the game clock stood still
+    seguir(b->Tgolpe1 + 0.25 + b->Tgolpe2 + 2 * kFrame);
+    EXPECT_EQ(recibido(*p), (std::vector<std::string>{"Dano1 7", "Dano1 7"}));
+}
+
 struct Alcance {
     const char* name;
     float rayo;        // distance from the eyes to the capsule in front, m
@@ -209,6 +227,41 @@ INSTANTIATE_TEST_SUITE_P(Strikes, BossReach, ::testing::Values(
     Alcance{"justOutOfReach", 0.85f, true, false, 0},
     Alcance{"notThePlayer", 0.5f, false, false, 0},
     Alcance{"hurtDuringTheWindUp", 0.5f, true, true, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Borde {
+    const char* name;
+    float distancia;   // of the hit record the strike reads, m
+    bool conColisor;   // the record holds the player's collider
+    const char* tag;   // the tag the player carries
+    bool golpea;
+};
+
+class BossReachEdge : public BossCombos, public ::testing::WithParamInterface<Borde> {};
+
+// The strike reads the latest eyes ray: a hit at 0.8 m or more, no hit, or something not
+// tagged "Player" is no strike. A boss whose loop is halted keeps the record the test writes,
+// and its special (which tests neither walking nor death) strikes from it.
+TEST_P(BossReachEdge, AStrikeNeedsThePlayerBelow08) {
+    const Borde& c = GetParam();
+    preparar(3.0f);
+    p->tag = c.tag;
+    b->murio = true;  // the loop no longer casts the eyes ray
+    frame();
+    b->hit = {};
+    if (c.conColisor) b->hit.collider = p->getComponent<engine::CapsuleCollider>();
+    b->hit.distance = c.distancia;
+    inicio = now();
+    llamar(*b, calls::GolpeEspecial);
+    seguir(b->TgolpeEspecial + 2 * kFrame);
+    EXPECT_EQ(recibido(*p), c.golpea ? std::vector<std::string>{"Dano2 16"} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, BossReachEdge, ::testing::Values(
+    Borde{"justBelow", 0.7999f, true, "Player", true},
+    Borde{"exactly08", 0.8f, true, "Player", false},
+    Borde{"noCollider", 0.5f, false, "Player", false},
+    Borde{"notTaggedPlayer", 0.5f, true, "Fighter", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

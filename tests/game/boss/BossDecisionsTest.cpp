@@ -93,6 +93,58 @@ TEST_F(BossDecisions, WithHealth24ItStopsAtTheMarkerAndStaysOutOfCombat) {
     EXPECT_TRUE(caminando());
 }
 
+// At one second the player is found, then the engagement is decided, then the first combat
+// decision runs: a boss that meets the player in close range throws its first blow at once.
+TEST_F(BossDecisions, TheFirstCombatDecisionFollowsTheEngagementAtOneSecond) {
+    preparar(1.1f, 0.5f);
+    runUntil(kDecision - kFrame);
+    ASSERT_FALSE(b->combatir);
+    frame();
+    EXPECT_TRUE(b->combatir);
+    EXPECT_EQ(b->contaCombo, 1);
+    EXPECT_TRUE(anim(*b).isInState(anim::Golpe1));  // fired in the decision, taken up the same frame
+}
+
+struct Periodo {
+    const char* name;
+    std::uint64_t semilla;  // of the game's random source before the boss's creation
+};
+
+class BossDecisionPeriod : public BossDecisions, public ::testing::WithParamInterface<Periodo> {};
+
+// The period of the combat decision is the creation's one draw between 0.6 and 1.4 s, kept for
+// the boss's life. Seen here through the marker, which every close-range decision sets down
+// anew (health 24 keeps combos out of it, speed 0 keeps the boss where it stands).
+TEST_P(BossDecisionPeriod, IsDrawnOnceAtCreation) {
+    world.rt.random.seed(GetParam().semilla);
+    const double periodo = engine::Random(GetParam().semilla).range(0.6f, 1.4f);
+    ASSERT_GE(periodo, 0.6);
+    ASSERT_LE(periodo, 1.4);
+    preparar(1.0f, 0.5f);
+    b->BuscarMejorAngulo = 20;
+    b->EstadoIA.Vida = 24;
+    b->movilidad.VelocidadMovimiento = 0;
+    std::vector<double> decisiones;
+    Vec3 antes = b->Target->position();
+    while (decisiones.size() < 6 && now() < 12) {
+        frame();
+        const Vec3 ahora = b->Target->position();
+        if (glm::distance(ahora, antes) > 1e-3f) decisiones.push_back(now());  // not the settling body
+        antes = ahora;
+    }
+    ASSERT_EQ(decisiones.size(), 6u);
+    for (std::size_t k = 0; k < decisiones.size(); ++k) {
+        // Created in the first frame, whose clock has already moved on by one frame.
+        const double debida = kFrame + 1.0 + static_cast<double>(k) * periodo;
+        EXPECT_GE(decisiones[k], debida - 1e-6) << "decision " << k;
+        EXPECT_LT(decisiones[k], debida + kFrame + 1e-6) << "decision " << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BossDecisionPeriod, ::testing::Values(
+    Periodo{"seed7", 7}, Periodo{"seed1234", 1234}, Periodo{"seed99999", 99999}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BossDecisions, EngagingNeedsAPlayer) {
     b = &jefe();
     runUntil(3);

@@ -53,6 +53,41 @@ TEST_F(PeleadorHits, LightHitResetsTheSeriesButGrantsNoInvulnerability) {
     EXPECT_EQ(p->TimeInvulnerable, 0);
 }
 
+struct Remate {
+    const char* name;
+    bool fuerte;  // "Dano2", else "Dano1"
+};
+
+class PeleadorKillingHit : public PeleadorHits, public ::testing::WithParamInterface<Remate> {};
+
+// A killing hit of either kind only starts the death: no flinch, no invulnerability, the
+// counter left as it was; the hurt sound is cut off by the death sound.
+TEST_P(PeleadorKillingHit, StartsTheDeathAndNothingElse) {
+    p->hit = 1;
+    p->tiempoCombo = 1.5f;
+    if (GetParam().fuerte)
+        engine::send(p->gameObject(), msg::Dano2, 100);
+    else
+        engine::send(p->gameObject(), msg::Dano1, 100);
+    EXPECT_TRUE(p->murio);
+    EXPECT_EQ(p->Vida, 0);
+    EXPECT_TRUE(anim(*p).isTriggerSet(anim::Muerto));
+    EXPECT_FALSE(anim(*p).isTriggerSet(anim::Dano1));
+    EXPECT_FALSE(anim(*p).isTriggerSet(anim::Dano2));
+    EXPECT_EQ(p->TimeInvulnerable, 0);
+    EXPECT_EQ(p->tiempoCombo, 0);
+    EXPECT_EQ(p->hit, 1);
+    EXPECT_EQ(audio(*p).playCount(), 2);
+    EXPECT_TRUE(suena(1));
+    frame();
+    EXPECT_TRUE(anim(*p).isInState(anim::Muetro));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kind, PeleadorKillingHit, ::testing::Values(
+    Remate{"light", false},
+    Remate{"heavy", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct Tras {
     const char* name;
     double espera;  // seconds between the heavy hit and the light one

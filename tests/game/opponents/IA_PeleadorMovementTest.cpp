@@ -207,6 +207,28 @@ TEST_F(PeleadorTest, WanderPointsStayWithinTheSearchRange) {
     EXPECT_GT(farthest, 0.5f);
 }
 
+// A new wander point in the creation frame, then on the first frame at or after each 5 s.
+TEST_F(PeleadorTest, WanderPointComesAtCreationAndEveryFiveSeconds) {
+    suelo();
+    IA_Peleador& p = peleador({0, 0, 0});
+    p.Speed = 0;
+    p.Target->setPosition({50, 0, 50});  // where no wander point can fall
+    std::vector<double> cuando;
+    Vec3 antes = p.Target->position();
+    while (now() < 16) {
+        frame();
+        if (p.Target->position() != antes) cuando.push_back(now());
+        antes = p.Target->position();
+    }
+    ASSERT_EQ(cuando.size(), 4u);
+    EXPECT_NEAR(cuando[0], kFrame, 1e-6);
+    for (std::size_t i = 1; i < cuando.size(); ++i) {
+        const double debido = kFrame + 5.0 * static_cast<double>(i);
+        EXPECT_GE(cuando[i], debido - 1e-6) << i;
+        EXPECT_LT(cuando[i], debido + kFrame) << i;
+    }
+}
+
 // The marker sits in the template but must not ride along with the body.
 TEST_F(PeleadorTest, MarkerDoesNotMoveWithTheBody) {
     suelo();

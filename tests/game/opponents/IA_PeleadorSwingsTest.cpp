@@ -249,6 +249,42 @@ INSTANTIATE_TEST_SUITE_P(Wait, PeleadorPosthumous, ::testing::Values(
     Postumo{"heavy", 1, {"Empujar2", "Dano2 15"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct Espera {
+    const char* name;
+    std::int32_t hit;   // -1: the swing is "Golpe1" (light); 1: "Golpe3" (heavy)
+    double espera;      // seconds from the swing to its blow
+    std::vector<std::string> esperado;
+};
+
+class PeleadorBlowDelay : public PeleadorSwings, public ::testing::WithParamInterface<Espera> {};
+
+// The blow waits its full delay after the swing and lands on the first frame past it.
+TEST_P(PeleadorBlowDelay, BlowLandsOnTheFirstFrameAfterItsWait) {
+    const Espera& c = GetParam();
+    IA_Peleador& p = enGuardia(0, c.hit);
+    // The clock crosses 3 while it stands at the player: it swings, and the clock drops to 0..2.
+    for (float antes = p.tiempoCombo; p.tiempoCombo >= antes && now() < 5; frame()) antes = p.tiempoCombo;
+    ASSERT_LE(p.tiempoCombo, 2) << "it never swung";
+    ASSERT_EQ(p.hit, c.hit + 1);
+    const double swing = now();
+    ASSERT_TRUE(recibido(*j).empty());
+    while (recibido(*j).empty() && now() < swing + 1) {
+        frame();
+        if (now() < swing + c.espera - 1e-6) {
+            ASSERT_TRUE(recibido(*j).empty()) << now() - swing;
+        }
+    }
+    EXPECT_LE(now() - swing, c.espera + kFrame + 1e-6);
+    const std::string pos = Receptor::at(p.transform().position());
+    EXPECT_EQ(recibido(*j), (std::vector<std::string>{c.esperado[0] + " " + pos, c.esperado[1]}));
+    EXPECT_EQ(lineasIguales(log, "Dano2"), c.hit == 1 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wait, PeleadorBlowDelay, ::testing::Values(
+    Espera{"light", -1, 0.2, {"Empujar", "Dano1 5"}},
+    Espera{"heavy", 1, 0.4, {"Empujar2", "Dano2 15"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PeleadorSwings, NoSwingWithoutTheLock) {
     IA_Peleador& p = enGuardia(3.5f, 0, {0, 0, 40});
     p.Target->setPosition({0, 0, 0});

@@ -188,6 +188,17 @@ TEST(Arma, AHeavyHitDropsTheWeaponInHandOrForgetsOneInReach) {
     }
 }
 
+TEST(Arma, ALightHitLeavesTheWeaponInHand) {
+    WeaponWorld w;
+    w.pickUp();
+    engine::send(*w.player, msg::Dano1, 10);
+    EXPECT_EQ(w.ctl->Jugador.Vida, 90);
+    EXPECT_TRUE(w.ctl->Arma);
+    EXPECT_EQ(w.ctl->objetoArma(), &w.tubo->transform());
+    w.step(kFallFrames);
+    EXPECT_EQ(w.tubo->transform().parent(), w.hand());
+}
+
 TEST(Arma, TouchingTheWeaponInHandAttackAndSpecialBothDoNothing) {
     WeaponWorld w;
     engine::send(*w.player, msg::ArmaEnMano, true);  // in hand while the sensor still feels one

@@ -133,6 +133,18 @@ TEST(PlayerCombos, OnlyFightersAreHitAndOnlyBareHandsNeedTheirOwnStateStillPlayi
     }
 }
 
+TEST(PlayerCombos, TheSpecialLandsEvenWhenAFlinchCutsItsAnimation) {
+    PlayerWorld w;
+    w.noSteps();
+    auto& target = w.recorder(w.target({0, 0, 1.6f}));
+    w.step();
+    w.press(input::Special);
+    w.force(anim::Dano1);
+    ASSERT_EQ(w.state(), std::string(anim::Dano1));
+    w.stepFor(0.5);
+    EXPECT_EQ(messages(target), (std::vector<std::string>{"Empujar2", "Dano2"}));
+}
+
 TEST(PlayerCombos, MessagesReachTheTargetInEachSwingsOrder) {
     enum Kind { Bare, Weapon, Special };
     struct Row { Kind kind; std::int32_t combo; std::vector<std::string> order; std::int32_t damage; };

@@ -155,6 +155,44 @@ TEST(PlayerDamage, DeathEndsInAReviveAGameOverOrBoth) {
     }
 }
 
+TEST(PlayerDamage, APausedGameClockHoldsTheDeathWait) {
+    PlayerWorld w;
+    w.ctl->Jugador.Vidas = 2;
+    w.ctl->Jugador.Vida = 0;
+    w.step();  // the death begins
+    w.rt.time.timeScale = 0;
+    w.stepFor(10);
+    EXPECT_TRUE(w.usuario->reports.empty());
+    EXPECT_FALSE(w.ctl->vivo());
+    w.rt.time.timeScale = 1;
+    w.stepFor(6 - PlayerWorld::kFrame);
+    EXPECT_FALSE(w.ctl->vivo()) << "only game time counts";
+    w.step();
+    EXPECT_TRUE(w.ctl->vivo());
+    ASSERT_EQ(w.usuario->reports.size(), 1u);
+    EXPECT_EQ(w.usuario->reports[0].vidas, 1);
+}
+
+TEST(PlayerDamage, ADeadFighterIsStillPushed) {
+    PlayerWorld w;
+    w.ctl->Jugador.Vida = 0;
+    w.step();
+    ASSERT_FALSE(w.ctl->vivo());
+    EXPECT_GT(pushedFromBehind(w, msg::Empujar), 0.5f);
+}
+
+TEST(PlayerDamage, RealAmountsReachTheHitHandlersRoundedHalvesAwayFromZero) {
+    // As the boss strikes: a real sent to the integer handlers.
+    struct Row { const engine::Message<std::int32_t>* hit; float amount; std::int32_t health; };
+    const Row rows[] = {{&msg::Dano1, 12.5f, 87}, {&msg::Dano1, 12.49f, 88}, {&msg::Dano2, 7.5f, 92}, {&msg::Dano2, 20.0f, 80}};
+    for (const Row& r : rows) {
+        PlayerWorld w;
+        engine::send(*w.player, *r.hit, r.amount);
+        SCOPED_TRACE(testing::Message() << r.hit->name << " " << r.amount);
+        EXPECT_EQ(w.ctl->Jugador.Vida, r.health);
+    }
+}
+
 TEST(PlayerDamage, RechargesStopAtTheirCeilings) {
     struct Row { std::int32_t health; std::int32_t plus; std::int32_t after; };
     for (const Row& r : {Row{90, 30, 100}, Row{60, 30, 90}, Row{-20, 30, 10}}) {

@@ -114,11 +114,14 @@ TEST(PlayerMotion, SnapsToFaceAFighterCloseInFrontUnlessWalkingOrRunning) {
     // The target stands a little to the right of the eyes ray, so squaring up turns the fighter.
     struct Row { float distance; std::string_view locomotion; bool snaps; };
     const Row rows[] = {
-        {0.8f, "Idle", true}, {1.0f, "Idle", false}, {0.8f, anim::Caminar, false}, {0.8f, anim::Correr, false},
+        {0.8f, "Idle", true},           {1.0f, "Idle", false},          {0.8f, anim::Golpe1, true},
+        {0.8f, anim::Caminar, false},   {0.8f, anim::Correr, false},
     };
     for (const Row& r : rows) {
         PlayerWorld w;
-        if (r.locomotion != "Idle") {
+        if (r.locomotion == anim::Golpe1) {
+            w.force(anim::Golpe1);  // swinging squares up too
+        } else if (r.locomotion != "Idle") {
             // The walk or run plays while the fighter stays where it is.
             w.ctl->movilidad.VelocidadMovimiento = 0;
             w.ctl->movilidad.VelocidadParaCorrer = 0;
@@ -135,6 +138,7 @@ TEST(PlayerMotion, SnapsToFaceAFighterCloseInFrontUnlessWalkingOrRunning) {
         ASSERT_TRUE(w.ctl->playerVar.hit.collider);
         ASSERT_EQ(w.ctl->playerVar.hit.collider->gameObject().name, t.name);
         EXPECT_NEAR(w.ctl->playerVar.hit.distance, r.distance, 2e-3);
+        if (r.locomotion == anim::Golpe1) { EXPECT_EQ(w.state(), std::string(anim::Golpe1)); }
         const float facing = glm::degrees(std::atan2(side, t.transform().position().z));
         EXPECT_NEAR(w.yaw(), r.snaps ? facing : 0, 0.05);
     }
