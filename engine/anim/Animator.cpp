@@ -30,7 +30,7 @@ void Animator::playEnterSound() {
         return;
     }
     voice_.clip = std::move(clip);
-    voice_.play();
+    voice_.play(runtime().sound);
 }
 
 void Animator::setTrigger(std::string_view name) {

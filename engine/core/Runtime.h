@@ -12,6 +12,7 @@
 #include "engine/core/Overlay.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SoundOutput.h"
 #include "engine/core/Time.h"
 #include "engine/core/TouchKit.h"
 
@@ -47,6 +48,7 @@ public:
     Canvas canvas;      ///< the screen the user interface is laid out on
     TouchKit touchKit;  ///< whether the on-screen controls show
     Assets assets{*this};
+    SoundOutput sound;  ///< where audio sources play; silent until the app installs the mixer
     Overlay overlay;
     ComponentRegistry registry;  ///< frozen once the runtime starts
     RuntimeHooks hooks;

@@ -24,7 +24,7 @@ void Button::onPointerDown(const PointerEvent& e) {
         pressSound = runtime().assets.load<AudioClip>("audio", kDefaultPressSound, error);
     }
     voice_.clip = pressSound;
-    voice_.play();
+    voice_.play(runtime().sound);
 }
 
 void Button::onPointerUp(const PointerEvent& e) {

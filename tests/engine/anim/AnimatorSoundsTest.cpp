@@ -50,7 +50,7 @@ struct Rig {
     engine::Runtime rt;
     engine::GameObject& object = rt.scene().createObject("Peleador");
     Animator* animator = object.addComponent<Animator>();
-    testing_support::Speakers speakers;
+    testing_support::Speakers speakers{rt};
 };
 
 } // namespace

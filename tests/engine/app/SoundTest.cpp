@@ -30,10 +30,10 @@ protected:
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
         std::string error;
         ASSERT_TRUE(mixer.open(error)) << error;
-        AudioOutput::install(&mixer);
+        rt.sound.install(&mixer);
     }
     void TearDown() override {
-        AudioOutput::install(nullptr);
+        rt.sound.install(nullptr);
         rt.loadSceneNow("");  // sources end before the mixer closes
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -93,7 +93,6 @@ TEST(SilentSound, WithoutADeviceSourcesStillCountTheirPlays) {
     Runtime rt;
     registerAudioComponents(rt.registry, rt.assets);
     rt.assets.setRoot(CALLEJON_SOURCE_ASSETS);
-    AudioOutput::install(nullptr);
     LogCapture log;
     std::string error;
     auto* s = rt.scene().createObject("Altavoz").addComponent<AudioSource>();

@@ -1,5 +1,6 @@
 // Two runtimes in one process share nothing: each has its own canvas, touch kit, hands,
-// assets (folder, loaders, cache) and component registry, and no test needs to reset any.
+// sound output, assets (folder, loaders, cache) and component registry, and no test needs to
+// reset any.
 #include "engine/core/Runtime.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/KeyboardControls.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/UiModule.h"
+#include "support/Speakers.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +109,21 @@ TEST_F(TwoRuntimes, AHandOnOneInputIsNotOnTheOther) {
     EXPECT_TRUE(a.rt.input.buttonHeld("J"));
     EXPECT_EQ(a.rt.input.axis("Joystick", "Horizontal"), 0);
     EXPECT_EQ(b.rt.input.axis("Joystick", "Horizontal"), 1);
+}
+
+TEST_F(TwoRuntimes, EachPlaysThroughItsOwnSoundOutput) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->path = "golpe.wav";
+    auto* inA = a.rt.scene().createObject("Altavoz").addComponent<AudioSource>();
+    auto* inB = b.rt.scene().createObject("Altavoz").addComponent<AudioSource>();
+    inA->clip = inB->clip = clip;
+    testing_support::Speakers heardInB{b.rt};
+    a.rt.sound.setMuted(true);  // an advert over the first game
+    inA->play();
+    inB->play();
+    EXPECT_EQ(heardInB.played, std::vector<std::string>{"golpe.wav"}) << "one play, the second runtime's";
+    EXPECT_FALSE(b.rt.sound.muted());
+    EXPECT_EQ(inA->playCount(), 1);
 }
 
 TEST_F(TwoRuntimes, EachReadsItsOwnAssetsFolderIntoItsOwnCache) {

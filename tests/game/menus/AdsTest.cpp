@@ -138,10 +138,10 @@ TEST(MenuAdvert, TheMenusButtonShowsTheStandInAndPaysWhenItRunsOut) {
     const std::int32_t before = world.component<DataAdministrador>("Usuario").DGame.Dinero;
     world.tap("Interfaz/ArribaDerecha/Anuncio");
     ASSERT_NE(world.scene().find(engine::LocalAdvert::kObjectName), nullptr);
-    EXPECT_TRUE(engine::AudioOutput::muted());
+    EXPECT_TRUE(world.rt.sound.muted());
     world.rt.run(static_cast<int>(engine::RewardedAds::current(world.rt.assets).settings().standInSeconds * 60) + 2);
     EXPECT_EQ(world.scene().find(engine::LocalAdvert::kObjectName), nullptr);
-    EXPECT_FALSE(engine::AudioOutput::muted());
+    EXPECT_FALSE(world.rt.sound.muted());
     EXPECT_EQ(world.component<DataAdministrador>("Usuario").DGame.Dinero, before + 100);
     EXPECT_EQ(world.component<engine::Label>("Interfaz/ArribaDerecha/ContadorDeDinero").text, std::to_string(before + 100));
 
