@@ -3,7 +3,6 @@
 // memory of the process. A scene that is not shipped is left out.
 //
 //     build/default/bench/autoplay_levels --benchmark_counters_tabular=true
-#include "engine/core/DataFolder.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Physics.h"
 #include "engine/core/Assets.h"
@@ -31,7 +30,6 @@ struct Result {
 Result playOnce(const std::string& scene, const std::filesystem::path& data) {
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
-    engine::setDataFolder(data);
     game::autoplay::Autoplay bot;
     engine::PointerRouter pointers;
     engine::RuntimeHooks hooks;
@@ -41,6 +39,7 @@ Result playOnce(const std::string& scene, const std::filesystem::path& data) {
     engine::Runtime rt(hooks);
     rt.assets.setRoot(CALLEJON_SOURCE_ASSETS);
     game::registerAll(rt);
+    rt.dataFolder = data;
     rt.random.seed(7);
     if (!rt.loadSceneNow(scene)) return {};
     for (long f = 0; f < kMostFrames && !bot.outcome() && !rt.quitRequested(); ++f) rt.frame(1.0f / 60);

@@ -7,7 +7,6 @@
 //                   The fighter is healed every second of play so the fight goes on. Reported
 //                   per frame; the counter max_ms is the slowest frame seen (wall clock).
 // Each benchmark also reports peak_MB: the process's peak resident memory so far.
-#include "engine/core/DataFolder.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Send.h"
 #include "engine/physics/Physics.h"
@@ -27,19 +26,16 @@
 
 namespace {
 
-void preparar() {
-    static const bool listo = [] {
-        const auto folder = std::filesystem::temp_directory_path() / "callejon-bench-levels";
-        std::filesystem::create_directories(folder);
-        engine::setDataFolder(folder);
-        return true;
-    }();
-    (void)listo;
-}
-
-/// A runtime as the game sets one up, its assets read from the source tree.
+/// A runtime as the game sets one up, its assets read from the source tree, saving into a
+/// folder of the bench's own.
 void preparar(engine::Runtime& rt) {
+    static const std::filesystem::path folder = [] {
+        const auto f = std::filesystem::temp_directory_path() / "callejon-bench-levels";
+        std::filesystem::create_directories(f);
+        return f;
+    }();
     rt.assets.setRoot(CALLEJON_SOURCE_ASSETS);
+    rt.dataFolder = folder;
     game::registerAll(rt);
 }
 
@@ -65,7 +61,6 @@ double picoMB() {
 }
 
 void LevelLoad(benchmark::State& state) {
-    preparar();
     const std::string nombre = "Nivel0" + std::to_string(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
@@ -109,7 +104,6 @@ struct Nivel2Lleno {
 };
 
 void Level2Busiest(benchmark::State& state) {
-    preparar();
     auto nivel = std::make_unique<Nivel2Lleno>();
     int frames = 0;
     double maximo = 0;

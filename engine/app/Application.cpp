@@ -7,7 +7,6 @@
 #include "engine/app/StartSettings.h"
 #include "engine/app/TapScript.h"
 #include "engine/app/Window.h"
-#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Physics.h"
@@ -87,12 +86,13 @@ bool Application::prepare() {
         say("the data folder " + data.string() + " cannot be made");
         return false;
     }
-    setDataFolder(data);
+    data_ = data;
     return true;
 }
 
 void Application::setUp(Runtime& rt) const {
     rt.assets.setRoot(assets_);
+    rt.dataFolder = data_;
     if (registration_) registration_(rt);
 }
 

@@ -44,6 +44,7 @@ private:
     Registration registration_;
     PlayHooks play_;
     std::filesystem::path assets_;  // found by prepare()
+    std::filesystem::path data_;    // chosen by prepare()
 };
 
 } // namespace engine

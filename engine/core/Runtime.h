@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TouchKit.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -49,6 +50,8 @@ public:
     TouchKit touchKit;  ///< whether the on-screen controls show
     Assets assets{*this};
     SoundOutput sound;  ///< where audio sources play; silent until the app installs the mixer
+    /// Where the game keeps its saved files; empty: the working folder.
+    std::filesystem::path dataFolder;
     Overlay overlay;
     ComponentRegistry registry;  ///< frozen once the runtime starts
     RuntimeHooks hooks;

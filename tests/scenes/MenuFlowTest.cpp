@@ -77,7 +77,7 @@ TEST_F(MenuFlow, FromTheMenuThroughTheShopAndTheStoryIntoTheFirstLevelAndBack) {
     EXPECT_EQ(shownFighter(), "Modelo02(Clone)");
     EXPECT_EQ(fighterName(), "Chispa");
     EXPECT_TRUE(world.object("Interfaz/Tienda/Personaje02/Seleccionar").activeSelf());
-    EXPECT_EQ(fetch<DataGame>(saveGameFile()), (DataGame{0, 1, 3, 0, 3}));
+    EXPECT_EQ(fetch<DataGame>(saveGameFile(world.rt.dataFolder)), (DataGame{0, 1, 3, 0, 3}));
 
     world.tap("Interfaz/ArribaDerecha/Ajustes");
     ASSERT_EQ(world.scene().name(), "Ajustes");
@@ -122,7 +122,7 @@ TEST_F(MenuFlow, FromTheMenuThroughTheShopAndTheStoryIntoTheFirstLevelAndBack) {
     ASSERT_EQ(world.scene().name(), "Menu");
     EXPECT_EQ(money(), "0");
     EXPECT_EQ(shownFighter(), "Modelo02(Clone)");
-    EXPECT_EQ(fetch<DataGame>(saveGameFile())->Vidas, 3);
+    EXPECT_EQ(fetch<DataGame>(saveGameFile(world.rt.dataFolder))->Vidas, 3);
 }
 
 TEST_F(MenuFlow, TheArrowsTurnTheModelOnTheStage) {

@@ -58,7 +58,7 @@ protected:
     }
     ~Ads() override { engine::RewardedAds::install(nullptr); }
     std::int32_t money() { return world.component<DataAdministrador>("Usuario").DGame.Dinero; }
-    std::int32_t savedMoney() { return fetch<DataGame>(saveGameFile())->Dinero; }
+    std::int32_t savedMoney() { return fetch<DataGame>(saveGameFile(world.rt.dataFolder))->Dinero; }
 
     MenuWorld world;
     FakeAds* fake = nullptr;
@@ -80,7 +80,7 @@ TEST_F(Ads, OnlyAnAdvertWatchedToTheEndPays) {
         fresh.log.clear();
         fake->end(c.outcome);
         EXPECT_EQ(fresh.component<DataAdministrador>("Usuario").DGame.Dinero, c.money);
-        EXPECT_EQ(fetch<DataGame>(saveGameFile())->Dinero, c.money);
+        EXPECT_EQ(fetch<DataGame>(saveGameFile(fresh.rt.dataFolder))->Dinero, c.money);
         EXPECT_EQ(fresh.log.count("guardar"), c.outcome == AdOutcome::Watched ? 1 : 0);
         EXPECT_EQ(fresh.log.count("advert colocacion-de-ajustes: " + std::string(engine::toString(c.outcome))), 1);
     }
