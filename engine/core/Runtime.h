@@ -24,6 +24,8 @@
 
 namespace engine {
 
+class RewardedAds;
+
 /// Hooks the outer layers plug in; each may be empty (headless tests leave most of them so).
 struct RuntimeHooks {
     /// Makes the physics world of a fresh scene.
@@ -52,6 +54,9 @@ public:
     SoundOutput sound;  ///< where audio sources play; silent until the app installs the mixer
     /// Where the game keeps its saved files; empty: the working folder.
     std::filesystem::path dataFolder;
+    /// The advert service (engine/ads); empty until the first advert, which brings the local
+    /// stand-in unless the app or a test put another one here.
+    std::shared_ptr<RewardedAds> adverts;
     Overlay overlay;
     ComponentRegistry registry;  ///< frozen once the runtime starts
     RuntimeHooks hooks;

@@ -28,14 +28,13 @@ namespace {
 
 class MenuFlow : public ::testing::Test {
 protected:
-    MenuFlow() { engine::RewardedAds::install(nullptr); }
 
     std::string money() { return world.component<engine::Label>("Interfaz/ArribaDerecha/ContadorDeDinero").text; }
     std::string shownFighter() { return world.component<UsuarioSetup>("Usuario").modelo()->gameObject().name; }
     std::string fighterName() { return world.component<engine::Label>("Interfaz/Seleccion/NombrePersonaje").text; }
     void watchAdvert() {
         world.tap("Interfaz/ArribaDerecha/Anuncio");
-        world.rt.run(static_cast<int>(engine::RewardedAds::current(world.rt.assets).settings().standInSeconds * 60) + 2);
+        world.rt.run(static_cast<int>(engine::RewardedAds::of(world.rt).settings().standInSeconds * 60) + 2);
     }
     void turnAllPages() {
         const auto count = world.component<CinematicaPaginas>("Historia").Paginas.size();
