@@ -9,6 +9,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UiModule.h"
+#include "game/autoplay/AutoplayModule.h"
 #include "game/boss/BossModule.h"
 #include "game/contract/Names.h"
 #include "game/levels/LevelsModule.h"
@@ -39,6 +40,7 @@ void registerAll(engine::Runtime& runtime) {
     engine::registerInputComponents(registry);
     engine::registerTemplateAssets(runtime.assets);
     registerComponents(registry);
+    registerAutoplay(runtime);
     engine::declareSceneNameField(scenelinks::SceneNameField);
     for (std::string_view handler : {scenelinks::ChangeScene, scenelinks::changeScene, scenelinks::CargarNivel})
         engine::declareSceneNameMessage(handler);

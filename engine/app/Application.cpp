@@ -141,7 +141,7 @@ bool Application::startScene(const PlaySession& session, std::string& name) cons
 
 void Application::applyStartOptions(Runtime& rt) const {
     if (options_.quality) rt.setQuality(*options_.quality);
-    registerOverlayMarks();
+    registerOverlayMarks(rt.overlay);
     rt.overlay.shown = options_.overlay;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SoundOutput.h"
+#include "engine/core/StateHash.h"
 #include "engine/core/Time.h"
 #include "engine/core/TouchKit.h"
 
@@ -58,6 +59,7 @@ public:
     /// stand-in unless the app or a test put another one here.
     std::shared_ptr<RewardedAds> adverts;
     Overlay overlay;
+    StateHashers hashers;  ///< what the game adds to hashWorld
     ComponentRegistry registry;  ///< frozen once the runtime starts
     RuntimeHooks hooks;
 
