@@ -148,7 +148,8 @@ int Window::play(const AppOptions& options, PlaySession& session, const std::fun
         elapsed += real;
         taps.play(rt, elapsed);
         ++frames;
-        const bool lastFrame = (frameLimit > 0 && frames >= frameLimit) || (timeLimit > 0 && elapsed >= timeLimit);
+        // The bot's goal or the replay's end is a last frame too: the screenshot shows it.
+        const bool lastFrame = (frameLimit > 0 && frames >= frameLimit) || (timeLimit > 0 && elapsed >= timeLimit) || session.finished();
         if (lastFrame && !options.screenshot.empty()) {
             std::string error;
             shot = renderer_->saveScreenshot(options.screenshot, width, height, error);

@@ -34,6 +34,7 @@ constexpr float kFleeRoom = 6;          // m of open street a break-away needs
 constexpr float kFleeStop = 2.5f;       // m: a break-away ends this far short of a wall
 constexpr float kLookAhead = 1.5f;      // m of open street wanted ahead of a step
 constexpr float kRunRoom = 3.5f;        // m of open street wanted ahead of a run
+constexpr double kKeepSide = 2.5;       // s to keep sliding round the same side of a wall
 constexpr float kSpecialCost = 25;
 constexpr double kSwingEvery = 0.38;    // s: lets each swing of a combo start before the next press
 constexpr double kPressEvery = 0.7;     // s between button presses
@@ -148,7 +149,38 @@ void Autoplay::checkGoal(const Sight& v) {
     if (isLevel(start_)) finish(0, "autoplay: goal reached: " + v.scene + " after " + start_);
 }
 
+// What the bot remembers of a thing is keyed by its address; a thing gone from the street is
+// forgotten at once, or a new one made later at the same address would inherit it.
+void Autoplay::forgetGone(const Sight& v) {
+    std::set<const void*> here;
+    auto add = [&](const auto& things) {
+        for (const Thing& t : things) here.insert(t.object);
+    };
+    add(v.enemies);
+    add(v.fallen);
+    add(v.breakables);
+    add(v.weapons);
+    add(v.pickups);
+    if (v.exit) here.insert(v.exit->object);
+    if (v.compass) here.insert(v.compass->object);
+    auto prune = [&](auto& memory) {
+        for (auto it = memory.begin(); it != memory.end();) {
+            const void* key;
+            if constexpr (requires { it->first; }) key = it->first;
+            else key = *it;
+            it = here.contains(key) ? std::next(it) : memory.erase(it);
+        }
+    };
+    prune(shunned_);
+    prune(nearest_);
+    prune(lastHurt_);
+    prune(fallenSeen_);
+    prune(hurtSeen_);
+    if (!here.contains(markId_)) markId_ = nullptr;
+}
+
 void Autoplay::notice(const Sight& v) {
+    forgetGone(v);
     if (!v.enemies.empty()) sawEnemy_ = true;
     // A fighter in view that the bot has not given up on keeps doors waiting.
     for (const Figure& f : v.enemies)
@@ -222,10 +254,15 @@ std::optional<Autoplay::Mark> Autoplay::choose(const Sight& v) const {
             if (!best || flat(t.position, v.player) < flat(best->position, v.player)) best = &t;
         return best;
     };
+    auto given = [&](const std::optional<Thing>& t) { return t && shunned_.contains(t->object) && shunned_.at(t->object) > clock_; };
     if (const Thing* b = anywhere(v.breakables); b && quiet) return solid(b);
+    if (v.exit && !given(v.exit)) return mark(&*v.exit, false, false);
+    if (v.compass && !given(v.compass)) return mark(&*v.compass, false, false);
+    // The way on is shut and fighters still about: the door it is, all the same.
+    if (const Thing* b = anywhere(v.breakables)) return solid(b);
+    if (const Thing* f = anywhere(v.enemies)) return mark(f, true, false);
     if (v.exit) return mark(&*v.exit, false, false);
     if (v.compass) return mark(&*v.compass, false, false);
-    if (const Thing* f = anywhere(v.enemies)) return mark(f, true, false);
     return std::nullopt;
 }
 
@@ -237,7 +274,7 @@ bool Autoplay::breakAway(engine::Runtime& rt, const Sight& v) {
         away = glm::normalize(away);
         // Turn short of whatever closes the way: running into a wall only pins the fighter to it.
         if (Sight::clearWay(rt, away, kFleeStop) < kFleeStop) {
-            const auto way = openWay(rt, away, kFleeStop);
+            const auto way = openWay(rt, away, kFleeStop, 1);
             if (!way) {
                 fleeUntil_ = clock_;
                 return false;
@@ -259,7 +296,7 @@ bool Autoplay::breakAway(engine::Runtime& rt, const Sight& v) {
         }
     if (near < kTooMany || clock_ < fleeAgain_) return false;
     // Away from the crowd, but never into a wall: there they would pin the fighter to it.
-    const auto way = openWay(rt, v.player - centre / static_cast<float>(near), kFleeRoom);
+    const auto way = openWay(rt, v.player - centre / static_cast<float>(near), kFleeRoom, 1);
     if (!way) return false;
     fleeFrom_ = v.player - *way;
     fleeUntil_ = clock_ + kFleeFor;
@@ -267,13 +304,17 @@ bool Autoplay::breakAway(engine::Runtime& rt, const Sight& v) {
     return true;
 }
 
-/// The way nearest to `wanted` with `room` metres of open street ahead.
-std::optional<Vec3> Autoplay::openWay(engine::Runtime& rt, Vec3 wanted, float room) {
+/// The way nearest to `wanted` with `room` metres of open street ahead, turning first to
+/// `side` (+1 or -1) at each angle.
+std::optional<Vec3> Autoplay::openWay(engine::Runtime& rt, Vec3 wanted, float room, float side) {
     const float base = std::atan2(wanted.x, wanted.z);
-    for (float turn : {0.0f, 0.6f, -0.6f, 1.2f, -1.2f, 1.8f, -1.8f, 2.5f, -2.5f}) {
-        const Vec3 way{std::sin(base + turn), 0, std::cos(base + turn)};
-        if (Sight::clearWay(rt, way, room) >= room) return way;
-    }
+    for (float turn : {0.0f, 0.6f, 1.2f, 1.8f, 2.5f})
+        for (float s : {side, -side}) {
+            const float a = base + s * turn;
+            const Vec3 way{std::sin(a), 0, std::cos(a)};
+            if (Sight::clearWay(rt, way, room) >= room) return way;
+            if (turn == 0) break;
+        }
     return std::nullopt;
 }
 
@@ -347,8 +388,16 @@ void Autoplay::steer(engine::Runtime& rt, const Sight& v, const Mark& m) {
     // A wall or crate between here and the mark: slide along it the way nearest the mark (round
     // the end of a wall, through a gap), rather than lean on it.
     const float before = m.solid ? d - 1.0f : d;
-    if (Sight::clearWay(rt, to, kLookAhead) < std::min(before, kLookAhead))
-        if (auto way = openWay(rt, to, kLookAhead)) to = *way;
+    // Once round one side of a wall, keep to that side for a while, or the bot swings from one
+    // end of the wall to the other and never gets round either.
+    if (Sight::clearWay(rt, to, kLookAhead) < std::min(before, kLookAhead)) {
+        if (slideUntil_ < clock_) slideSide_ = 0;
+        if (auto way = openWay(rt, to, kLookAhead, slideSide_ != 0 ? slideSide_ : 1.0f)) {
+            if (slideSide_ == 0) slideSide_ = (to.x * way->z - to.z * way->x) >= 0 ? -1.0f : 1.0f;
+            slideUntil_ = clock_ + kKeepSide;
+            to = *way;
+        }
+    }
     const bool openRoad = Sight::clearWay(rt, to, kRunRoom) >= kRunRoom;
     engine::Input& in = rt.input;
     in.setAxis(input::Joystick, input::Horizontal, to.x);

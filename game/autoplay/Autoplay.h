@@ -44,10 +44,11 @@ private:
     void enterScene(const Sight& v);
     void checkGoal(const Sight& v);
     void notice(const Sight& v);
+    void forgetGone(const Sight& v);
     void progress() { lastProgress_ = clock_; }
     void fight(engine::Runtime& rt, const Sight& v);
     bool breakAway(engine::Runtime& rt, const Sight& v);
-    static std::optional<engine::Vec3> openWay(engine::Runtime& rt, engine::Vec3 wanted, float room);
+    static std::optional<engine::Vec3> openWay(engine::Runtime& rt, engine::Vec3 wanted, float room, float side);
     std::optional<Mark> choose(const Sight& v) const;
     void steer(engine::Runtime& rt, const Sight& v, const Mark& m);
     void swing(engine::Runtime& rt, const Sight& v, const Mark& m);
@@ -76,6 +77,8 @@ private:
     double fleeUntil_ = -1, fleeAgain_ = 0;
     double enemySeen_ = -1e9;    // when a fighter was last in view
     double backOffUntil_ = -1;
+    float slideSide_ = 0;        // which way round a wall: +1, -1, or 0 for not sliding
+    double slideUntil_ = -1;
     engine::Vec3 fleeFrom_{0};
     std::map<const void*, double> shunned_;  // marks given up on, until when
     std::map<const void*, float> nearest_;   // the nearest each mark has been, m

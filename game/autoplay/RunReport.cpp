@@ -39,11 +39,17 @@ void RunReport::watch(engine::Runtime& rt) {
         lives_ = p->Jugador.Vidas;
     }
     if (std::string m = moneyShown(s); !m.empty()) money_ = m;
+    // Keyed by address: an enemy gone is forgotten, so one made later in its place still counts.
+    std::set<const void*> dead;
     for (engine::GameObject* o : s.findAllWithTag(tags::Fighter)) {
         const auto* e = o->getComponent<IA_Peleador>();
         const auto* boss = o->getComponent<IA_Gefe01>();
-        if (((e && e->murio) || (boss && boss->murio)) && dead_.insert(o).second) ++beaten_;
+        if ((e && e->murio) || (boss && boss->murio)) {
+            dead.insert(o);
+            if (!dead_.contains(o)) ++beaten_;
+        }
     }
+    dead_ = std::move(dead);
 }
 
 std::string RunReport::summary(engine::Runtime& rt) const {

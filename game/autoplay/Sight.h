@@ -62,6 +62,7 @@ struct Sight {
     std::vector<ScreenButton> buttons;     ///< pressable buttons on the screen, drawn last first
     bool gameOver = false;                 ///< the game-over panel shows
 
+    /// One look with nothing noted before (tests); the bot keeps a Viewer from frame to frame.
     static Sight look(engine::Runtime& rt);
     /// How far the fighter could walk along `direction` (flat) before meeting a wall, a crate
     /// or a shut door, up to `limit` m; as a player judges the open street around them.

@@ -141,3 +141,4 @@ TEST(Autoplay, GivesUpWithAClearLineWhenItGetsNowhere) {
     ASSERT_EQ(w.bot.outcome(), Autoplay::kStuck) << w.bot.verdict();
     EXPECT_NE(w.bot.verdict().find("stuck: no progress for 60 s of game time"), std::string::npos) << w.bot.verdict();
 }
+
