@@ -13,6 +13,7 @@
 #include "game/boss/BossModule.h"
 #include "game/contract/Names.h"
 #include "game/levels/LevelsModule.h"
+#include "game/levels/RevisionDeNiveles.h"
 #include "game/menus/MenusModule.h"
 #include "game/opponents/OpponentsModule.h"
 #include "game/player/PlayerModule.h"
@@ -41,10 +42,11 @@ void registerAll(engine::Runtime& runtime) {
     engine::registerTemplateAssets(runtime.assets);
     registerComponents(registry);
     registerAutoplay(runtime);
-    engine::declareSceneNameField(scenelinks::SceneNameField);
+    engine::setContentCheck(runtime, "levels", revisarNiveles);
+    engine::declareSceneNameField(runtime, scenelinks::SceneNameField);
     for (std::string_view handler : {scenelinks::ChangeScene, scenelinks::changeScene, scenelinks::CargarNivel})
-        engine::declareSceneNameMessage(handler);
-    for (std::string_view scene : scenelinks::ScenesToCome) engine::declareSceneToCome(scene);
+        engine::declareSceneNameMessage(runtime, handler);
+    for (std::string_view scene : scenelinks::ScenesToCome) engine::declareSceneToCome(runtime, scene);
 }
 
 } // namespace game

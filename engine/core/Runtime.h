@@ -12,6 +12,7 @@
 #include "engine/core/Overlay.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneRules.h"
 #include "engine/core/SoundOutput.h"
 #include "engine/core/StateHash.h"
 #include "engine/core/Time.h"
@@ -60,6 +61,7 @@ public:
     std::shared_ptr<RewardedAds> adverts;
     Overlay overlay;
     StateHashers hashers;  ///< what the game adds to hashWorld
+    SceneRules sceneRules;  ///< what the game declares for the scene check
     ComponentRegistry registry;  ///< frozen once the runtime starts
     RuntimeHooks hooks;
 

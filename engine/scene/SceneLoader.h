@@ -65,6 +65,6 @@ bool checkAllScenes(Runtime& runtime, std::string& error);
 /// false with `error` set names what is wrong.
 using ContentCheck = std::function<bool(Runtime& runtime, std::string& error)>;
 /// Adds or replaces the content check called `name`; checks run in the order of their names.
-void setContentCheck(const std::string& name, ContentCheck check);
+void setContentCheck(Runtime& runtime, const std::string& name, ContentCheck check);
 
 } // namespace engine

@@ -38,8 +38,8 @@ struct SceneCheck : ::testing::Test {
         rt.registry.add<Puerta>("Puerta").add<Boton>("Boton");
         rt.assets.setRoot(folder.path());
         registerTemplateAssets(rt.assets);
-        declareSceneNameField("SceneName");
-        declareSceneNameMessage("CambiarEscena");
+        declareSceneNameField(rt, "SceneName");
+        declareSceneNameMessage(rt, "CambiarEscena");
         folder.write("scenes/Calle.json", R"({"objects": [
           {"name": "Salida", "components": [{"type": "Puerta", "SceneName": "Nivel2"}]},
           {"name": "Menu", "components": [{"type": "Boton", "onClick": [
@@ -93,7 +93,7 @@ TEST_F(SceneCheck, ASceneStillToComeIsANoteNotAProblem) {
     folder.write("scenes/Azotea.json", R"({"objects": [
       {"name": "Salida", "components": [{"type": "Puerta", "SceneName": "Tejado"}]},
       {"name": "Otra", "components": [{"type": "Puerta", "SceneName": "Tejado"}]}]})");
-    declareSceneToCome("Tejado");  // no other test names it
+    declareSceneToCome(rt, "Tejado");
     const SceneCheckReport report = checkScenesAndTemplates(rt);
     EXPECT_TRUE(report.problems.empty()) << report.problems.front();
     ASSERT_EQ(report.notes.size(), 1u);
