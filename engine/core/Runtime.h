@@ -1,7 +1,8 @@
-// engine/core/Runtime.h — what outlives a scene (time, random source, quality level, input,
-// the canvas and the touch kit, the assets and their cache, the component registry) and the
-// one function that runs a frame. Everything a game keeps between scenes lives here, so two
-// runtimes in one process share nothing.
+// engine/core/Runtime.h — what outlives a scene and the one function that runs a frame.
+// Everything a game keeps between scenes lives here (clock, random source, quality level,
+// input and the hands on it, canvas, touch kit, assets, sound, data folder, adverts, overlay,
+// the component registry), so two runtimes in one process share nothing. A runtime is set up
+// (folders, registration) before it starts; its first frame or scene load freezes its registry.
 #pragma once
 
 #include "engine/core/Assets.h"
@@ -52,16 +53,16 @@ public:
     Input input;
     Canvas canvas;      ///< the screen the user interface is laid out on
     TouchKit touchKit;  ///< whether the on-screen controls show
-    Assets assets{*this};
+    Assets assets{*this};  ///< the assets folder, the kinds it reads and what it has read
     SoundOutput sound;  ///< where audio sources play; silent until the app installs the mixer
     /// Where the game keeps its saved files; empty: the working folder.
     std::filesystem::path dataFolder;
     /// The advert service (engine/ads); empty until the first advert, which brings the local
     /// stand-in unless the app or a test put another one here.
     std::shared_ptr<RewardedAds> adverts;
-    Overlay overlay;
-    StateHashers hashers;  ///< what the game adds to hashWorld
-    SceneRules sceneRules;  ///< what the game declares for the scene check
+    Overlay overlay;             ///< the training overlay and its painters
+    StateHashers hashers;        ///< what the game adds to hashWorld
+    SceneRules sceneRules;       ///< what the game declares for the scene check
     ComponentRegistry registry;  ///< frozen once the runtime starts
     RuntimeHooks hooks;
 
