@@ -165,3 +165,14 @@ TEST(TwoRuntimesRegistries, RegistrationEndsWhenARuntimeStarts) {
     EXPECT_NO_THROW(b.rt.registry.add<Sobrante>("Sobrante"));
     EXPECT_THROW(b.rt.registry.add<Sobrante>("Resto"), std::logic_error) << "one name per class, across registries";
 }
+
+TEST(TwoRuntimesRegistries, AssetsOfNoRuntimeReadNoTemplateAndSaySo) {
+    testing_support::TempFolder folder;
+    folder.write("templates/Caja.json", caja(3));
+    Assets loose;  // a tool's cache: no runtime to check a template in
+    loose.setRoot(folder.path());
+    registerTemplateAssets(loose);
+    std::string error;
+    EXPECT_FALSE(loose.load("template", "templates/Caja.json", error));
+    EXPECT_EQ(error, "templates/Caja.json: templates are checked by a runtime, and these assets belong to none");
+}
