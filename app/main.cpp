@@ -14,7 +14,6 @@ int main(int argc, char** argv) {
         std::cerr << "callejon: " << error << '\n' << engine::AppOptions::usage() << '\n';
         return 2;
     }
-    game::registerAll();
-    engine::Application app(options, {CALLEJON_INSTALL_ASSETS, CALLEJON_SOURCE_ASSETS}, game::playHooks());
+    engine::Application app(options, {CALLEJON_INSTALL_ASSETS, CALLEJON_SOURCE_ASSETS}, game::registerAll, game::playHooks());
     return app.run();
 }

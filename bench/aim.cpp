@@ -12,7 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/Assets.h"
+#include "engine/core/Assets.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Template.h"
 #include "game/GameModule.h"
@@ -39,9 +39,15 @@ constexpr int kAngulos[] = {-30, -25, -20, -15, -10, -5, 0, 5, 10, 15, 20, 25, 3
 const char* const kEnemigos[] = {"Peleador01", "Peleador02", "Peleador03", "Peleador04", "Peleador05", "Gefe01", "Gefe02"};
 constexpr int kPeleadores = static_cast<int>(std::size(kEnemigos));
 
-std::shared_ptr<const engine::Template> plantilla(const std::string& path) {
+/// A runtime as the game sets one up, its assets read from the source tree.
+void preparar(engine::Runtime& rt) {
+    rt.assets.setRoot(CALLEJON_SOURCE_ASSETS);
+    game::registerAll(rt);
+}
+
+std::shared_ptr<const engine::Template> plantilla(engine::Runtime& rt, const std::string& path) {
     std::string error;
-    auto t = engine::Assets::instance().load<engine::Template>("template", path, error);
+    auto t = rt.assets.load<engine::Template>("template", path, error);
     if (!t) throw std::runtime_error(error);
     return t;
 }
@@ -75,16 +81,17 @@ float* quieto(engine::GameObject& e) {
 
 bool golpea(int jugador, const char* enemigo, Golpe g, int angulo) {
     engine::Runtime rt(hooks());
+    preparar(rt);
     engine::Scene& s = rt.scene();
     engine::GameObject& suelo = s.createObject("Suelo");
     suelo.addComponent<engine::BoxCollider>()->size = {40, 1, 40};
     suelo.transform().setPosition({0, -0.5f, 0});
-    engine::GameObject& p = engine::instantiate(s, *plantilla("templates/Jugador0" + std::to_string(jugador) + ".json"),
+    engine::GameObject& p = engine::instantiate(s, *plantilla(rt, "templates/Jugador0" + std::to_string(jugador) + ".json"),
                                                 {0, 0, 0}, engine::eulerDegrees(0, 0, 0));
     auto* ctl = p.getComponent<game::BeatEmUpPlayerV03>();
     const float d = alcance(*ctl, g);
     const float a = glm::radians(static_cast<float>(angulo));
-    engine::GameObject& e = engine::instantiate(s, *plantilla(std::string("templates/") + enemigo + ".json"),
+    engine::GameObject& e = engine::instantiate(s, *plantilla(rt, std::string("templates/") + enemigo + ".json"),
                                                 {d * std::sin(a), 0, d * std::cos(a)},
                                                 engine::eulerDegrees(0, 180.0f + static_cast<float>(angulo), 0));
     rt.run(6, 1.0f / 60);
@@ -146,8 +153,6 @@ void imprimirTabla() {
 } // namespace
 
 int main(int argc, char** argv) {
-    engine::Assets::instance().setRoot(CALLEJON_SOURCE_ASSETS);
-    game::registerAll();
     registrar();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

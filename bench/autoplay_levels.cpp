@@ -3,10 +3,9 @@
 // memory of the process. A scene that is not shipped is left out.
 //
 //     build/default/bench/autoplay_levels --benchmark_counters_tabular=true
-#include "engine/core/DataFolder.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/Assets.h"
+#include "engine/core/Assets.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/PointerRouter.h"
 #include "game/GameModule.h"
@@ -31,7 +30,6 @@ struct Result {
 Result playOnce(const std::string& scene, const std::filesystem::path& data) {
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
-    engine::setDataFolder(data);
     game::autoplay::Autoplay bot;
     engine::PointerRouter pointers;
     engine::RuntimeHooks hooks;
@@ -39,6 +37,9 @@ Result playOnce(const std::string& scene, const std::filesystem::path& data) {
     hooks.populateScene = engine::populateSceneByName;
     hooks.pollEvents = [&](engine::Runtime& rt) { bot.drive(rt, pointers); };
     engine::Runtime rt(hooks);
+    rt.assets.setRoot(CALLEJON_SOURCE_ASSETS);
+    game::registerAll(rt);
+    rt.dataFolder = data;
     rt.random.seed(7);
     if (!rt.loadSceneNow(scene)) return {};
     for (long f = 0; f < kMostFrames && !bot.outcome() && !rt.quitRequested(); ++f) rt.frame(1.0f / 60);
@@ -68,8 +69,6 @@ void AutoplayLevel(benchmark::State& state, std::string scene, std::filesystem::
 } // namespace
 
 int main(int argc, char** argv) {
-    engine::Assets::instance().setRoot(CALLEJON_SOURCE_ASSETS);
-    game::registerAll();
     std::string folder = (std::filesystem::temp_directory_path() / "callejon-bench-XXXXXX").string();
     if (!::mkdtemp(folder.data())) return 1;
     for (const char* scene : {"Calle", "Nivel01", "Nivel02", "Nivel03", "Nivel04", "Menu"}) {

@@ -12,7 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/Assets.h"
+#include "engine/core/Assets.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Template.h"
 #include "game/GameModule.h"
@@ -33,9 +33,15 @@ constexpr int kFrames = 240;
 
 enum class Parte { Todo, SinSensores, Ciegos };
 
-std::shared_ptr<const engine::Template> plantilla(const std::string& path) {
+/// A runtime as the game sets one up, its assets read from the source tree.
+void preparar(engine::Runtime& rt) {
+    rt.assets.setRoot(CALLEJON_SOURCE_ASSETS);
+    game::registerAll(rt);
+}
+
+std::shared_ptr<const engine::Template> plantilla(engine::Runtime& rt, const std::string& path) {
     std::string error;
-    auto t = engine::Assets::instance().load<engine::Template>("template", path, error);
+    auto t = rt.assets.load<engine::Template>("template", path, error);
     if (!t) throw std::runtime_error(error);
     return t;
 }
@@ -46,16 +52,17 @@ struct Calle {
     std::vector<game::IA_Peleador*> peleadores;
 
     explicit Calle(int n) : rt(hooks()) {
+        preparar(rt);
         engine::Scene& s = rt.scene();
         engine::GameObject& suelo = s.createObject("Suelo");
         suelo.transform().setPosition({0, -0.5f, 300});
         suelo.addComponent<engine::BoxCollider>()->size = {20, 1, 800};
-        jugador = &engine::instantiate(s, *plantilla("templates/Jugador01.json"), {0, 0, 0},
+        jugador = &engine::instantiate(s, *plantilla(rt, "templates/Jugador01.json"), {0, 0, 0},
                                        engine::eulerDegrees(0, 0, 0)).transform();
         for (int i = 0; i < n; ++i) {
             const std::string path = "templates/Peleador0" + std::to_string(1 + i % 5) + ".json";
             const Vec3 at{-3.75f + 2.5f * static_cast<float>(i % 4), 0, 4 + 2.5f * static_cast<float>(i / 4)};
-            engine::GameObject& o = engine::instantiate(s, *plantilla(path), at, engine::eulerDegrees(0, 180, 0));
+            engine::GameObject& o = engine::instantiate(s, *plantilla(rt, path), at, engine::eulerDegrees(0, 180, 0));
             peleadores.push_back(o.getComponent<game::IA_Peleador>());
         }
     }
@@ -107,8 +114,6 @@ BENCHMARK_CAPTURE(FightersChase, blind, Parte::Ciegos)
 } // namespace
 
 int main(int argc, char** argv) {
-    engine::Assets::instance().setRoot(CALLEJON_SOURCE_ASSETS);
-    game::registerAll();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

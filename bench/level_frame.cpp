@@ -7,11 +7,10 @@
 //                   The fighter is healed every second of play so the fight goes on. Reported
 //                   per frame; the counter max_ms is the slowest frame seen (wall clock).
 // Each benchmark also reports peak_MB: the process's peak resident memory so far.
-#include "engine/core/DataFolder.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Send.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/Assets.h"
+#include "engine/core/Assets.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/GameModule.h"
 #include "game/contract/Names.h"
@@ -27,16 +26,17 @@
 
 namespace {
 
-void preparar() {
-    static const bool listo = [] {
-        engine::Assets::instance().setRoot(CALLEJON_SOURCE_ASSETS);
-        game::registerAll();
-        const auto folder = std::filesystem::temp_directory_path() / "callejon-bench-levels";
-        std::filesystem::create_directories(folder);
-        engine::setDataFolder(folder);
-        return true;
+/// A runtime as the game sets one up, its assets read from the source tree, saving into a
+/// folder of the bench's own.
+void preparar(engine::Runtime& rt) {
+    static const std::filesystem::path folder = [] {
+        const auto f = std::filesystem::temp_directory_path() / "callejon-bench-levels";
+        std::filesystem::create_directories(f);
+        return f;
     }();
-    (void)listo;
+    rt.assets.setRoot(CALLEJON_SOURCE_ASSETS);
+    rt.dataFolder = folder;
+    game::registerAll(rt);
 }
 
 engine::RuntimeHooks hooks() {
@@ -61,11 +61,11 @@ double picoMB() {
 }
 
 void LevelLoad(benchmark::State& state) {
-    preparar();
     const std::string nombre = "Nivel0" + std::to_string(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         auto rt = std::make_unique<engine::Runtime>(hooks());
+        preparar(*rt);
         state.ResumeTiming();
         if (!rt->loadSceneNow(nombre)) state.SkipWithError(("cannot load " + nombre).c_str());
         rt->frame(1.0f / 60);
@@ -82,6 +82,7 @@ struct Nivel2Lleno {
     int frames = 0;
 
     Nivel2Lleno() {
+        preparar(rt);
         if (!rt.loadSceneNow("Nivel02")) throw std::runtime_error("cannot load Nivel02");
         rt.frame(1.0f / 60);
         engine::GameObject* admin = rt.scene().find(game::objects::AdministradorDelNivel);
@@ -103,7 +104,6 @@ struct Nivel2Lleno {
 };
 
 void Level2Busiest(benchmark::State& state) {
-    preparar();
     auto nivel = std::make_unique<Nivel2Lleno>();
     int frames = 0;
     double maximo = 0;

@@ -9,9 +9,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Figure.h"
 #include "engine/render/gl/Renderer.h"
-#include "engine/scene/Assets.h"
+#include "engine/core/Assets.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/ui/Canvas.h"
 #include "game/GameModule.h"
 
 #include <SDL2/SDL.h>
@@ -51,9 +50,6 @@ struct Display {
             return;
         }
         SDL_GL_SetSwapInterval(0);
-        engine::Assets::instance().setRoot(CALLEJON_SOURCE_ASSETS);
-        game::registerAll();
-        engine::Canvas::main().setScreen(kWidth, kHeight);
         renderer = std::make_unique<engine::Renderer>();
         if (!renderer->init(false, error)) renderer.reset();
     }
@@ -98,6 +94,9 @@ void BM_SandboxFrame(benchmark::State& state) {
     hooks.populateScene = engine::populateSceneByName;
     hooks.render = [&](engine::Runtime& rt) { d.renderer->draw(rt, kWidth, kHeight); };
     engine::Runtime rt(hooks);
+    rt.assets.setRoot(CALLEJON_SOURCE_ASSETS);
+    game::registerAll(rt);
+    rt.canvas.setScreen(kWidth, kHeight);
     rt.setQuality(quality);
     if (!rt.loadSceneNow("Calle")) {
         state.SkipWithError("the scene Calle could not be loaded");

@@ -2,15 +2,18 @@
 
 #include "engine/anim/AnimModule.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneCheck.h"
 #include "engine/render/RenderModule.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UiModule.h"
+#include "game/autoplay/AutoplayModule.h"
 #include "game/boss/BossModule.h"
 #include "game/contract/Names.h"
 #include "game/levels/LevelsModule.h"
+#include "game/levels/RevisionDeNiveles.h"
 #include "game/menus/MenusModule.h"
 #include "game/opponents/OpponentsModule.h"
 #include "game/player/PlayerModule.h"
@@ -27,21 +30,23 @@ void registerComponents(engine::ComponentRegistry& registry) {
     registerMenusComponents(registry);
 }
 
-void registerAll() {
-    auto& registry = engine::ComponentRegistry::global();
+void registerAll(engine::Runtime& runtime) {
+    auto& registry = runtime.registry;
     engine::registerPhysicsComponents(registry);
     engine::registerAnimComponents(registry);
-    engine::registerAnimAssets();
-    engine::registerAudioComponents(registry);
+    engine::registerAnimAssets(runtime.assets);
+    engine::registerAudioComponents(registry, runtime.assets);
     engine::registerRenderComponents(registry);
-    engine::registerUiComponents(registry);
+    engine::registerUiComponents(registry, runtime.assets);
     engine::registerInputComponents(registry);
-    engine::registerTemplateAssets();
+    engine::registerTemplateAssets(runtime.assets);
     registerComponents(registry);
-    engine::declareSceneNameField(scenelinks::SceneNameField);
+    registerAutoplay(runtime);
+    engine::setContentCheck(runtime, "levels", revisarNiveles);
+    engine::declareSceneNameField(runtime, scenelinks::SceneNameField);
     for (std::string_view handler : {scenelinks::ChangeScene, scenelinks::changeScene, scenelinks::CargarNivel})
-        engine::declareSceneNameMessage(handler);
-    for (std::string_view scene : scenelinks::ScenesToCome) engine::declareSceneToCome(scene);
+        engine::declareSceneNameMessage(runtime, handler);
+    for (std::string_view scene : scenelinks::ScenesToCome) engine::declareSceneToCome(runtime, scene);
 }
 
 } // namespace game

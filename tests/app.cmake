@@ -1,6 +1,8 @@
 # The app's own tests: engine_tests reaches engine/app (options, data folder, the event pump),
-# and whole runs of `callejon` check its exit codes and what it says.
+# and whole runs of `callejon` check its exit codes and what it says. The event pump and the
+# overlay on the shipped street are in game_tests.
 target_link_libraries(engine_tests PRIVATE engine_app)
+target_link_libraries(game_tests PRIVATE engine_app)
 
 set(callejon $<TARGET_FILE:callejon>)
 set(callejon_data ${CMAKE_CURRENT_BINARY_DIR}/callejon-data)

@@ -83,7 +83,7 @@ void AdvertStandIn::bind(Binding<AdvertStandIn>& b) {
 }
 
 void AdvertStandIn::start() {
-    AudioOutput::setMuted(true);
+    runtime().sound.setMuted(true);
     muted_ = true;
     showCountdown();
 }
@@ -114,7 +114,7 @@ void AdvertStandIn::finish(AdOutcome outcome) {
 }
 
 void AdvertStandIn::onDestroy() {
-    if (muted_) AudioOutput::setMuted(false);
+    if (muted_) runtime().sound.setMuted(false);
     muted_ = false;
 }
 

@@ -2,17 +2,13 @@
 
 #include "engine/ads/LocalAdvert.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Assets.h"
+#include "engine/core/Runtime.h"
 
 #include <nlohmann/json.hpp>
 
 #include <fstream>
 
 namespace engine {
-namespace {
-std::unique_ptr<RewardedAds> installed;
-} // namespace
-
 std::string_view toString(AdOutcome outcome) {
     switch (outcome) {
     case AdOutcome::Watched: return "watched";
@@ -47,12 +43,9 @@ AdSettings readAdSettings(const std::string& settingsFile) {
     return s;
 }
 
-RewardedAds& RewardedAds::current() {
-    if (!installed)
-        installed = std::make_unique<LocalAdvert>(readAdSettings(Assets::instance().resolve("settings.json").string()));
-    return *installed;
+RewardedAds& RewardedAds::of(Runtime& rt) {
+    if (!rt.adverts) rt.adverts = std::make_shared<LocalAdvert>(readAdSettings(rt.assets.resolve("settings.json").string()));
+    return *rt.adverts;
 }
-
-void RewardedAds::install(std::unique_ptr<RewardedAds> service) { installed = std::move(service); }
 
 } // namespace engine

@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class Runtime;
 class Scene;
 
 enum class AdOutcome {
@@ -47,11 +48,9 @@ public:
     virtual void show(Scene& scene, const std::string& gameId, const std::string& placementId, Done done) = 0;
     virtual const AdSettings& settings() const = 0;
 
-    /// The installed service; until one is installed, the local stand-in with the settings
-    /// of the assets folder's settings.json.
-    static RewardedAds& current();
-    /// Replaces the service (null: back to the default stand-in).
-    static void install(std::unique_ptr<RewardedAds> service);
+    /// The service of `rt` (Runtime::adverts); while none is there, a local stand-in with the
+    /// settings of settings.json in its assets goes there.
+    static RewardedAds& of(Runtime& rt);
 };
 
 } // namespace engine

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/scene/Assets.h"
+#include "engine/core/Runtime.h"
 
 #include <algorithm>
 
@@ -24,13 +24,13 @@ void Animator::playEnterSound() {
     const AnimatorController::State* s = currentState();
     if (!s || s->enterSound.empty()) return;
     std::string error;
-    AudioClipRef clip = Assets::instance().load<AudioClip>("audio", s->enterSound, error);
+    AudioClipRef clip = runtime().assets.load<AudioClip>("audio", s->enterSound, error);
     if (!clip) {
         complain("sound", s->enterSound + " (" + error + ")");
         return;
     }
     voice_.clip = std::move(clip);
-    voice_.play();
+    voice_.play(runtime().sound);
 }
 
 void Animator::setTrigger(std::string_view name) {

@@ -60,7 +60,7 @@ private:
     int booleanIndex(std::string_view name) const;
     void complain(std::string_view what, std::string_view name) const;
     void playEnterSound();
-    void onDestroy() override { voice_.stop(); }
+    void onDestroy() override { voice_.stop(runtime().sound); }
 
     mutable StateMachine machine_;              // rebuilt when `controller` changes
     mutable std::set<std::string, std::less<>> complaints_;  // names already reported

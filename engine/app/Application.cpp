@@ -7,12 +7,11 @@
 #include "engine/app/StartSettings.h"
 #include "engine/app/TapScript.h"
 #include "engine/app/Window.h"
-#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Quality.h"
-#include "engine/scene/Assets.h"
+#include "engine/core/Assets.h"
 #include "engine/scene/SceneCheck.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -59,8 +58,9 @@ void preferX11WithoutWayland() {
 
 } // namespace
 
-Application::Application(AppOptions options, std::vector<fs::path> fallbacks, PlayHooks play)
-    : options_(std::move(options)), fallbacks_(std::move(fallbacks)), play_(std::move(play)) {}
+Application::Application(AppOptions options, std::vector<fs::path> fallbacks, Registration registration, PlayHooks play)
+    : options_(std::move(options)), fallbacks_(std::move(fallbacks)), registration_(std::move(registration)),
+      play_(std::move(play)) {}
 
 int Application::run() {
     if (options_.help) {
@@ -78,7 +78,7 @@ bool Application::prepare() {
         say("cannot find the assets folder; set CALLEJON_ASSETS to the folder that holds scenes/");
         return false;
     }
-    Assets::instance().setRoot(assets);
+    assets_ = assets;
     const fs::path data = chooseDataFolder(options_);
     std::error_code ec;
     fs::create_directories(data, ec);
@@ -86,17 +86,24 @@ bool Application::prepare() {
         say("the data folder " + data.string() + " cannot be made");
         return false;
     }
-    setDataFolder(data);
+    data_ = data;
     return true;
+}
+
+void Application::setUp(Runtime& rt) const {
+    rt.assets.setRoot(assets_);
+    rt.dataFolder = data_;
+    if (registration_) registration_(rt);
 }
 
 int Application::checkScenes() {
     RuntimeHooks hooks;
     hooks.makePhysics = makePhysics;
     Runtime rt(hooks);
+    setUp(rt);
     std::vector<std::string> problems;
     std::string start, error;
-    if (readStartScene(Assets::instance().resolve("settings.json"), start, error)) {
+    if (readStartScene(rt.assets.resolve("settings.json"), start, error)) {
         if (!options_.scene.empty()) start = options_.scene;
     } else {
         problems.push_back(error);
@@ -107,7 +114,7 @@ int Application::checkScenes() {
     SceneCheckReport report = checkScenesAndTemplates(rt, required);
     for (std::string& p : report.problems) problems.push_back(std::move(p));
     for (const std::string& note : report.notes) std::cout << "callejon: note: " << note << '\n';
-    if (!QualityTable().read(Assets::instance().resolve("quality.json"), error)) problems.push_back(error);
+    if (!QualityTable().read(rt.assets.resolve("quality.json"), error)) problems.push_back(error);
     for (const std::string& p : problems) std::cerr << p << '\n';
     if (!problems.empty()) {
         say(std::to_string(problems.size()) + (problems.size() == 1 ? " problem" : " problems") + " in the scenes and assets");
@@ -124,7 +131,7 @@ bool Application::startScene(const PlaySession& session, std::string& name) cons
         return true;
     }
     std::string error;
-    if (!readStartScene(Assets::instance().resolve("settings.json"), name, error)) {
+    if (!readStartScene(assets_ / "settings.json", name, error)) {
         say(error);
         return false;
     }
@@ -134,7 +141,7 @@ bool Application::startScene(const PlaySession& session, std::string& name) cons
 
 void Application::applyStartOptions(Runtime& rt) const {
     if (options_.quality) rt.setQuality(*options_.quality);
-    registerOverlayMarks();
+    registerOverlayMarks(rt.overlay);
     rt.overlay.shown = options_.overlay;
 }
 
@@ -169,6 +176,7 @@ int Application::runHeadless() {
     }
     hooks.pollEvents = [&](Runtime& r) { session.poll(r); };
     Runtime rt(hooks);
+    setUp(rt);
     applyStartOptions(rt);
     if (!loadFirstScene(rt, session)) return 1;
     constexpr float kFrame = 1.0f / 60;
@@ -212,6 +220,7 @@ int Application::runWindowed() {
         return 2;
     }
     return window.play(options_, session, [&](Runtime& rt) {
+        setUp(rt);
         applyStartOptions(rt);
         return loadFirstScene(rt, session);
     });

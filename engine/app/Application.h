@@ -6,6 +6,7 @@
 #include "engine/app/PlayHooks.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -15,14 +16,20 @@ class Runtime;
 
 class Application {
 public:
+    /// Registers the component types and asset kinds in a fresh runtime, before it starts.
+    using Registration = std::function<void(Runtime&)>;
+
     /// `assetFallbacks`: folders tried after the usual places (the install and source trees).
-    Application(AppOptions options, std::vector<std::filesystem::path> assetFallbacks, PlayHooks play = {});
+    Application(AppOptions options, std::vector<std::filesystem::path> assetFallbacks, Registration registration,
+                PlayHooks play = {});
 
     /// The process exit code.
     int run();
 
 private:
     bool prepare();
+    /// Points a fresh runtime at the assets folder and registers what the game brings.
+    void setUp(Runtime& rt) const;
     int checkScenes();
     int runHeadless();
     int runWindowed();
@@ -34,7 +41,10 @@ private:
 
     AppOptions options_;
     std::vector<std::filesystem::path> fallbacks_;
+    Registration registration_;
     PlayHooks play_;
+    std::filesystem::path assets_;  // found by prepare()
+    std::filesystem::path data_;    // chosen by prepare()
 };
 
 } // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/app/EventPump.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/input/TouchKit.h"
-#include "engine/ui/Canvas.h"
+#include "engine/core/TouchKit.h"
+#include "engine/core/Canvas.h"
 
 #include <algorithm>
 #include <cctype>
@@ -28,20 +28,20 @@ PadButton padButton(Uint8 b) {
 
 } // namespace
 
-EventPump::EventPump(Runtime& rt, SDL_Window* window) : window_(window), keys_(rt.input), pad_(rt.input) {
-    resizeCanvas();
+EventPump::EventPump(Runtime& rt, SDL_Window* window) : window_(window), keys_(rt), pad_(rt) {
+    resizeCanvas(rt.canvas);
 }
 
 EventPump::~EventPump() {
     if (controller_) SDL_GameControllerClose(controller_);
 }
 
-void EventPump::resizeCanvas() {
+void EventPump::resizeCanvas(Canvas& canvas) {
     if (!window_) return;
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    Canvas::main().setScreen(w, h);
-    Canvas::main().setDensity(windowUnitsPerInch());
+    canvas.setScreen(w, h);
+    canvas.setDensity(windowUnitsPerInch());
 }
 
 // How many window units (what SDL measures the window and touches in) make an inch, so the
@@ -115,13 +115,13 @@ void EventPump::input(Runtime& rt, const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION: mouse(rt, e); break;
-    default: pad(e); break;
+    default: pad(rt, e); break;
     }
 }
 
 void EventPump::window(Runtime& rt, const SDL_WindowEvent& e) {
     switch (e.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: resizeCanvas(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: resizeCanvas(rt.canvas); break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         unfocused_ = true;
         keys_.releaseAll();  // their key-up events go to another window
@@ -146,8 +146,8 @@ void EventPump::updatePause(Runtime& rt) {
 }
 
 void EventPump::finger(Runtime& rt, const SDL_TouchFingerEvent& e) {
-    touchkit::setShown(true);
-    const Vec2 at = Canvas::main().fromNormalised({e.x, e.y});
+    rt.touchKit.setShown(true);
+    const Vec2 at = rt.canvas.fromNormalised({e.x, e.y});
     const int id = fingerId(e.fingerId);
     if (e.type == SDL_FINGERDOWN) pointers_.down(rt.scene(), id, at);
     else if (e.type == SDL_FINGERMOTION) pointers_.move(rt.scene(), id, at);
@@ -162,17 +162,17 @@ void EventPump::mouse(Runtime& rt, const SDL_Event& e) {
     const Uint32 which = e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which;
     if (which == SDL_TOUCH_MOUSEID) return;
     if (e.type == SDL_MOUSEMOTION) {
-        pointers_.move(rt.scene(), PointerRouter::kMouse, Canvas::main().fromPixels({e.motion.x, e.motion.y}));
+        pointers_.move(rt.scene(), PointerRouter::kMouse, rt.canvas.fromPixels({e.motion.x, e.motion.y}));
         return;
     }
     if (e.button.button != SDL_BUTTON_LEFT) return;
-    touchkit::setShown(true);
-    const Vec2 at = Canvas::main().fromPixels({e.button.x, e.button.y});
+    rt.touchKit.setShown(true);
+    const Vec2 at = rt.canvas.fromPixels({e.button.x, e.button.y});
     if (e.type == SDL_MOUSEBUTTONDOWN) pointers_.down(rt.scene(), PointerRouter::kMouse, at);
     else pointers_.up(rt.scene(), PointerRouter::kMouse, at);
 }
 
-void EventPump::pad(const SDL_Event& e) {
+void EventPump::pad(Runtime& rt, const SDL_Event& e) {
     switch (e.type) {
     case SDL_CONTROLLERDEVICEADDED:
         if (!controller_) controller_ = SDL_GameControllerOpen(e.cdevice.which);  // a device index here
@@ -182,7 +182,7 @@ void EventPump::pad(const SDL_Event& e) {
             SDL_GameControllerClose(controller_);
             controller_ = nullptr;
             pad_.disconnect();
-            touchkit::setShown(true);
+            rt.touchKit.setShown(true);
         }
         break;
     case SDL_CONTROLLERAXISMOTION: {
@@ -191,12 +191,12 @@ void EventPump::pad(const SDL_Event& e) {
         else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick_.y = -v;  // SDL's y points down
         else break;
         pad_.stick(stick_);
-        if (glm::length(stick_) > GamepadControls::kDeadZone) touchkit::setShown(false);
+        if (glm::length(stick_) > GamepadControls::kDeadZone) rt.touchKit.setShown(false);
         break;
     }
     case SDL_CONTROLLERBUTTONDOWN:
         pad_.buttonDown(padButton(e.cbutton.button));
-        touchkit::setShown(false);
+        rt.touchKit.setShown(false);
         break;
     case SDL_CONTROLLERBUTTONUP: pad_.buttonUp(padButton(e.cbutton.button)); break;
     default: break;

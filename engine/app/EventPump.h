@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class Canvas;
 class Runtime;
 class Scene;
 
@@ -44,9 +45,9 @@ private:
     void input(Runtime& rt, const SDL_Event& e);
     void finger(Runtime& rt, const SDL_TouchFingerEvent& e);
     void mouse(Runtime& rt, const SDL_Event& e);
-    void pad(const SDL_Event& e);
+    void pad(Runtime& rt, const SDL_Event& e);
     void updatePause(Runtime& rt);
-    void resizeCanvas();
+    void resizeCanvas(Canvas& canvas);
     float windowUnitsPerInch() const;
     int fingerId(SDL_FingerID id);
 

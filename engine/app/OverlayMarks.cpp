@@ -72,10 +72,10 @@ void sensing(Runtime& rt, Overlay& ov) {
 
 } // namespace
 
-void registerOverlayMarks() {
-    addOverlayPainter("eyes", eyes);
-    addOverlayPainter("states", states);
-    addOverlayPainter("sensing", sensing);
+void registerOverlayMarks(Overlay& overlay) {
+    overlay.addPainter("eyes", eyes);
+    overlay.addPainter("states", states);
+    overlay.addPainter("sensing", sensing);
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #pragma once
 
 namespace engine {
-/// Registers the engine's overlay painters; safe to call more than once.
-void registerOverlayMarks();
+class Overlay;
+/// Adds the engine's painters to `overlay`; safe to call more than once.
+void registerOverlayMarks(Overlay& overlay);
 }

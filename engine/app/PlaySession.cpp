@@ -4,7 +4,6 @@
 #include "engine/app/TapScript.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StateHash.h"
-#include "engine/ui/Canvas.h"
 
 #include <cmath>
 #include <iostream>
@@ -36,12 +35,12 @@ void PlaySession::begin(Runtime& rt, const std::string& scene) {
     if (replay_) seed = replay_->seed;
     else if (options_.seed) seed = *options_.seed;
     rt.random.seed(seed);
-    if (replay_) Canvas::main().setScreen(replay_->screenWidth, replay_->screenHeight);
+    if (replay_) rt.canvas.setScreen(replay_->screenWidth, replay_->screenHeight);
     if (!options_.record.empty()) {
         record_.emplace();
         record_->seed = seed;
         record_->scene = scene;
-        const Vec2 px = Canvas::main().pixelSize();
+        const Vec2 px = rt.canvas.pixelSize();
         record_->screenWidth = static_cast<int>(std::lround(px.x));
         record_->screenHeight = static_cast<int>(std::lround(px.y));
     }

@@ -102,10 +102,7 @@ void Window::openSound() {
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         mixer_ = std::make_unique<MixerOutput>();
-        if (mixer_->open(error)) {
-            AudioOutput::install(mixer_.get());
-            return;
-        }
+        if (mixer_->open(error)) return;
         mixer_.reset();
     } else {
         error = SDL_GetError();
@@ -128,6 +125,7 @@ int Window::play(const AppOptions& options, PlaySession& session, const std::fun
         renderer_->draw(rt, width, height);
     };
     Runtime rt(hooks);
+    rt.sound.install(mixer_.get());  // none: silent
     events = std::make_unique<EventPump>(rt, window_);
     if (!start(rt)) return 1;
     session.attach(*events);  // after the start: the recording is set up there

@@ -1,14 +1,14 @@
 #include "engine/audio/AudioClip.h"
 
-#include "engine/scene/Assets.h"
+#include "engine/core/Assets.h"
 
 #include <fstream>
 #include <iterator>
 
 namespace engine {
 
-void registerAudioAssets() {
-    Assets::instance().registerKind("audio", [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<const void> {
+void registerAudioAssets(Assets& assets) {
+    assets.registerKind("audio", [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<const void> {
         std::ifstream in(file, std::ios::binary);
         if (!in) {
             error = file.string() + ": cannot be read";

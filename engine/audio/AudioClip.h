@@ -17,7 +17,8 @@ struct AudioClip {
 template <> struct AssetTraits<AudioClip> { static constexpr std::string_view kind = "audio"; };
 using AudioClipRef = std::shared_ptr<const AudioClip>;
 
-/// Registers the "audio" asset kind.
-void registerAudioAssets();
+class Assets;
+/// Teaches `assets` the "audio" kind.
+void registerAudioAssets(Assets& assets);
 
 } // namespace engine

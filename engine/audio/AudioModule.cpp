@@ -4,8 +4,8 @@
 #include "engine/audio/FieldSound.h"
 
 namespace engine {
-void registerAudioComponents(ComponentRegistry& r) {
+void registerAudioComponents(ComponentRegistry& r, Assets& assets) {
     r.add<AudioSource>("AudioSource").add<FieldSound>("FieldSound");
-    registerAudioAssets();
+    registerAudioAssets(assets);
 }
 } // namespace engine

@@ -2,6 +2,8 @@
 #pragma once
 
 namespace engine {
+class Assets;
 class ComponentRegistry;
-void registerAudioComponents(ComponentRegistry& registry);
+/// Registers the sources in `registry` and the "audio" kind in `assets`.
+void registerAudioComponents(ComponentRegistry& registry, Assets& assets);
 } // namespace engine

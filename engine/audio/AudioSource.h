@@ -1,29 +1,14 @@
-// engine/audio/AudioSource.h — plays one clip at a time on its own channel.
+// engine/audio/AudioSource.h — plays one clip at a time on its own channel, through its
+// runtime's sound output (Runtime::sound).
 #pragma once
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Binding.h"
 #include "engine/core/Component.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SoundOutput.h"
 
 namespace engine {
-
-/// Where sources send their sound; the app installs the mixer, everything else stays silent.
-class AudioSource;
-
-class AudioOutput {
-public:
-    virtual ~AudioOutput() = default;
-    virtual void play(const AudioSource& source, const AudioClip& clip, float volume) = 0;
-    virtual void stop(const AudioSource& source) = 0;
-    /// All game sound goes quiet (true) or comes back (false); sounds playing are held.
-    virtual void muteChanged(bool /*muted*/) {}
-
-    static AudioOutput* current();
-    static void install(AudioOutput* output);
-    /// While muted (an advert shows, say) sources start no sound; calls nest.
-    static void setMuted(bool muted);
-    static bool muted();
-};
 
 class AudioSource : public Component {
 public:
@@ -32,8 +17,12 @@ public:
     bool playOnStart = false;
 
     /// Starts the clip from its beginning; a clip still playing is cut.
-    void play();
-    void stop();
+    void play() { play(runtime().sound); }
+    void stop() { stop(runtime().sound); }
+    /// The same through `sound`: for a source that is part of another component (a button's
+    /// click, an animator's steps) and sits on no object of its own.
+    void play(SoundOutput& sound);
+    void stop(SoundOutput& sound);
     /// How many times play() started a clip: what tests and the silent output can see.
     int playCount() const { return playCount_; }
 

@@ -29,7 +29,7 @@ void FieldSound::update() {
     if (above_ && !above && clip) {
         voice_.clip = clip;
         voice_.volume = volume;
-        voice_.play();
+        voice_.play(runtime().sound);
     }
     above_ = above;
 }

@@ -26,7 +26,7 @@ public:
 private:
     void start() override;
     void update() override;
-    void onDestroy() override { voice_.stop(); }
+    void onDestroy() override { voice_.stop(runtime().sound); }
 
     AudioSource voice_;
     bool above_ = false;  // the value was above the mark when last seen

@@ -13,7 +13,6 @@ void MixerOutput::ChunkFree::operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); 
 
 MixerOutput::~MixerOutput() {
     if (!open_) return;
-    if (AudioOutput::current() == this) AudioOutput::install(nullptr);
     Mix_HaltChannel(-1);
     chunks_.clear();
     Mix_CloseAudio();

@@ -17,15 +17,15 @@ void ComponentType::addHandler(MessageId id, HandlerSlot slot) {
     existing = slot;
 }
 
-ComponentRegistry& ComponentRegistry::global() {
-    static ComponentRegistry registry;
-    return registry;
+void ComponentRegistry::refuseWhenFrozen(const std::string& name) const {
+    if (frozen_)
+        throw std::logic_error("component class " + name +
+                               " registered after its runtime started: register every class before the first frame");
 }
 
 void ComponentRegistry::refuseSecondName(const ComponentType& type, const std::string& name) const {
-    for (const auto& [known, registered] : types_)
-        if (registered == &type && known != name)
-            throw std::logic_error("component class " + known + " registered again as " + name);
+    if (type.named && type.name != name)
+        throw std::logic_error("component class " + type.name + " registered again as " + name);
 }
 
 const FieldInfo* RecordType::find(std::string_view fieldName) const {

@@ -25,6 +25,8 @@ struct HandlerSlot {
 class ComponentType {
 public:
     std::string name;
+    /// Set by the first registry to name the class; every registry must use the same name.
+    bool named = false;
     std::function<std::unique_ptr<Component>()> create;
     RecordType fields;
 
@@ -63,31 +65,37 @@ ComponentType& componentType() {
     return type;
 }
 
-/// Component classes by the names scenes use; one for the whole program, since templates are
-/// checked outside any running scene.
+/// Component classes by the names scenes use. Each runtime has its own, filled before it
+/// starts and frozen from its first frame or scene load on.
 class ComponentRegistry {
 public:
-    static ComponentRegistry& global();
-
     /// Registers T under `name`; adding it again under the same name changes nothing, while a
-    /// second name for one class is refused (scenes would see two types sharing one table).
+    /// second name for one class is refused, in this registry or any other (scenes would see
+    /// two types sharing one table), and so is any registration once frozen.
     template <class T> ComponentRegistry& add(std::string name) {
+        refuseWhenFrozen(name);
         ComponentType& t = componentType<T>();
         refuseSecondName(t, name);
         t.name = name;
         t.fields.name = name;
+        t.named = true;
         types_[std::move(name)] = &t;
         return *this;
     }
+    /// No registration after this.
+    void freeze() { frozen_ = true; }
+    bool frozen() const { return frozen_; }
     const ComponentType* find(std::string_view name) const {
         auto it = types_.find(std::string(name));
         return it == types_.end() ? nullptr : it->second;
     }
 
 private:
+    void refuseWhenFrozen(const std::string& name) const;
     void refuseSecondName(const ComponentType& type, const std::string& name) const;
 
     std::map<std::string, const ComponentType*> types_;
+    bool frozen_ = false;
 };
 
 } // namespace engine

@@ -1,19 +1,6 @@
 #include "engine/core/Overlay.h"
 
 namespace engine {
-namespace {
-
-struct NamedPainter {
-    std::string name;
-    OverlayPainter paint;
-};
-
-std::vector<NamedPainter>& painters() {
-    static std::vector<NamedPainter> all;
-    return all;
-}
-
-} // namespace
 
 std::vector<FrameCost> Overlay::costs() const {
     std::vector<FrameCost> out;
@@ -32,16 +19,16 @@ void Overlay::paint(Runtime& rt) {
     dots.clear();
     rings.clear();
     texts.clear();
-    for (auto& p : painters()) p.paint(rt, *this);
+    for (auto& p : painters_) p.paint(rt, *this);
 }
 
-void addOverlayPainter(std::string_view name, OverlayPainter painter) {
-    for (auto& p : painters())
+void Overlay::addPainter(std::string_view name, Painter painter) {
+    for (auto& p : painters_)
         if (p.name == name) {
             p.paint = std::move(painter);
             return;
         }
-    painters().push_back({std::string(name), std::move(painter)});
+    painters_.push_back({std::string(name), std::move(painter)});
 }
 
 } // namespace engine

@@ -46,13 +46,18 @@ public:
     /// Empties the marks and asks every painter for this frame's.
     void paint(Runtime& rt);
 
+    using Painter = std::function<void(Runtime&, Overlay&)>;
+    /// Adds (or, under the same name, replaces) a painter of this runtime's overlay.
+    void addPainter(std::string_view name, Painter painter);
+
 private:
+    struct NamedPainter {
+        std::string name;
+        Painter paint;
+    };
+    std::vector<NamedPainter> painters_;
     std::array<FrameCost, kFrames> costs_{};
     int next_ = 0, count_ = 0;
 };
-
-using OverlayPainter = std::function<void(Runtime&, Overlay&)>;
-/// Registers (or, under the same name, replaces) a painter.
-void addOverlayPainter(std::string_view name, OverlayPainter painter);
 
 } // namespace engine

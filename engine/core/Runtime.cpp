@@ -19,7 +19,13 @@ void Runtime::setQuality(int level) { quality_ = std::clamp(level, 0, 5); }
 
 void Runtime::loadScene(std::string name) { pendingScene_ = std::move(name); }
 
+void Runtime::freezeRegistration() {
+    registry.freeze();
+    assets.freezeKinds();
+}
+
 bool Runtime::loadSceneNow(const std::string& name) {
+    freezeRegistration();
     auto next = std::make_unique<Scene>(*this, name);
     if (hooks.makePhysics) next->setPhysics(hooks.makePhysics(*next));
     if (hooks.populateScene && !hooks.populateScene(*next)) return false;
@@ -77,6 +83,7 @@ float millisecondsSince(Clock::time_point& since) {
 } // namespace
 
 void Runtime::frame(float realSeconds) {
+    freezeRegistration();
     // The overlay's graph times the phases; the clock is read only while it shows.
     const bool timed = overlay.shown;
     Clock::time_point mark = timed ? Clock::now() : Clock::time_point{};

@@ -1,20 +1,33 @@
-// engine/core/Runtime.h — what outlives a scene (time, random source, quality level, input,
-// the component registry) and the one function that runs a frame.
+// engine/core/Runtime.h — what outlives a scene and the one function that runs a frame.
+// Everything a game keeps between scenes lives here (clock, random source, quality level,
+// input and the hands on it, canvas, touch kit, assets, sound, data folder, adverts, overlay,
+// the component registry), so two runtimes in one process share nothing. A runtime is set up
+// (folders, registration) before it starts; its first frame or scene load freezes its registry.
 #pragma once
 
+#include "engine/core/Assets.h"
+#include "engine/core/Canvas.h"
 #include "engine/core/ComponentType.h"
+#include "engine/core/Hands.h"
 #include "engine/core/Input.h"
 #include "engine/core/Overlay.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneRules.h"
+#include "engine/core/SoundOutput.h"
+#include "engine/core/StateHash.h"
 #include "engine/core/Time.h"
+#include "engine/core/TouchKit.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace engine {
+
+class RewardedAds;
 
 /// Hooks the outer layers plug in; each may be empty (headless tests leave most of them so).
 struct RuntimeHooks {
@@ -38,11 +51,27 @@ public:
     Time time;
     Random random;
     Input input;
-    Overlay overlay;
-    ComponentRegistry& registry = ComponentRegistry::global();
+    Canvas canvas;      ///< the screen the user interface is laid out on
+    TouchKit touchKit;  ///< whether the on-screen controls show
+    Assets assets{*this};  ///< the assets folder, the kinds it reads and what it has read
+    SoundOutput sound;  ///< where audio sources play; silent until the app installs the mixer
+    /// Where the game keeps its saved files; empty: the working folder.
+    std::filesystem::path dataFolder;
+    /// The advert service (engine/ads); empty until the first advert, which brings the local
+    /// stand-in unless the app or a test put another one here.
+    std::shared_ptr<RewardedAds> adverts;
+    Overlay overlay;             ///< the training overlay and its painters
+    StateHashers hashers;        ///< what the game adds to hashWorld
+    SceneRules sceneRules;       ///< what the game declares for the scene check
+    ComponentRegistry registry;  ///< frozen once the runtime starts
     RuntimeHooks hooks;
 
     Scene& scene() { return *scene_; }
+
+    /// Every hand on this runtime's input (fingers, keys, a pad).
+    Hands& hands() { return *hands_; }
+    /// For a device that may end after this runtime (the app's event pump): empty once it ends.
+    std::weak_ptr<Hands> handsHandle() { return hands_; }
 
     /// The graphics quality level, 0 to 5; out-of-range values are clamped.
     int quality() const { return quality_; }
@@ -64,10 +93,13 @@ public:
     void run(int count, float seconds = 1.0f / 60);
 
 private:
+    /// Registration ends when the runtime starts: its first frame or scene load.
+    void freezeRegistration();
     void beginFrame(float realSeconds);
     void stepPhysics();
     void finishScene();
 
+    std::shared_ptr<Hands> hands_ = std::make_shared<Hands>(input);  // outlives the scene
     std::unique_ptr<Scene> scene_;
     std::optional<std::string> pendingScene_;
     std::int64_t physicsDebt_ = 0;  // game-time ticks not yet stepped

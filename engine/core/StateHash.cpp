@@ -7,19 +7,6 @@
 #include <vector>
 
 namespace engine {
-namespace {
-
-struct NamedHasher {
-    std::string name;
-    StateHasher hasher;
-};
-
-std::vector<NamedHasher>& hashers() {
-    static std::vector<NamedHasher> all;
-    return all;
-}
-
-} // namespace
 
 void StateHash::add(std::uint64_t v) {
     for (int i = 0; i < 8; ++i) {
@@ -53,13 +40,17 @@ std::string StateHash::hex() const {
     return buffer;
 }
 
-void addStateHasher(std::string_view name, StateHasher hasher) {
-    for (auto& h : hashers())
+void StateHashers::add(std::string_view name, StateHasher hasher) {
+    for (auto& h : list_)
         if (h.name == name) {
             h.hasher = std::move(hasher);
             return;
         }
-    hashers().push_back({std::string(name), std::move(hasher)});
+    list_.push_back({std::string(name), std::move(hasher)});
+}
+
+void StateHashers::apply(Runtime& rt, StateHash& h) const {
+    for (const auto& named : list_) named.hasher(rt, h);
 }
 
 std::string hashWorld(Runtime& rt) {
@@ -72,7 +63,7 @@ std::string hashWorld(Runtime& rt) {
         h.add(o->name);
         h.add(o->transform().position());
     }
-    for (auto& named : hashers()) named.hasher(rt, h);
+    rt.hashers.apply(rt, h);
     return h.hex();
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -38,11 +39,24 @@ private:
 
 /// What the game adds to a world's hash.
 using StateHasher = std::function<void(Runtime&, StateHash&)>;
-/// Registers a hasher for every later `hashWorld` (safe to call once per kind at start-up).
-void addStateHasher(std::string_view name, StateHasher hasher);
+
+/// The hashers of one runtime (Runtime::hashers), in the order they were added.
+class StateHashers {
+public:
+    /// Adds a hasher for every later `hashWorld`; one name replaces the last.
+    void add(std::string_view name, StateHasher hasher);
+    void apply(Runtime& rt, StateHash& h) const;
+
+private:
+    struct Named {
+        std::string name;
+        StateHasher hasher;
+    };
+    std::vector<Named> list_;
+};
 
 /// The scene's name, the frame count and game clock, each live active object's name and
-/// world position in creation order, then every registered hasher in registration order.
+/// world position in creation order, then every hasher of the runtime in order.
 std::string hashWorld(Runtime& rt);
 
 } // namespace engine

@@ -5,9 +5,12 @@
 
 #include "engine/core/Math.h"
 
+#include <memory>
+
 namespace engine {
 
-class Input;
+class Hands;
+class Runtime;
 
 enum class PadButton { A, B, RightShoulder, Other };
 
@@ -15,7 +18,7 @@ class GamepadControls {
 public:
     static constexpr float kDeadZone = 0.2f;
 
-    explicit GamepadControls(Input& input) : input_(input) {}
+    explicit GamepadControls(Runtime& rt);
     GamepadControls(const GamepadControls&) = delete;
     GamepadControls& operator=(const GamepadControls&) = delete;
     ~GamepadControls();
@@ -28,7 +31,7 @@ public:
     void disconnect();
 
 private:
-    Input& input_;
+    std::weak_ptr<Hands> hands_;  // the runtime may end first
 };
 
 } // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/input/KeyboardControls.h"
 
-#include "engine/core/Input.h"
-#include "engine/input/Hands.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 namespace {
@@ -10,7 +9,11 @@ constexpr std::string_view kRun = "J";
 } // namespace
 
 // The app's event pump may end after the runtime whose input it fed.
-KeyboardControls::~KeyboardControls() { hands::forget(this); }
+KeyboardControls::KeyboardControls(Runtime& rt) : hands_(rt.handsHandle()) {}
+
+KeyboardControls::~KeyboardControls() {
+    if (auto h = hands_.lock()) h->forget(this);
+}
 
 bool KeyboardControls::movesStick(std::string_view k) {
     for (std::string_view m : {"w", "a", "s", "d", "up", "down", "left", "right"})
@@ -23,7 +26,7 @@ bool KeyboardControls::holdsRun(std::string_view k) { return k == "left shift" |
 void KeyboardControls::keyDown(std::string_view key) {
     const bool fresh = held_.emplace(key).second;
     if (!fresh) return;  // key repeat
-    input_.pressKey(key);
+    if (auto h = hands_.lock()) h->input().pressKey(key);
     if (movesStick(key)) publishStick();
     if (holdsRun(key)) publishRun();
 }
@@ -47,9 +50,11 @@ void KeyboardControls::publishStick() {
     const float y = float(down("w") || down("up")) - float(down("s") || down("down"));
     // Diagonals read like a stick pushed to its rim, not beyond it.
     const float scale = (x != 0 && y != 0) ? 0.70710678f : 1.0f;
-    hands::steer(input_, kController, "Horizontal", "Vertical", this, Vec2{x, y} * scale);
+    if (auto h = hands_.lock()) h->steer(kController, "Horizontal", "Vertical", this, Vec2{x, y} * scale);
 }
 
-void KeyboardControls::publishRun() { hands::hold(input_, kRun, this, down("left shift") || down("right shift")); }
+void KeyboardControls::publishRun() {
+    if (auto h = hands_.lock()) h->hold(kRun, this, down("left shift") || down("right shift"));
+}
 
 } // namespace engine

@@ -6,17 +6,20 @@
 // arrows hands the stick back to a thumb still on it.
 #pragma once
 
+#include <memory>
+
 #include <set>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
-class Input;
+class Hands;
+class Runtime;
 
 class KeyboardControls {
 public:
-    explicit KeyboardControls(Input& input) : input_(input) {}
+    explicit KeyboardControls(Runtime& rt);
     KeyboardControls(const KeyboardControls&) = delete;
     KeyboardControls& operator=(const KeyboardControls&) = delete;
     ~KeyboardControls();
@@ -34,7 +37,7 @@ private:
     void publishRun();
     bool down(std::string_view k) const { return held_.contains(std::string(k)); }
 
-    Input& input_;
+    std::weak_ptr<Hands> hands_;  // the runtime may end first
     std::set<std::string> held_;
 };
 

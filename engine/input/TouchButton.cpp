@@ -1,9 +1,6 @@
 #include "engine/input/TouchButton.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/input/Hands.h"
-#include "engine/input/TouchKit.h"
-#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 
@@ -20,27 +17,27 @@ void TouchButton::bind(Binding<TouchButton>& b) {
      .field("textColor", &TouchButton::textColor);
 }
 
-bool TouchButton::receivesPointer() const { return touchkit::shown(); }
+bool TouchButton::receivesPointer() const { return runtime().touchKit.shown(); }
 
 float TouchButton::shownRadius() const {
     const CanvasRect r = rect();
-    const float minimum = kMinPoints * 0.5f * Canvas::main().unitsPerPoint();
+    const float minimum = kMinPoints * 0.5f * runtime().canvas.unitsPerPoint();
     return std::max(radius * std::max(r.scale.x, r.scale.y), minimum);
 }
 
-float TouchButton::diameterPoints() const { return 2 * shownRadius() / Canvas::main().unitsPerPoint(); }
+float TouchButton::diameterPoints() const { return 2 * shownRadius() / runtime().canvas.unitsPerPoint(); }
 
 bool TouchButton::hitTest(Vec2 p) const { return glm::length(p - rect().centre) <= shownRadius(); }
 
 void TouchButton::onPointerDown(const PointerEvent&) {
     ++fingers_;
-    hands::hold(runtime().input, button, this, true);
+    runtime().hands().hold(button, this, true);
     runtime().input.pressButton(button);
 }
 
 void TouchButton::onPointerUp(const PointerEvent&) {
     if (fingers_ == 0) return;
-    if (--fingers_ == 0) hands::hold(runtime().input, button, this, false);
+    if (--fingers_ == 0) runtime().hands().hold(button, this, false);
 }
 
 void TouchButton::onDisable() { release(); }
@@ -49,7 +46,7 @@ void TouchButton::onDestroy() { release(); }
 void TouchButton::release() {
     if (fingers_ == 0) return;
     fingers_ = 0;
-    hands::hold(runtime().input, button, this, false);
+    runtime().hands().hold(button, this, false);
 }
 
 } // namespace engine

@@ -1,9 +1,6 @@
 #include "engine/input/TouchJoystick.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/input/Hands.h"
-#include "engine/input/TouchKit.h"
-#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 
@@ -21,7 +18,7 @@ void TouchJoystick::bind(Binding<TouchJoystick>& b) {
      .field("region", &TouchJoystick::region);
 }
 
-bool TouchJoystick::receivesPointer() const { return touchkit::shown(); }
+bool TouchJoystick::receivesPointer() const { return runtime().touchKit.shown(); }
 
 bool TouchJoystick::hitTest(Vec2 p) const {
     const CanvasRect r = rect();
@@ -29,13 +26,13 @@ bool TouchJoystick::hitTest(Vec2 p) const {
 }
 
 bool TouchJoystick::inRegion(Vec2 p) const {
-    const Vec2 size = Canvas::main().size();
+    const Vec2 size = runtime().canvas.size();
     return p.x >= 0 && p.y >= 0 && p.x <= region.x * size.x && p.y <= region.y * size.y;
 }
 
 // The ring is centred where the thumb lands, but kept whole on the screen and in its part.
 Vec2 TouchJoystick::landing(Vec2 at) const {
-    const Vec2 size = Canvas::main().size();
+    const Vec2 size = runtime().canvas.size();
     const float ring = radius * std::max(rect().scale.x, 1e-4f);
     const Vec2 lo{ring, ring};
     const Vec2 hi = glm::max(lo, Vec2{region.x * size.x, region.y * size.y} - Vec2{ring * 0.5f});
@@ -91,6 +88,6 @@ void TouchJoystick::follow(Vec2 at) {
     publish();
 }
 
-void TouchJoystick::publish() { hands::steer(runtime().input, controller, horizontal, vertical, this, axes()); }
+void TouchJoystick::publish() { runtime().hands().steer(controller, horizontal, vertical, this, axes()); }
 
 } // namespace engine

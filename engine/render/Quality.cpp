@@ -1,7 +1,5 @@
 #include "engine/render/Quality.h"
 
-#include "engine/core/Log.h"
-#include "engine/scene/Assets.h"
 #include "engine/scene/JsonFile.h"
 
 #include <nlohmann/json.hpp>
@@ -110,15 +108,5 @@ bool QualityTable::read(const std::filesystem::path& file, std::string& error) {
 }
 
 const QualityLevel& QualityTable::level(int index) const { return levels_[std::clamp(index, 0, kLevels - 1)]; }
-
-const QualityTable& QualityTable::shipped() {
-    static const QualityTable table = [] {
-        QualityTable t;
-        std::string error;
-        if (!t.read(Assets::instance().resolve("quality.json"), error)) debugLog(error + "; using plain defaults");
-        return t;
-    }();
-    return table;
-}
 
 } // namespace engine

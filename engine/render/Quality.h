@@ -34,9 +34,6 @@ public:
     bool read(const std::filesystem::path& file, std::string& error);
     const QualityLevel& level(int index) const;
 
-    /// The table under the assets folder, read once (built-in defaults if it cannot be read).
-    static const QualityTable& shipped();
-
 private:
     std::array<QualityLevel, kLevels> levels_{};
 };

@@ -1,7 +1,7 @@
 #include "engine/scene/FieldDecoder.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/scene/Assets.h"
+#include "engine/core/Assets.h"
 #include "engine/scene/JsonFile.h"
 
 #include <cctype>
@@ -59,14 +59,15 @@ bool decodeReference(const FieldType& type, void* slot, const json& value, const
     return true;
 }
 
-bool decodeAsset(const FieldType& type, void* slot, const json& value, std::string& error) {
+bool decodeAsset(const FieldType& type, void* slot, const json& value, const DecodeContext& ctx, std::string& error) {
     if (value.is_null()) {
         type.setAsset(slot, nullptr);
         return true;
     }
     if (!value.is_string()) return fail(error, "expected a path to a " + type.typeName + ", got " + shortDump(value));
+    if (!ctx.assets) return fail(error, "no assets to load a " + type.typeName + " from");
     std::string why;
-    auto asset = Assets::instance().load(type.assetKind, value.get<std::string>(), why);
+    auto asset = ctx.assets->load(type.assetKind, value.get<std::string>(), why);
     if (!asset) return fail(error, why);
     type.setAsset(slot, std::move(asset));
     return true;
@@ -119,7 +120,7 @@ bool decodeField(const FieldType& type, void* slot, const json& value, const Dec
     case FieldKind::ObjectRef:
     case FieldKind::TransformRef:
     case FieldKind::ComponentRef: return decodeReference(type, slot, value, ctx, error);
-    case FieldKind::Asset: return decodeAsset(type, slot, value, error);
+    case FieldKind::Asset: return decodeAsset(type, slot, value, ctx, error);
     }
     return wrong();
 }

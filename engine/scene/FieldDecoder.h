@@ -10,12 +10,15 @@
 
 namespace engine {
 
+class Assets;
 class GameObject;
 
 /// How references and assets are found while a file loads.
 struct DecodeContext {
     /// The object a path names, or null when nothing is there.
     std::function<GameObject*(const std::string& path)> resolvePath;
+    /// Where asset fields are loaded from: the scene's runtime's assets.
+    Assets* assets = nullptr;
 };
 
 /// Sets the field at `slot` from `value`; on failure returns false and says why in `error`

@@ -13,13 +13,6 @@ namespace engine {
 
 using nlohmann::json;
 
-std::string excerpt(std::string_view text, std::size_t max) {
-    if (text.size() <= max) return std::string(text);
-    std::size_t cut = max;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
-    return std::string(text.substr(0, cut)) + "…";
-}
-
 std::string shortDump(const json& value) {
     switch (value.type()) {
     case json::value_t::string: return json(excerpt(value.get_ref<const std::string&>())).dump();

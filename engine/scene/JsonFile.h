@@ -3,6 +3,8 @@
 // loader, exhaust the stack or flood the log: every problem becomes one short line.
 #pragma once
 
+#include "engine/core/Excerpt.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
@@ -25,9 +27,6 @@ inline constexpr int kTemplateLevels = 32;             ///< templates whose chec
 /// and the few levels of the file's own frame.
 inline constexpr int kJsonLevels = 2 * kObjectLevels + kValueLevels + 8;
 } // namespace limits
-
-/// `text` cut to at most `max` characters, with "…" marking what was left out.
-std::string excerpt(std::string_view text, std::size_t max = 40);
 
 /// A JSON value as a message shows it: scalars as written (texts cut short), arrays and
 /// objects by their size only. Costs the same for a huge or deeply nested value.

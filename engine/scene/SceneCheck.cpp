@@ -1,7 +1,7 @@
 #include "engine/scene/SceneCheck.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/scene/Assets.h"
+#include "engine/core/Assets.h"
 #include "engine/scene/JsonFile.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -18,25 +18,9 @@ using nlohmann::json;
 
 namespace {
 
-struct SceneNameSources {
-    std::set<std::string, std::less<>> fields;
-    std::set<std::string, std::less<>> messages;
-    std::set<std::string, std::less<>> toCome;
-};
-
-SceneNameSources& sources() {
-    static SceneNameSources s;
-    return s;
-}
-
-std::map<std::string, ContentCheck>& contentChecks() {
-    static std::map<std::string, ContentCheck> checks;
-    return checks;
-}
-
-bool sceneFileExists(std::string_view name) {
+bool sceneFileExists(const Assets& assets, std::string_view name) {
     std::error_code ec;
-    return isSceneName(name) && fs::is_regular_file(Assets::instance().resolve("scenes/" + std::string(name) + ".json"), ec);
+    return isSceneName(name) && fs::is_regular_file(assets.resolve("scenes/" + std::string(name) + ".json"), ec);
 }
 
 /// One scene name found in a file, with where it was found.
@@ -49,6 +33,7 @@ struct NamedScene {
 /// value that names a scene.
 class SceneNameFinder {
 public:
+    explicit SceneNameFinder(const SceneRules& rules) : rules_(rules) {}
     std::vector<NamedScene> find(const json& data) {
         struct Entry {
             const json* object;
@@ -86,7 +71,7 @@ private:
             if (v->is_object()) {
                 noteButtonCall(*v, here);
                 for (auto it = v->begin(); it != v->end(); ++it) {
-                    if (it.value().is_string() && sources().fields.contains(it.key()))
+                    if (it.value().is_string() && rules_.nameFields.contains(it.key()))
                         found_.push_back({it.value().get<std::string>(), "object '" + excerpt(here, 80) + "': field '" + it.key() + "'"});
                     if (it.value().is_structured()) stack.push_back(&it.value());
                 }
@@ -101,10 +86,11 @@ private:
         if (!call.contains("message") || !call["message"].is_string() || !call.contains("textValue") || !call["textValue"].is_string())
             return;
         const std::string& message = call["message"].get_ref<const std::string&>();
-        if (sources().messages.contains(message))
+        if (rules_.nameMessages.contains(message))
             found_.push_back({call["textValue"].get<std::string>(), "object '" + excerpt(here, 80) + "': call " + message});
     }
 
+    const SceneRules& rules_;
     std::vector<NamedScene> found_;
 };
 
@@ -122,13 +108,14 @@ std::vector<fs::path> jsonFilesUnder(const fs::path& folder, std::vector<std::st
 /// Scenes still to come that data names: how often, and where first.
 using AwaitedScenes = std::map<std::string, std::pair<int, std::string>>;
 
-void checkNamedScenes(const fs::path& file, const std::string& shown, SceneCheckReport& report, AwaitedScenes& awaited) {
+void checkNamedScenes(const Runtime& runtime, const fs::path& file, const std::string& shown, SceneCheckReport& report,
+                      AwaitedScenes& awaited) {
     json data;
     std::string error;
     if (!readJsonFile(file, shown, data, error)) return;  // already reported by its load
-    for (const NamedScene& n : SceneNameFinder().find(data)) {
-        if (sceneFileExists(n.name)) continue;
-        if (sources().toCome.contains(n.name)) {
+    for (const NamedScene& n : SceneNameFinder(runtime.sceneRules).find(data)) {
+        if (sceneFileExists(runtime.assets, n.name)) continue;
+        if (runtime.sceneRules.toCome.contains(n.name)) {
             auto& [count, first] = awaited[n.name];
             if (count++ == 0) first = shown + ": " + n.where;
             continue;
@@ -140,11 +127,13 @@ void checkNamedScenes(const fs::path& file, const std::string& shown, SceneCheck
 
 } // namespace
 
-void setContentCheck(const std::string& name, ContentCheck check) { contentChecks()[name] = std::move(check); }
+void setContentCheck(Runtime& runtime, const std::string& name, ContentCheck check) {
+    runtime.sceneRules.contentChecks[name] = std::move(check);
+}
 
-void declareSceneNameField(std::string_view field) { sources().fields.emplace(field); }
-void declareSceneNameMessage(std::string_view message) { sources().messages.emplace(message); }
-void declareSceneToCome(std::string_view scene) { sources().toCome.emplace(scene); }
+void declareSceneNameField(Runtime& runtime, std::string_view field) { runtime.sceneRules.nameFields.emplace(field); }
+void declareSceneNameMessage(Runtime& runtime, std::string_view message) { runtime.sceneRules.nameMessages.emplace(message); }
+void declareSceneToCome(Runtime& runtime, std::string_view scene) { runtime.sceneRules.toCome.emplace(scene); }
 
 bool isSceneName(std::string_view name) {
     return !name.empty() && name.find_first_of("/\\") == std::string_view::npos && name.find('\0') == std::string_view::npos &&
@@ -155,15 +144,15 @@ SceneCheckReport checkScenesAndTemplates(Runtime& runtime, const std::vector<std
     SceneCheckReport report;
     auto& problems = report.problems;
     AwaitedScenes awaited;
-    const fs::path root = Assets::instance().resolve("");
+    const fs::path root = runtime.assets.resolve("");
     for (const std::string& name : required)
-        if (!sceneFileExists(name))
+        if (!sceneFileExists(runtime.assets, name))
             problems.push_back("settings.json: the start scene \"" + excerpt(name) + "\" has no file scenes/" + excerpt(name) + ".json");
     for (const fs::path& f : jsonFilesUnder(root / "templates", problems)) {
         const std::string relative = f.lexically_relative(root).generic_string();
         std::string error;
-        if (!Assets::instance().load("template", relative, error)) problems.push_back(error);
-        checkNamedScenes(f, relative, report, awaited);
+        if (!runtime.assets.load("template", relative, error)) problems.push_back(error);
+        checkNamedScenes(runtime, f, relative, report, awaited);
     }
     for (const fs::path& f : jsonFilesUnder(root / "scenes", problems)) {
         const std::string relative = f.lexically_relative(root).generic_string();
@@ -171,11 +160,11 @@ SceneCheckReport checkScenesAndTemplates(Runtime& runtime, const std::vector<std
         Scene scratch(runtime, f.stem().string());
         scratch.makeInert();
         if (!loadSceneFile(scratch, f, error)) problems.push_back(error);
-        checkNamedScenes(f, relative, report, awaited);
+        checkNamedScenes(runtime, f, relative, report, awaited);
     }
     // What the game checks beyond loading assumes every file loads.
     if (problems.empty())
-        for (const auto& [name, check] : contentChecks()) {
+        for (const auto& [name, check] : runtime.sceneRules.contentChecks) {
             std::string error;
             if (!check(runtime, error)) problems.push_back(error);
         }

@@ -8,6 +8,7 @@
 // argument ("textValue") of any button call whose "message" was declared with
 // declareSceneNameMessage. Each such name must have its file, scenes/<name>.json. When every
 // file loads, the content checks the game added with setContentCheck (SceneLoader.h) run last.
+// The declarations belong to the runtime checked (Runtime::sceneRules).
 #pragma once
 
 #include <string>
@@ -19,12 +20,12 @@ namespace engine {
 class Runtime;
 
 /// A component field, by its name in the data, whose text names a scene to load.
-void declareSceneNameField(std::string_view field);
+void declareSceneNameField(Runtime& runtime, std::string_view field);
 /// A by-name message whose text argument names a scene to load.
-void declareSceneNameMessage(std::string_view message);
+void declareSceneNameMessage(Runtime& runtime, std::string_view message);
 /// A scene that scene data may name before its file ships (another part of the game brings
 /// it): while missing it is a note of the check, not a problem.
-void declareSceneToCome(std::string_view scene);
+void declareSceneToCome(Runtime& runtime, std::string_view scene);
 
 /// Whether `name` can name a scene file: not empty, and no folder separators or dots that
 /// would reach outside scenes/.

@@ -3,7 +3,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/scene/Assets.h"
+#include "engine/core/Assets.h"
 #include "engine/scene/FieldDecoder.h"
 #include "engine/scene/JsonFile.h"
 #include "engine/scene/SceneCheck.h"
@@ -78,7 +78,7 @@ public:
     void applyFields() {
         // Fields after all objects exist; the deepest scopes' own fields were queued first.
         for (const PendingFields& p : pending_) {
-            DecodeContext ctx{[&](const std::string& path) { return p.scope->resolve(path); }};
+            DecodeContext ctx{[&](const std::string& path) { return p.scope->resolve(path); }, &scene_.runtime().assets};
             std::string why;
             if (!decodeRecord(p.component->type().fields, p.component, *p.values, ctx, why, "type"))
                 fail(p.objectPath, p.component->type().name + " " + why);
@@ -161,7 +161,7 @@ private:
         const std::string named = path.empty() ? nameOf(entry, path) : path + "/" + nameOf(entry, path);
         if (!entry["template"].is_string()) fail(named, "'template' must be a path, not " + shortDump(entry["template"]));
         std::string why;
-        auto source = Assets::instance().load<Template>("template", entry["template"].get<std::string>(), why);
+        auto source = scene_.runtime().assets.load<Template>("template", entry["template"].get<std::string>(), why);
         if (!source) fail(named, "'template': " + why);  // the template's own message names its file
         auto inner = std::make_unique<Scope>();
         inner->isTemplate = true;
@@ -197,13 +197,13 @@ private:
     GameObject* first_ = nullptr;
 };
 
-std::string displayName(const std::filesystem::path& file) {
-    const auto rel = file.lexically_relative(Assets::instance().resolve(""));
+std::string displayName(const Assets& assets, const std::filesystem::path& file) {
+    const auto rel = file.lexically_relative(assets.resolve(""));
     return rel.empty() || rel.native().starts_with("..") ? file.string() : rel.generic_string();
 }
 
-bool readJson(const std::filesystem::path& file, json& out, std::string& error) {
-    return readJsonFile(file, displayName(file), out, error);
+bool readJson(const Assets& assets, const std::filesystem::path& file, json& out, std::string& error) {
+    return readJsonFile(file, displayName(assets, file), out, error);
 }
 
 /// Runs one load, turning whatever it throws into its one line.
@@ -225,8 +225,8 @@ bool guarded(const std::string& file, std::string& error, Fn&& load) {
 
 bool loadSceneFile(Scene& scene, const std::filesystem::path& file, std::string& error) {
     json data;
-    if (!readJson(file, data, error)) return false;
-    const std::string name = displayName(file);
+    if (!readJson(scene.runtime().assets, file, data, error)) return false;
+    const std::string name = displayName(scene.runtime().assets, file);
     return guarded(name, error, [&] {
         ObjectBuilder builder(scene, name);
         if (!data.is_object() || !data.contains("objects") || !data["objects"].is_array())
@@ -245,7 +245,7 @@ bool populateSceneByName(Scene& scene) {
         debugLog("\"" + excerpt(scene.name()) + "\" is no scene name: scenes are named without folders or leading dots");
         return false;
     }
-    const auto file = Assets::instance().resolve("scenes/" + scene.name() + ".json");
+    const auto file = scene.runtime().assets.resolve("scenes/" + scene.name() + ".json");
     if (loadSceneFile(scene, file, error)) return true;
     debugLog(error);
     return false;
@@ -277,18 +277,6 @@ std::string rootName(const Template& source) {
     return r.is_object() && r.contains("name") && r["name"].is_string() ? r["name"].get<std::string>() : "GameObject";
 }
 
-/// Templates are checked by building them once, in a scene of their own that never runs.
-Runtime& checkingRuntime() {
-    static Runtime* runtime = nullptr;
-    if (!runtime) runtime = new Runtime();  // lives for the program; components may refer to it
-    return *runtime;
-}
-
-std::set<std::string>& templatesBeingLoaded() {
-    static std::set<std::string> names;
-    return names;
-}
-
 } // namespace
 
 GameObject& instantiate(Scene& scene, const Template& source, Vec3 position, Quat rotation, Transform* parent) {
@@ -314,26 +302,33 @@ GameObject& instantiate(Scene& scene, const Template& source) {
     return instantiate(scene, source, rootVector(source.root, "position"), eulerDegrees(rootVector(source.root, "rotation")));
 }
 
-void registerTemplateAssets() {
-    Assets::instance().registerKind("template", [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<const void> {
+void registerTemplateAssets(Assets& assets) {
+    // The templates whose check is under way, to catch one that contains itself.
+    auto loading = std::make_shared<std::set<std::string>>();
+    assets.registerKind("template", [&assets, loading](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<const void> {
         auto t = std::make_shared<Template>();
-        t->path = displayName(file);
-        if (!readJson(file, t->root, error)) return nullptr;
-        if (!templatesBeingLoaded().insert(t->path).second) {
+        t->path = displayName(assets, file);
+        if (!assets.owner()) {
+            error = t->path + ": templates are checked by a runtime, and these assets belong to none";
+            return nullptr;
+        }
+        if (!readJson(assets, file, t->root, error)) return nullptr;
+        if (!loading->insert(t->path).second) {
             error = t->path + ": the template contains itself";
             return nullptr;
         }
-        if (templatesBeingLoaded().size() > static_cast<std::size_t>(limits::kTemplateLevels)) {
-            templatesBeingLoaded().erase(t->path);
+        if (loading->size() > static_cast<std::size_t>(limits::kTemplateLevels)) {
+            loading->erase(t->path);
             error = t->path + ": templates nest deeper than " + std::to_string(limits::kTemplateLevels) + " levels";
             return nullptr;
         }
-        Runtime& rt = checkingRuntime();
-        Scene scratch(rt, "template check");
+        // Built once, in a scene of the assets' own runtime that never runs.
+        Scene scratch(*assets.owner(), "template check");
         scratch.makeInert();
         ObjectBuilder builder(scratch, t->path);
-        if (!guarded(t->path, error, [&] { buildTemplate(builder, *t, nullptr); })) t.reset();
-        templatesBeingLoaded().erase(displayName(file));
+        const std::string path = t->path;
+        if (!guarded(path, error, [&] { buildTemplate(builder, *t, nullptr); })) t.reset();
+        loading->erase(path);
         return t;
     });
 }

@@ -30,6 +30,7 @@
 
 namespace engine {
 
+class Assets;
 class GameObject;
 class Runtime;
 class Scene;
@@ -52,8 +53,9 @@ GameObject& instantiate(Scene& scene, const Template& source);
 /// "/" between), shown or hidden; null when there is none.
 GameObject* findByPath(Scene& scene, std::string_view path);
 
-/// Registers the "template" asset kind (a template is checked by building it once).
-void registerTemplateAssets();
+/// Teaches `assets` the "template" kind (a template is checked by building it once, in a
+/// scene of the assets' runtime that never runs).
+void registerTemplateAssets(Assets& assets);
 
 /// Checks every scene and template under the assets folder, then runs the content checks
 /// (see SceneCheck.h); false with the first problem found.
@@ -63,6 +65,6 @@ bool checkAllScenes(Runtime& runtime, std::string& error);
 /// false with `error` set names what is wrong.
 using ContentCheck = std::function<bool(Runtime& runtime, std::string& error)>;
 /// Adds or replaces the content check called `name`; checks run in the order of their names.
-void setContentCheck(const std::string& name, ContentCheck check);
+void setContentCheck(Runtime& runtime, const std::string& name, ContentCheck check);
 
 } // namespace engine

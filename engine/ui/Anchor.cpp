@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Canvas.h"
+#include "engine/core/Runtime.h"
 
 #include <array>
 #include <utility>
@@ -11,7 +11,7 @@ namespace engine {
 
 void Anchor::bind(Binding<Anchor>& b) { b.field("point", &Anchor::point).field("physical", &Anchor::physical); }
 
-float Anchor::factor() const { return physical ? Canvas::main().physicalFactor() : 1.0f; }
+float Anchor::factor() const { return physical ? runtime().canvas.physicalFactor() : 1.0f; }
 
 bool Anchor::fraction(std::string_view name, Vec2& out) {
     static const std::array<std::pair<std::string_view, Vec2>, 9> points{{

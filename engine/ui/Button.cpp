@@ -1,6 +1,6 @@
 #include "engine/ui/Button.h"
 
-#include "engine/scene/Assets.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 
@@ -21,10 +21,10 @@ void Button::onPointerDown(const PointerEvent& e) {
     if (!interactable || silent) return;
     if (!pressSound) {
         std::string error;  // a street without the shipped click stays silent
-        pressSound = Assets::instance().load<AudioClip>("audio", kDefaultPressSound, error);
+        pressSound = runtime().assets.load<AudioClip>("audio", kDefaultPressSound, error);
     }
     voice_.clip = pressSound;
-    voice_.play();
+    voice_.play(runtime().sound);
 }
 
 void Button::onPointerUp(const PointerEvent& e) {

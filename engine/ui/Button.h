@@ -47,7 +47,7 @@ private:
     void onPointerEnter(const PointerEvent&) override { hovered_ = true; }
     void onPointerExit(const PointerEvent&) override { hovered_ = false; }
     void onPointerDown(const PointerEvent& e) override;
-    void onDestroy() override { voice_.stop(); }
+    void onDestroy() override { voice_.stop(runtime().sound); }
     void onPointerUp(const PointerEvent& e) override;
     void onPointerClick(const PointerEvent&) override;
 

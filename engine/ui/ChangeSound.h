@@ -12,16 +12,16 @@ public:
     static constexpr int kQuietFrames = 30;
 
     /// Called once a frame with whether the shown value changed the way that sounds.
-    void frame(const AudioClipRef& clip, bool changed) {
+    void frame(SoundOutput& sound, const AudioClipRef& clip, bool changed) {
         if (frames_ < kQuietFrames) {
             ++frames_;
             return;
         }
         if (!changed || !clip) return;
         voice_.clip = clip;
-        voice_.play();
+        voice_.play(sound);
     }
-    void stop() { voice_.stop(); }
+    void stop(SoundOutput& sound) { voice_.stop(sound); }
     const AudioSource& voice() const { return voice_; }
 
 private:

@@ -1,6 +1,6 @@
 #include "engine/ui/Image.h"
 
-#include "engine/scene/Assets.h"
+#include "engine/core/Assets.h"
 
 #include <stb/stb_image.h>
 
@@ -9,8 +9,8 @@
 
 namespace engine {
 
-void registerImageAssets() {
-    Assets::instance().registerKind("image", [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<const void> {
+void registerImageAssets(Assets& assets) {
+    assets.registerKind("image", [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<const void> {
         std::ifstream in(file, std::ios::binary);
         const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         if (!in && bytes.empty()) {

@@ -20,6 +20,8 @@ struct Image {
 template <> struct AssetTraits<Image> { static constexpr std::string_view kind = "image"; };
 using ImageRef = std::shared_ptr<const Image>;
 
-void registerImageAssets();
+class Assets;
+/// Teaches `assets` the "image" kind (PNG and the other formats stb_image reads).
+void registerImageAssets(Assets& assets);
 
 } // namespace engine

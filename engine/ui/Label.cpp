@@ -12,7 +12,7 @@ void Label::bind(Binding<Label>& b) {
 }
 
 void Label::update() {
-    sound_.frame(changeSound, text != last_);
+    sound_.frame(runtime().sound, changeSound, text != last_);
     last_ = text;
 }
 

@@ -24,7 +24,7 @@ public:
 
 private:
     void update() override;
-    void onDestroy() override { sound_.stop(); }
+    void onDestroy() override { sound_.stop(runtime().sound); }
     ChangeSound sound_;
     std::string last_;
 };

@@ -15,7 +15,7 @@ void Meter::bind(Binding<Meter>& b) {
 }
 
 void Meter::update() {
-    sound_.frame(riseSound, value > last_ + 0.5f);  // half a point: not a bar drifting back
+    sound_.frame(runtime().sound, riseSound, value > last_ + 0.5f);  // half a point: not a bar drifting back
     last_ = value;
 }
 

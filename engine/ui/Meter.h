@@ -27,7 +27,7 @@ public:
 
 private:
     void update() override;
-    void onDestroy() override { sound_.stop(); }
+    void onDestroy() override { sound_.stop(runtime().sound); }
     ChangeSound sound_;
     float last_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "engine/ui/UiModule.h"
 
+#include "engine/core/Assets.h"
 #include "engine/ui/Anchor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,9 +12,9 @@
 #include "engine/ui/Slider.h"
 
 namespace engine {
-void registerUiComponents(ComponentRegistry& r) {
+void registerUiComponents(ComponentRegistry& r, Assets& assets) {
     r.add<Meter>("Meter").add<Label>("Label").add<Button>("Button").add<Slider>("Slider")
      .add<Panel>("Panel").add<Anchor>("Anchor").add<QualityMark>("QualityMark").add<OverlaySwitch>("OverlaySwitch");
-    registerImageAssets();
+    registerImageAssets(assets);
 }
 } // namespace engine

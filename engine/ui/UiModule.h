@@ -2,6 +2,8 @@
 #pragma once
 
 namespace engine {
+class Assets;
 class ComponentRegistry;
-void registerUiComponents(ComponentRegistry& registry);
+/// Registers the widgets in `registry` and the "image" kind in `assets`.
+void registerUiComponents(ComponentRegistry& registry, Assets& assets);
 } // namespace engine

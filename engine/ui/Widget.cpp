@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Anchor.h"
-#include "engine/ui/Canvas.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ const Anchor* anchorOf(const Transform& t) {
 
 Vec2 canvasPosition(const Transform& t) {
     const Vec3 p = t.position();
-    if (const Anchor* a = anchorOf(t)) return a->position(Canvas::main().size()) + Vec2{p.x, p.y} * a->factor();
+    if (const Anchor* a = anchorOf(t)) return a->position(t.gameObject().scene().runtime().canvas.size()) + Vec2{p.x, p.y} * a->factor();
     return {p.x, p.y};
 }
 

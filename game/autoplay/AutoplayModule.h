@@ -3,8 +3,11 @@
 
 #include "engine/app/PlayHooks.h"
 
+namespace engine { class Runtime; }
+
 namespace game {
-/// The hooks of `callejon`'s runs: the bot for --autoplay and the summary line; also adds
-/// the game's readings to the world hash.
+/// The game's readings in `runtime`'s world hash and the swing's reach in its overlay.
+void registerAutoplay(engine::Runtime& runtime);
+/// The hooks of `callejon`'s runs: the bot for --autoplay and the summary line.
 engine::PlayHooks playHooks();
 }

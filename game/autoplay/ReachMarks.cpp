@@ -36,6 +36,6 @@ void reach(engine::Runtime& rt, engine::Overlay& ov) {
 
 } // namespace
 
-void registerReachMarks() { engine::addOverlayPainter("reach", reach); }
+void registerReachMarks(engine::Overlay& overlay) { overlay.addPainter("reach", reach); }
 
 } // namespace game::autoplay

@@ -2,6 +2,9 @@
 // blow is thrown, the reach it tests along the eyes (bare hands, weapon or special).
 #pragma once
 
+namespace engine { class Overlay; }
+
 namespace game::autoplay {
-void registerReachMarks();
+/// Adds the reach painter to `overlay`.
+void registerReachMarks(engine::Overlay& overlay);
 }

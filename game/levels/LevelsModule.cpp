@@ -34,6 +34,5 @@ void registerLevelsComponents(engine::ComponentRegistry& registry) {
         .add<Recuperador>("Recuperador")
         .add<MasDinero>("MasDinero")
         .add<RedDeSeguridad>("RedDeSeguridad");
-    engine::setContentCheck("levels", revisarNiveles);
 }
 } // namespace game

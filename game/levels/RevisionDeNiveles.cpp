@@ -1,7 +1,7 @@
 #include "game/levels/RevisionDeNiveles.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/scene/Assets.h"
+#include "engine/core/Assets.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Template.h"
 #include "game/contract/Names.h"
@@ -250,7 +250,7 @@ bool Revision::revisarObjetos(std::string& error) const {
 
 // Every exit leads to a scene that ships.
 bool Revision::revisarSalidas(std::string& error) const {
-    const fs::path escenas = engine::Assets::instance().resolve("scenes");
+    const fs::path escenas = rt_.assets.resolve("scenes");
     for (const auto& o : escena_.objects())
         for (const Entrar* e : o->getComponents<Entrar>())
             if (!fs::is_regular_file(escenas / (e->SceneName + ".json")))
@@ -300,7 +300,7 @@ bool revisarNivel(engine::Runtime& runtime, const fs::path& file, std::string& e
 }
 
 bool revisarNiveles(engine::Runtime& runtime, std::string& error) {
-    const fs::path escenas = engine::Assets::instance().resolve("scenes");
+    const fs::path escenas = runtime.assets.resolve("scenes");
     for (int n = 1; n <= 4; ++n) {
         const std::string nombre = "Nivel0" + std::to_string(n);
         const fs::path file = escenas / (nombre + ".json");

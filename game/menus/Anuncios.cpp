@@ -1,6 +1,7 @@
 #include "game/menus/Anuncios.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "game/contract/Names.h"
 
@@ -15,7 +16,7 @@ void Anuncios::bind(engine::Binding<Anuncios>& b) {
 }
 
 void Anuncios::start() {
-    const engine::AdSettings& ajustes = engine::RewardedAds::current().settings();
+    const engine::AdSettings& ajustes = engine::RewardedAds::of(runtime()).settings();
     if (gameId.empty()) gameId = ajustes.gameId;
     if (placementId.empty()) placementId = ajustes.placementId;
     if (!gameObject().getComponent<engine::Button>())
@@ -28,7 +29,7 @@ void Anuncios::MostrarAnuncio() {
     if (mostrando_) return;
     mostrando_ = true;
     engine::Ref<Anuncios> yo(this);
-    engine::RewardedAds::current().show(scene(), gameId, placementId, [yo](engine::AdOutcome o) {
+    engine::RewardedAds::of(runtime()).show(scene(), gameId, placementId, [yo](engine::AdOutcome o) {
         if (Anuncios* a = yo.get()) a->terminado(o);
     });
 }

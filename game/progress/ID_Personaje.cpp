@@ -32,7 +32,7 @@ void ID_Personaje::start() {
 }
 
 void ID_Personaje::Load() {
-    const auto file = purchaseFile(gameObject().name);
+    const auto file = purchaseFile(runtime().dataFolder, gameObject().name);
     if (!file) return;
     if (auto compra = fetch<Compra>(*file, FetchPrint::WordOnly)) {
         PeronajeID = compra->PersonajeID;
@@ -41,7 +41,7 @@ void ID_Personaje::Load() {
 }
 
 void ID_Personaje::Save() {
-    const auto file = purchaseFile(gameObject().name);
+    const auto file = purchaseFile(runtime().dataFolder, gameObject().name);
     if (!file) return;
     store(Compra{PeronajeID, PersonajeFueComprado}, *file);
 }

@@ -1,19 +1,18 @@
 #include "game/progress/SavedFileNames.h"
 
-#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 
 #include <string>
 
 namespace game {
 
-std::filesystem::path saveGameFile() { return engine::dataFolder() / "DataAdministrador.Data"; }
+std::filesystem::path saveGameFile(const std::filesystem::path& dataFolder) { return dataFolder / "DataAdministrador.Data"; }
 
-std::filesystem::path controlLayoutFile() {
-    return engine::dataFolder() / "AjustesControles.Data";
+std::filesystem::path controlLayoutFile(const std::filesystem::path& dataFolder) {
+    return dataFolder / "AjustesControles.Data";
 }
 
-std::optional<std::filesystem::path> purchaseFile(std::string_view objectName) {
+std::optional<std::filesystem::path> purchaseFile(const std::filesystem::path& dataFolder, std::string_view objectName) {
     // ".Data" is appended, so only a separator (or a NUL, which ends the name for the
     // system) could take the file out of the folder; dots alone cannot.
     const bool plain = objectName.find_first_of(std::string_view("/\\\0", 3)) == objectName.npos;
@@ -23,7 +22,7 @@ std::optional<std::filesystem::path> purchaseFile(std::string_view objectName) {
                          "separator)");
         return std::nullopt;
     }
-    return engine::dataFolder() / (std::string(objectName) + ".Data");
+    return dataFolder / (std::string(objectName) + ".Data");
 }
 
 } // namespace game

@@ -7,15 +7,17 @@
 
 namespace game {
 
+// Each is a file in `dataFolder`, the runtime's (engine::Runtime::dataFolder).
+
 /// The saved game: "DataAdministrador.Data".
-std::filesystem::path saveGameFile();
+std::filesystem::path saveGameFile(const std::filesystem::path& dataFolder);
 
 /// The control layout: "AjustesControles.Data".
-std::filesystem::path controlLayoutFile();
+std::filesystem::path controlLayoutFile(const std::filesystem::path& dataFolder);
 
 /// One fighter's purchase, named after the scene object that carries its shop entry, plus
 /// ".Data". A name with a path separator, which could point outside the data folder, is
 /// refused with one debug line and gives no path.
-std::optional<std::filesystem::path> purchaseFile(std::string_view objectName);
+std::optional<std::filesystem::path> purchaseFile(const std::filesystem::path& dataFolder, std::string_view objectName);
 
 } // namespace game

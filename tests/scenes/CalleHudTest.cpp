@@ -6,7 +6,7 @@
 #include "engine/input/TouchJoystick.h"
 #include "engine/ui/Anchor.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
+#include "engine/core/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Meter.h"
 #include "game/player/BeatEmUpPlayerV03.h"
@@ -46,16 +46,15 @@ CanvasRect boxOf(const GameObject& o) {
     return r;
 }
 
-Vec2 cornerPoint(const char* corner) {
+Vec2 cornerPoint(const Canvas& canvas, const char* corner) {
     Vec2 f{0};
     Anchor::fraction(corner, f);
-    return f * Canvas::main().size();
+    return f * canvas.size();
 }
 
 class CalleHud : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(world.rt.loadSceneNow("Calle")); }
-    void TearDown() override { Canvas::main().setScreen(1280, 720); }
     GameObject& object(const char* name) {
         GameObject* o = world.scene().find(name);
         if (!o) throw std::runtime_error(std::string("Calle has no ") + name);
@@ -67,13 +66,13 @@ protected:
 } // namespace
 
 TEST_F(CalleHud, EveryWidgetStaysOnScreenAndInItsCorner) {
-    Canvas::main().setScreen(1280, 720);
+    world.rt.canvas.setScreen(1280, 720);
     std::vector<Vec2> reference;
-    for (const Placed& p : kHud) reference.push_back(boxOf(object(p.object)).centre - cornerPoint(p.corner));
+    for (const Placed& p : kHud) reference.push_back(boxOf(object(p.object)).centre - cornerPoint(world.rt.canvas, p.corner));
 
     for (const Screen& s : kScreens) {
-        Canvas::main().setScreen(s.w, s.h);
-        const Vec2 canvas = Canvas::main().size();
+        world.rt.canvas.setScreen(s.w, s.h);
+        const Vec2 canvas = world.rt.canvas.size();
         for (std::size_t i = 0; i < kHud.size(); ++i) {
             SCOPED_TRACE(std::string(kHud[i].object) + " on " + std::to_string(s.w) + "x" + std::to_string(s.h));
             const CanvasRect r = boxOf(object(kHud[i].object));
@@ -82,7 +81,7 @@ TEST_F(CalleHud, EveryWidgetStaysOnScreenAndInItsCorner) {
             EXPECT_LE(r.centre.x + r.size.x / 2, canvas.x);
             EXPECT_LE(r.centre.y + r.size.y / 2, canvas.y);
             // The touch controls keep their size in the hand, so their offsets grow with it.
-            const Vec2 offset = r.centre - cornerPoint(kHud[i].corner);
+            const Vec2 offset = r.centre - cornerPoint(world.rt.canvas, kHud[i].corner);
             const float hand = physicalFactor(object(kHud[i].object).transform());
             EXPECT_NEAR(offset.x, reference[i].x * hand, 1e-3f);
             EXPECT_NEAR(offset.y, reference[i].y * hand, 1e-3f);
@@ -91,7 +90,7 @@ TEST_F(CalleHud, EveryWidgetStaysOnScreenAndInItsCorner) {
 }
 
 TEST_F(CalleHud, TouchControlsAreThumbSizedAndApart) {
-    Canvas::main().setScreen(1280, 720);
+    world.rt.canvas.setScreen(1280, 720);
     struct Round {
         const char* name;
         Vec2 centre;

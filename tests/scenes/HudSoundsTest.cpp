@@ -1,6 +1,5 @@
 // Each level's HUD is heard: the health and charge bars chime as a pickup fills them and the
 // money counter clinks as coins come in; the level setting itself up is silent.
-#include "engine/core/DataFolder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Meter.h"
 #include "game/contract/Names.h"
@@ -17,7 +16,7 @@ namespace {
 class HudSounds : public testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        engine::setDataFolder(data.path());
+        world.rt.dataFolder = data.path();
         ASSERT_TRUE(world.rt.loadSceneNow(GetParam()));
         world.runFor(1);
         player = world.scene().findWithTag(game::tags::Player);

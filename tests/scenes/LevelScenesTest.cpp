@@ -1,6 +1,5 @@
 // The four level scenes as they ship: each starts clean, its chain runs from the first mission
 // text to the open exit and the next scene, its panels work, and no fighter can leave it.
-#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Send.h"
 #include "engine/physics/Collider.h"
@@ -71,7 +70,7 @@ bool missingPartLine(const std::string& line) {
 /// A level loaded headless, saving into a folder of its own, a tenth of a second in.
 struct LoadedLevel {
     explicit LoadedLevel(const std::string& name) {
-        engine::setDataFolder(data.path());
+        world.rt.dataFolder = data.path();
         loaded = world.rt.loadSceneNow(name);
         world.runFor(0.1f);
     }
@@ -89,7 +88,7 @@ struct LoadedLevel {
 class LevelScene : public testing::TestWithParam<Level> {
 protected:
     void SetUp() override {
-        engine::setDataFolder(data.path());
+        world.rt.dataFolder = data.path();
         ASSERT_TRUE(world.rt.loadSceneNow(GetParam().name));
         world.runFor(0.1f);
     }
@@ -151,11 +150,11 @@ TEST_P(LevelScene, StartsWithEverythingItLooksFor) {
 // lives, the graphics level and the money; the fighter hands itself to the camera rig and the
 // first mission text starts typing, all in the first frame.
 TEST_P(LevelScene, StartsFromTheSavedGameInItsOrder) {
-    game::store(game::DataGame{40, 1, 1, 2, 1}, game::saveGameFile());
+    game::store(game::DataGame{40, 1, 1, 2, 1}, game::saveGameFile(world.rt.dataFolder));
     engine::LogCapture log;
     ASSERT_TRUE(world.rt.loadSceneNow(GetParam().name));
     world.rt.run(1);
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"cargar", game::saveGameFile().string(), "Echo",
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"cargar", game::saveGameFile(world.rt.dataFolder).string(), "Echo",
                                                      "Vidas Extras Recibidas: 2", "Vidas Recibidas: 1"}));
     EXPECT_NE(scene().find(std::string("Retrato02") + std::string(objects::CloneSuffix)), nullptr);
     ASSERT_NE(player(), nullptr);

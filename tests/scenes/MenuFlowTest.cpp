@@ -28,14 +28,13 @@ namespace {
 
 class MenuFlow : public ::testing::Test {
 protected:
-    MenuFlow() { engine::RewardedAds::install(nullptr); }
 
     std::string money() { return world.component<engine::Label>("Interfaz/ArribaDerecha/ContadorDeDinero").text; }
     std::string shownFighter() { return world.component<UsuarioSetup>("Usuario").modelo()->gameObject().name; }
     std::string fighterName() { return world.component<engine::Label>("Interfaz/Seleccion/NombrePersonaje").text; }
     void watchAdvert() {
         world.tap("Interfaz/ArribaDerecha/Anuncio");
-        world.rt.run(static_cast<int>(engine::RewardedAds::current().settings().standInSeconds * 60) + 2);
+        world.rt.run(static_cast<int>(engine::RewardedAds::of(world.rt).settings().standInSeconds * 60) + 2);
     }
     void turnAllPages() {
         const auto count = world.component<CinematicaPaginas>("Historia").Paginas.size();
@@ -77,7 +76,7 @@ TEST_F(MenuFlow, FromTheMenuThroughTheShopAndTheStoryIntoTheFirstLevelAndBack) {
     EXPECT_EQ(shownFighter(), "Modelo02(Clone)");
     EXPECT_EQ(fighterName(), "Chispa");
     EXPECT_TRUE(world.object("Interfaz/Tienda/Personaje02/Seleccionar").activeSelf());
-    EXPECT_EQ(fetch<DataGame>(saveGameFile()), (DataGame{0, 1, 3, 0, 3}));
+    EXPECT_EQ(fetch<DataGame>(saveGameFile(world.rt.dataFolder)), (DataGame{0, 1, 3, 0, 3}));
 
     world.tap("Interfaz/ArribaDerecha/Ajustes");
     ASSERT_EQ(world.scene().name(), "Ajustes");
@@ -122,7 +121,7 @@ TEST_F(MenuFlow, FromTheMenuThroughTheShopAndTheStoryIntoTheFirstLevelAndBack) {
     ASSERT_EQ(world.scene().name(), "Menu");
     EXPECT_EQ(money(), "0");
     EXPECT_EQ(shownFighter(), "Modelo02(Clone)");
-    EXPECT_EQ(fetch<DataGame>(saveGameFile())->Vidas, 3);
+    EXPECT_EQ(fetch<DataGame>(saveGameFile(world.rt.dataFolder))->Vidas, 3);
 }
 
 TEST_F(MenuFlow, TheArrowsTurnTheModelOnTheStage) {

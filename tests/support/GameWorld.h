@@ -4,7 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/Assets.h"
+#include "engine/core/Assets.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Template.h"
 #include "game/GameModule.h"
@@ -22,8 +22,8 @@ inline engine::RuntimeHooks headlessHooks() {
 
 struct GameWorld {
     GameWorld() {
-        engine::Assets::instance().setRoot(CALLEJON_SOURCE_ASSETS);
-        game::registerAll();
+        rt.assets.setRoot(CALLEJON_SOURCE_ASSETS);
+        game::registerAll(rt);
     }
     engine::Runtime rt{headlessHooks()};
 
@@ -32,7 +32,7 @@ struct GameWorld {
     /// A template from assets/templates (fails the test if it does not load).
     std::shared_ptr<const engine::Template> templ(const std::string& path) {
         std::string error;
-        auto t = engine::Assets::instance().load<engine::Template>("template", path, error);
+        auto t = rt.assets.load<engine::Template>("template", path, error);
         if (!t) throw std::runtime_error(error);
         return t;
     }

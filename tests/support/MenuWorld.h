@@ -2,7 +2,6 @@
 // a test's own, and a finger that presses widgets where they are on the canvas.
 #pragma once
 
-#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Widget.h"
@@ -22,8 +21,7 @@ namespace testing_support {
 
 class MenuWorld : public GameWorld {
 public:
-    MenuWorld() : previous_(engine::dataFolder()) { engine::setDataFolder(data.path()); }
-    ~MenuWorld() { engine::setDataFolder(previous_); }
+    MenuWorld() { rt.dataFolder = data.path(); }
     MenuWorld(const MenuWorld&) = delete;
     MenuWorld& operator=(const MenuWorld&) = delete;
 
@@ -87,7 +85,6 @@ public:
     engine::LogCapture log;
 
 private:
-    std::filesystem::path previous_;
     std::map<int, engine::Vec2> held_;
 };
 

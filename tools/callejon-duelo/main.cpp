@@ -13,7 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/gl/Renderer.h"
-#include "engine/scene/Assets.h"
+#include "engine/core/Assets.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/GameModule.h"
 #include "game/contract/Names.h"
@@ -92,8 +92,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "callejon-duelo: no assets folder found\n");
         return 1;
     }
-    engine::Assets::instance().setRoot(assets);
-    game::registerAll();
 
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "callejon-duelo: no display (%s)\n", SDL_GetError());
@@ -119,6 +117,8 @@ int main(int argc, char** argv) {
     hooks.populateScene = engine::populateSceneByName;
     hooks.render = [&](engine::Runtime& rt) { renderer.draw(rt, 1280, 720); };
     engine::Runtime rt(hooks);
+    rt.assets.setRoot(assets);
+    game::registerAll(rt);
     if (!rt.loadSceneNow(o.scene)) return 1;
 
     int left = static_cast<int>(o.shots.size());

@@ -1,12 +1,10 @@
 #include "engine/render/gl/CanvasPainter.h"
 
-#include "engine/core/Scene.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchJoystick.h"
-#include "engine/input/TouchKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasOrder.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Meter.h"
 #include "engine/ui/Panel.h"
@@ -28,6 +26,8 @@ CanvasPainter::~CanvasPainter() {
 }
 
 void CanvasPainter::paint(Scene& scene) {
+    canvasSize_ = scene.runtime().canvas.size();
+    const bool touchKitShown = scene.runtime().touchKit.shown();
     for (GameObject* o : canvasOrder(scene)) {
         for (auto& c : o->components()) {
             if (c->destroyed()) continue;
@@ -37,8 +37,8 @@ void CanvasPainter::paint(Scene& scene) {
             else if (auto* w = dynamic_cast<Label*>(p)) draw(*w);
             else if (auto* w = dynamic_cast<Button*>(p)) draw(*w);
             else if (auto* w = dynamic_cast<Slider*>(p)) draw(*w);
-            else if (auto* w = dynamic_cast<TouchJoystick*>(p)) { if (touchkit::shown()) draw(*w); }
-            else if (auto* w = dynamic_cast<TouchButton*>(p)) { if (touchkit::shown()) draw(*w); }
+            else if (auto* w = dynamic_cast<TouchJoystick*>(p)) { if (touchKitShown) draw(*w); }
+            else if (auto* w = dynamic_cast<TouchButton*>(p)) { if (touchKitShown) draw(*w); }
         }
     }
 }
@@ -69,8 +69,8 @@ void CanvasPainter::caption(std::string_view text, Vec2 centre, float height, Ve
 
 void CanvasPainter::draw(const Panel& w) {
     const CanvasRect r = w.rect();
-    const Vec2 centre = w.fullScreen ? Canvas::main().size() * 0.5f : r.centre;
-    const Vec2 size = w.fullScreen ? Canvas::main().size() : r.size;
+    const Vec2 centre = w.fullScreen ? canvasSize_ * 0.5f : r.centre;
+    const Vec2 size = w.fullScreen ? canvasSize_ : r.size;
     if (w.image && !w.image->rgba.empty()) batch_.image(texture(*w.image), centre, size, w.color);
     else batch_.rect(centre, size, w.color);
 }

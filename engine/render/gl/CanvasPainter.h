@@ -44,6 +44,7 @@ private:
     UiBatch& batch_;
     Font& font_;
     std::map<const Image*, GLuint> textures_;
+    Vec2 canvasSize_{0};  // of the scene being painted
 };
 
 } // namespace engine

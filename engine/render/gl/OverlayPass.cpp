@@ -2,7 +2,6 @@
 // the frame-time graph at the bottom of the screen (logic green, physics blue, render orange).
 #include "engine/core/Overlay.h"
 #include "engine/render/gl/RendererImpl.h"
-#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,8 +71,7 @@ void graph(UiBatch& ui, Font& font, const Overlay& overlay, Vec2 canvas) {
 
 } // namespace
 
-void Renderer::Impl::drawOverlay(const Overlay& overlay, int width) {
-    const Vec2 canvas = Canvas::main().size();
+void Renderer::Impl::drawOverlay(const Overlay& overlay, Vec2 canvas, int width) {
     ui.begin(canvas, static_cast<float>(width) / std::max(canvas.x, 1.0f));
     if (list.hasCamera) {
         const Projector at(list.view, canvas);

@@ -3,8 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/gl/SceneShaders.h"
-#include "engine/scene/Assets.h"
-#include "engine/ui/Canvas.h"
+#include "engine/core/Assets.h"
 
 #include <stb/stb_image_write.h>
 
@@ -23,8 +22,6 @@ bool Renderer::Impl::init(std::string& error) {
         !halo.build(gles, shaders::haloVertex, shaders::haloFragment, error) ||
         !sky.build(gles, shaders::skyVertex, shaders::skyFragment, error) || !ui.init(gles, error))
         return false;
-    // Without its font the game still plays; the canvas shows no text.
-    if (std::string why; !font.load(Assets::instance().resolve("fonts/DejaVuSans.ttf"), why)) debugLog("renderer: " + why + "; no text is drawn");
     painter = std::make_unique<CanvasPainter>(ui, font);
     meshes.build();
 
@@ -48,9 +45,9 @@ bool Renderer::Impl::init(std::string& error) {
 void Renderer::Impl::drawCanvas(Scene& scene, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
-    const Vec2 size = Canvas::main().size();
+    const Vec2 size = scene.runtime().canvas.size();
     ui.begin(size, static_cast<float>(width) / std::max(size.x, 1.0f));
-    if (list.hasCamera) drawBars(width, height);  // under the HUD
+    if (list.hasCamera) drawBars(size);  // under the HUD
     painter->paint(scene);
     ui.end();
     stats.drawCalls += ui.drawCalls();
@@ -58,8 +55,7 @@ void Renderer::Impl::drawCanvas(Scene& scene, int width, int height) {
 
 // Each bar sits over its figure's head at its place on the screen, a fixed size on the canvas
 // so it reads at any distance; a boss's name stands above its bar.
-void Renderer::Impl::drawBars(int, int) {
-    const Vec2 size = Canvas::main().size();
+void Renderer::Impl::drawBars(Vec2 size) {
     const Vec2 bar{110, 12};
     for (const BarView& b : list.bars) {
         const Vec4 clip = list.view.viewProjection * Vec4(b.position, 1);
@@ -82,6 +78,15 @@ void Renderer::Impl::drawBars(int, int) {
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
 Renderer::~Renderer() = default;
 
+void Renderer::Impl::useAssets(const Assets& assets) {
+    if (readFrom == &assets) return;
+    readFrom = &assets;
+    // Without its font the game still plays; the canvas shows no text.
+    if (std::string why; !font.load(assets.resolve("fonts/DejaVuSans.ttf"), why)) debugLog("renderer: " + why + "; no text is drawn");
+    quality = QualityTable();
+    if (std::string why; !quality.read(assets.resolve("quality.json"), why)) debugLog(why + "; using plain defaults");
+}
+
 bool Renderer::init(bool gles, std::string& error) {
     impl_->gles = gles;
     return impl_->init(error);
@@ -91,7 +96,8 @@ void Renderer::draw(Runtime& rt, int width, int height) {
     Impl& r = *impl_;
     r.stats = {};
     if (width <= 0 || height <= 0) return;
-    const QualityLevel& q = QualityTable::shipped().level(rt.quality());
+    r.useAssets(rt.assets);
+    const QualityLevel& q = r.quality.level(rt.quality());
     r.list.gather(rt.scene(), static_cast<float>(width) / static_cast<float>(height), q);
     if (r.list.hasCamera) {
         r.drawScene(q, width, height);
@@ -102,7 +108,7 @@ void Renderer::draw(Runtime& rt, int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     r.drawCanvas(rt.scene(), width, height);
-    if (rt.overlay.shown) r.drawOverlay(rt.overlay, width);
+    if (rt.overlay.shown) r.drawOverlay(rt.overlay, rt.canvas.size(), width);
     if (!r.checked) {  // a driver that refuses something says so once, not every frame
         r.checked = true;
         if (const GLenum e = glGetError(); e != GL_NO_ERROR) debugLog("renderer: OpenGL error " + std::to_string(e) + " in the first frame");

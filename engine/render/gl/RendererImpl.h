@@ -20,6 +20,7 @@
 
 namespace engine {
 
+class Assets;
 class Overlay;
 class Scene;
 
@@ -30,6 +31,8 @@ struct Renderer::Impl {
     Shader depth, halo, sky;
     Meshes meshes;
     Font font;
+    QualityTable quality;             // the levels of the assets drawn from
+    const Assets* readFrom = nullptr;  // whose font and quality table are loaded
     UiBatch ui;
     std::unique_ptr<CanvasPainter> painter;
     SceneTarget target;
@@ -50,18 +53,20 @@ struct Renderer::Impl {
     }
 
     bool init(std::string& error);
+    /// Reads the font and the quality table of the assets of the runtime being drawn.
+    void useAssets(const Assets& assets);
     void drawScene(const QualityLevel& q, int width, int height);
     void shadowPass(const QualityLevel& q);
     void skyPass(const QualityLevel& q);
     void litPass(const QualityLevel& q);
     void translucentPass();
-    void drawBars(int width, int height);
+    void drawBars(Vec2 canvasSize);
     void haloPass();
     void blobPass();
     void drawQuads(const std::vector<Vec4>& data, Vec3 right, Vec3 up, float falloff);
     void drawShapes(const std::array<std::vector<Instance>, kShapeCount>& lists);
     void drawCanvas(Scene& scene, int width, int height);
-    void drawOverlay(const Overlay& overlay, int width);
+    void drawOverlay(const Overlay& overlay, Vec2 canvasSize, int width);
 };
 
 } // namespace engine

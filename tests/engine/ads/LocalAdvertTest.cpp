@@ -30,10 +30,9 @@ struct Heard : AudioOutput {
 class Advert : public ::testing::Test {
 protected:
     Advert() {
-        registerUiComponents(rt.registry);
-        AudioOutput::install(&heard);
+        registerUiComponents(rt.registry, rt.assets);
+        rt.sound.install(&heard);
     }
-    ~Advert() override { AudioOutput::install(nullptr); }
 
     void show(float seconds = 2, std::string game = "juego", std::string placement = "rewardedVideo", bool available = true) {
         LocalAdvert service({game, placement, seconds, available});
@@ -49,8 +48,8 @@ protected:
         router.up(rt.scene(), 0, at);
     }
 
+    Heard heard;  // outlives the runtime it is installed in
     Runtime rt;
-    Heard heard;
     PointerRouter router;
     std::optional<AdOutcome> outcome;
     LogCapture log;
@@ -64,7 +63,7 @@ TEST_F(Advert, WatchedToTheEndAfterItsCountdownEvenWithTheClockStopped) {
     rt.run(1, 0.25f);
     ASSERT_NE(advert(), nullptr);
     EXPECT_EQ(countdown().text, "Reward in 2 s");
-    EXPECT_TRUE(AudioOutput::muted());
+    EXPECT_TRUE(rt.sound.muted());
     rt.run(3, 0.25f);
     EXPECT_EQ(countdown().text, "Reward in 1 s");
     rt.run(3, 0.25f);
@@ -72,7 +71,7 @@ TEST_F(Advert, WatchedToTheEndAfterItsCountdownEvenWithTheClockStopped) {
     rt.run(1, 0.25f);
     EXPECT_EQ(outcome, AdOutcome::Watched);
     EXPECT_EQ(advert(), nullptr);
-    EXPECT_FALSE(AudioOutput::muted());
+    EXPECT_FALSE(rt.sound.muted());
     EXPECT_EQ(heard.mutes, (std::vector<bool>{true, false}));
 }
 
@@ -83,7 +82,7 @@ TEST_F(Advert, ClosedBeforeTheEndIsASkip) {
     EXPECT_EQ(outcome, AdOutcome::Skipped);
     rt.run(1);
     EXPECT_EQ(advert(), nullptr);
-    EXPECT_FALSE(AudioOutput::muted());
+    EXPECT_FALSE(rt.sound.muted());
     rt.run(600);
     EXPECT_EQ(outcome, AdOutcome::Skipped);  // reported once
 }
@@ -124,7 +123,7 @@ TEST_F(Advert, NoIdsOrNoAdvertIsUnavailableAtOnce) {
         show(1, c.game, c.placement, c.available);
         EXPECT_EQ(outcome, AdOutcome::Unavailable);
         EXPECT_EQ(advert(), nullptr);
-        EXPECT_FALSE(AudioOutput::muted());
+        EXPECT_FALSE(rt.sound.muted());
         EXPECT_EQ(log.count("unavailable"), 1);
     }
 }
@@ -132,9 +131,9 @@ TEST_F(Advert, NoIdsOrNoAdvertIsUnavailableAtOnce) {
 TEST_F(Advert, TheSceneEndingUnderItReportsNothingAndGivesTheSoundBack) {
     show(5);
     rt.run(1);
-    ASSERT_TRUE(AudioOutput::muted());
+    ASSERT_TRUE(rt.sound.muted());
     rt.loadSceneNow("");
-    EXPECT_FALSE(AudioOutput::muted());
+    EXPECT_FALSE(rt.sound.muted());
     rt.run(600);
     EXPECT_FALSE(outcome);
 }

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/scene/Assets.h"
+#include "engine/core/Assets.h"
 #include "support/Speakers.h"
 
 #include <gtest/gtest.h>
@@ -43,14 +43,14 @@ const char* kSwing = R"({
 
 struct Rig {
     Rig() {
-        engine::Assets::instance().setRoot(CALLEJON_SOURCE_ASSETS);
-        engine::registerAudioAssets();
+        rt.assets.setRoot(CALLEJON_SOURCE_ASSETS);
+        engine::registerAudioAssets(rt.assets);
         animator->controller = controller(kSwing);
     }
     engine::Runtime rt;
     engine::GameObject& object = rt.scene().createObject("Peleador");
     Animator* animator = object.addComponent<Animator>();
-    testing_support::Speakers speakers;
+    testing_support::Speakers speakers{rt};
 };
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "engine/audio/MixerOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/scene/Assets.h"
+#include "engine/core/Assets.h"
 #include "support/TempFolder.h"
 
 #include <SDL2/SDL.h>
@@ -17,23 +17,23 @@ using namespace engine;
 
 namespace {
 
-AudioClipRef clip(const std::string& path, std::string& error) {
-    return Assets::instance().load<AudioClip>("audio", path, error);
+AudioClipRef clip(Assets& assets, const std::string& path, std::string& error) {
+    return assets.load<AudioClip>("audio", path, error);
 }
 
 class Sound : public ::testing::Test {
 protected:
     void SetUp() override {
-        registerAudioComponents(rt.registry);
-        Assets::instance().setRoot(CALLEJON_SOURCE_ASSETS);
+        registerAudioComponents(rt.registry, rt.assets);
+        rt.assets.setRoot(CALLEJON_SOURCE_ASSETS);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
         std::string error;
         ASSERT_TRUE(mixer.open(error)) << error;
-        AudioOutput::install(&mixer);
+        rt.sound.install(&mixer);
     }
     void TearDown() override {
-        AudioOutput::install(nullptr);
+        rt.sound.install(nullptr);
         rt.loadSceneNow("");  // sources end before the mixer closes
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -54,7 +54,7 @@ class ShippedSound : public Sound, public ::testing::WithParamInterface<const ch
 
 TEST_P(ShippedSound, LoadsAndPlays) {
     std::string error;
-    AudioClipRef c = clip(std::string("sounds/") + GetParam() + ".wav", error);
+    AudioClipRef c = clip(rt.assets, std::string("sounds/") + GetParam() + ".wav", error);
     ASSERT_TRUE(c) << error;
     AudioSource& s = source("Altavoz", c);
     s.play();
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Effects, ShippedSound,
 
 TEST_F(Sound, EachSourceKeepsItsOwnChannel) {
     std::string error;
-    AudioClipRef death = clip("sounds/death.wav", error);
+    AudioClipRef death = clip(rt.assets, "sounds/death.wav", error);
     ASSERT_TRUE(death) << error;
     AudioSource& a = source("A", death);
     AudioSource& b = source("B", death);
@@ -91,13 +91,12 @@ TEST_F(Sound, EachSourceKeepsItsOwnChannel) {
 
 TEST(SilentSound, WithoutADeviceSourcesStillCountTheirPlays) {
     Runtime rt;
-    registerAudioComponents(rt.registry);
-    Assets::instance().setRoot(CALLEJON_SOURCE_ASSETS);
-    AudioOutput::install(nullptr);
+    registerAudioComponents(rt.registry, rt.assets);
+    rt.assets.setRoot(CALLEJON_SOURCE_ASSETS);
     LogCapture log;
     std::string error;
     auto* s = rt.scene().createObject("Altavoz").addComponent<AudioSource>();
-    s->clip = clip("sounds/hurt.wav", error);
+    s->clip = clip(rt.assets, "sounds/hurt.wav", error);
     ASSERT_TRUE(s->clip) << error;
     s->play();
     s->play();
@@ -108,11 +107,10 @@ TEST(SilentSound, WithoutADeviceSourcesStillCountTheirPlays) {
 TEST(SoundFiles, AFileThatIsNoWavIsRefusedWithOneClearMessage) {
     testing_support::TempFolder folder;
     folder.write("sounds/ruido.wav", "RIFF1234AVI LIST, a film and not a sound");
-    registerAudioAssets();
-    Assets::instance().setRoot(folder.path());
-    Assets::instance().clearCache();
+    Assets assets;
+    registerAudioAssets(assets);
+    assets.setRoot(folder.path());
     std::string error;
-    EXPECT_FALSE(clip("sounds/ruido.wav", error));
+    EXPECT_FALSE(clip(assets, "sounds/ruido.wav", error));
     EXPECT_NE(error.find("ruido.wav: not a WAV file"), std::string::npos) << error;
-    Assets::instance().setRoot(CALLEJON_SOURCE_ASSETS);
 }

@@ -35,12 +35,12 @@ TEST(StateHash, FollowsWhatStandsWhereToTheMillimetre) {
 
 TEST(StateHash, HashersAddTheirReadingsAndOneNameReplacesTheLast) {
     Runtime rt;
-    addStateHasher("test.reading", [](Runtime&, StateHash& h) { h.add(reading); });
+    rt.hashers.add("test.reading", [](Runtime&, StateHash& h) { h.add(reading); });
     reading = 1;
     const std::string one = hashWorld(rt);
     reading = 2;
     EXPECT_NE(hashWorld(rt), one);
-    addStateHasher("test.reading", [](Runtime&, StateHash&) {});
+    rt.hashers.add("test.reading", [](Runtime&, StateHash&) {});
     const std::string none = hashWorld(rt);
     reading = 3;
     EXPECT_EQ(hashWorld(rt), none);

@@ -4,7 +4,7 @@
 #include "engine/core/Binding.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/scene/Assets.h"
+#include "engine/core/Assets.h"
 #include "engine/scene/JsonFile.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Template.h"
@@ -55,13 +55,8 @@ struct MalformedFiles : ::testing::Test {
     Runtime rt;
     void SetUp() override {
         rt.registry.add<Hardy>("Hardy");
-        Assets::instance().setRoot(folder.path());
-        Assets::instance().clearCache();
-        registerTemplateAssets();
-    }
-    void TearDown() override {
-        Assets::instance().setRoot({});
-        Assets::instance().clearCache();
+        rt.assets.setRoot(folder.path());
+        registerTemplateAssets(rt.assets);
     }
     bool load(const std::filesystem::path& file, std::string& error) {
         Scene scene(rt, "Test");
@@ -125,7 +120,7 @@ TEST_F(MalformedFiles, EachKindGivesOneShortLineNamingFileObjectAndField) {
         {"a value nested 100,000 deep", withField("tiempos", nestedArray(100000)), "scenes/Test.json: nested deeper than"},
     };
     for (const Row& r : rows) {
-        Assets::instance().clearCache();
+        rt.assets.clearCache();
         std::string error;
         EXPECT_FALSE(load(folder.write("scenes/Test.json", r.text), error)) << r.what;
         EXPECT_NE(error.find(r.says), std::string::npos) << r.what << ": got " << error.substr(0, 300);

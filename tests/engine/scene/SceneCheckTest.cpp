@@ -1,7 +1,7 @@
 // The whole-assets check: every file loads, and every scene that scene data names exists.
 #include "engine/core/Binding.h"
 #include "engine/core/Runtime.h"
-#include "engine/scene/Assets.h"
+#include "engine/core/Assets.h"
 #include "engine/scene/SceneCheck.h"
 #include "engine/scene/SceneLoader.h"
 #include "support/TempFolder.h"
@@ -36,11 +36,10 @@ struct SceneCheck : ::testing::Test {
     Runtime rt;
     void SetUp() override {
         rt.registry.add<Puerta>("Puerta").add<Boton>("Boton");
-        Assets::instance().setRoot(folder.path());
-        Assets::instance().clearCache();
-        registerTemplateAssets();
-        declareSceneNameField("SceneName");
-        declareSceneNameMessage("CambiarEscena");
+        rt.assets.setRoot(folder.path());
+        registerTemplateAssets(rt.assets);
+        declareSceneNameField(rt, "SceneName");
+        declareSceneNameMessage(rt, "CambiarEscena");
         folder.write("scenes/Calle.json", R"({"objects": [
           {"name": "Salida", "components": [{"type": "Puerta", "SceneName": "Nivel2"}]},
           {"name": "Menu", "components": [{"type": "Boton", "onClick": [
@@ -48,10 +47,6 @@ struct SceneCheck : ::testing::Test {
         ]})");
         folder.write("scenes/Nivel2.json", R"({"objects": []})");
         folder.write("templates/Puerta.json", R"({"name": "P", "components": [{"type": "Puerta", "SceneName": "Calle"}]})");
-    }
-    void TearDown() override {
-        Assets::instance().setRoot({});
-        Assets::instance().clearCache();
     }
     bool said(const std::vector<std::string>& problems, const std::string& fragment) {
         return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) { return p.find(fragment) != std::string::npos; });
@@ -98,7 +93,7 @@ TEST_F(SceneCheck, ASceneStillToComeIsANoteNotAProblem) {
     folder.write("scenes/Azotea.json", R"({"objects": [
       {"name": "Salida", "components": [{"type": "Puerta", "SceneName": "Tejado"}]},
       {"name": "Otra", "components": [{"type": "Puerta", "SceneName": "Tejado"}]}]})");
-    declareSceneToCome("Tejado");  // no other test names it
+    declareSceneToCome(rt, "Tejado");
     const SceneCheckReport report = checkScenesAndTemplates(rt);
     EXPECT_TRUE(report.problems.empty()) << report.problems.front();
     ASSERT_EQ(report.notes.size(), 1u);

@@ -1,7 +1,7 @@
 // Scene and template files: what they build, and the one clear message a bad file gives.
 #include "engine/core/Binding.h"
 #include "engine/core/Runtime.h"
-#include "engine/scene/Assets.h"
+#include "engine/core/Assets.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Template.h"
 #include "support/TempFolder.h"
@@ -56,14 +56,9 @@ struct SceneFiles : ::testing::Test {
     Runtime rt;
     void SetUp() override {
         rt.registry.add<Brain>("Brain").add<Marker>("Marker");
-        Assets::instance().setRoot(folder.path());
-        Assets::instance().clearCache();
-        registerTemplateAssets();
+        rt.assets.setRoot(folder.path());
+        registerTemplateAssets(rt.assets);
         componentType<Brain>();
-    }
-    void TearDown() override {
-        Assets::instance().setRoot({});
-        Assets::instance().clearCache();
     }
     bool load(const std::string& text, std::string& error) {
         const auto file = folder.write("scenes/Test.json", text);
@@ -118,7 +113,7 @@ TEST_F(SceneFiles, FieldsOfEveryKindAndReferencesForwardAndInsideTemplates) {
 TEST_F(SceneFiles, ACloneIsNamedAfterItsTemplateAndPointsIntoItself) {
     folder.write("templates/Peleador.json", kTemplate);
     std::string error;
-    auto t = Assets::instance().load<Template>("template", "templates/Peleador.json", error);
+    auto t = rt.assets.load<Template>("template", "templates/Peleador.json", error);
     ASSERT_TRUE(t) << error;
     GameObject& a = instantiate(rt.scene(), *t, {1, 0, 0}, Quat{1, 0, 0, 0});
     GameObject& b = instantiate(rt.scene(), *t, {2, 0, 0}, Quat{1, 0, 0, 0});
@@ -133,10 +128,10 @@ TEST_F(SceneFiles, CheckingFilesRunsNoneOfTheirComponents) {
     folder.write("scenes/Calle.json", R"({"objects": [{"template": "templates/Peleador.json"}]})");
     Marker::woken = 0;
     std::string error;
-    ASSERT_TRUE(Assets::instance().load<Template>("template", "templates/Peleador.json", error)) << error;
+    ASSERT_TRUE(rt.assets.load<Template>("template", "templates/Peleador.json", error)) << error;
     ASSERT_TRUE(checkAllScenes(rt, error)) << error;
     EXPECT_EQ(Marker::woken, 0) << "a check builds objects but never starts or ends them";
-    instantiate(rt.scene(), *Assets::instance().load<Template>("template", "templates/Peleador.json", error));
+    instantiate(rt.scene(), *rt.assets.load<Template>("template", "templates/Peleador.json", error));
     EXPECT_EQ(Marker::woken, 1) << "a real clone wakes";
 }
 

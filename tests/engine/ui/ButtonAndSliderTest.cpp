@@ -5,7 +5,7 @@
 #include "engine/core/Binding.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/scene/Assets.h"
+#include "engine/core/Assets.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerRouter.h"
@@ -54,9 +54,8 @@ class UiScene {
 public:
     explicit UiScene(float timeScale) {
         rt.registry.add<Receptor>("Receptor");
-        registerUiComponents(rt.registry);
-        Assets::instance().setRoot(folder.path());
-        Assets::instance().clearCache();
+        registerUiComponents(rt.registry, rt.assets);
+        rt.assets.setRoot(folder.path());
         rt.time.timeScale = timeScale;
     }
     /// Loads a scene of the receiver "Usuario" and `widgets` (JSON objects, comma separated).
@@ -228,7 +227,7 @@ TEST(ButtonSound, EveryPressIsHeardOnceAlsoWhilePaused) {
     const Row rows[] = {{"", 1}, {R"(, "silent": true)", 0}, {R"(, "interactable": false)", 0}};
     for (const Row& r : rows) {
         UiScene ui(0);
-        registerAudioAssets();
+        registerAudioAssets(ui.rt.assets);
         std::ifstream shipped(std::string(CALLEJON_SOURCE_ASSETS) + "/sounds/click.wav", std::ios::binary);
         ui.folder.write("sounds/click.wav", std::string(std::istreambuf_iterator<char>(shipped), {}));
         ui.load(std::string(R"({"name": "Boton", "position": [640, 360, 0],

@@ -4,7 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Anchor.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
+#include "engine/core/Canvas.h"
 #include "engine/ui/PointerRouter.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,6 @@ const std::vector<GroupCase> kGroups = {
 
 class WidgetGroups : public ::testing::TestWithParam<GroupCase> {
 protected:
-    void TearDown() override { Canvas::main().setScreen(1280, 720); }
     Runtime rt;
 };
 
@@ -53,7 +52,7 @@ protected:
 
 TEST_P(WidgetGroups, ChildrenFollowTheirGroup) {
     const GroupCase& c = GetParam();
-    Canvas::main().setScreen(c.screenW, c.screenH);
+    rt.canvas.setScreen(c.screenW, c.screenH);
     GameObject& group = rt.scene().createObject("Grupo");
     if (c.anchor) group.addComponent<Anchor>()->point = c.anchor;
     GameObject& child = rt.scene().createObject("Boton", &group.transform());

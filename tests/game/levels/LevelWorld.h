@@ -73,7 +73,7 @@ struct LevelWorld : testing_support::GameWorld {
 
     LevelWorld() {
         Buzon::diario = &diario;
-        engine::ComponentRegistry::global().add<Buzon>("Buzon");
+        rt.registry.add<Buzon>("Buzon");
     }
     ~LevelWorld() { Buzon::diario = nullptr; }
 

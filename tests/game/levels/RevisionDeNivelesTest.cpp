@@ -191,13 +191,12 @@ TEST_F(Revision, Level2CountsFromItsPresetReportAndNeedsItsDoors) {
 TEST_F(Revision, TheSceneCheckRunsTheContentChecks) {
     std::string error;
     ASSERT_TRUE(engine::checkAllScenes(w.rt, error)) << error;
-    engine::setContentCheck("zz probe", [](engine::Runtime&, std::string& e) {
+    engine::setContentCheck(w.rt, "zz probe", [](engine::Runtime&, std::string& e) {
         e = "probe: refused";
         return false;
     });
     EXPECT_FALSE(engine::checkAllScenes(w.rt, error));
     EXPECT_EQ(error, "probe: refused");
-    engine::setContentCheck("zz probe", [](engine::Runtime&, std::string&) { return true; });
 }
 
 } // namespace

@@ -51,17 +51,12 @@ std::string menu(const std::string& anuncios = "") {
 
 class Ads : public ::testing::Test {
 protected:
-    Ads() {
-        auto f = std::make_unique<FakeAds>();
-        fake = f.get();
-        engine::RewardedAds::install(std::move(f));
-    }
-    ~Ads() override { engine::RewardedAds::install(nullptr); }
+    Ads() { world.rt.adverts = fake; }
     std::int32_t money() { return world.component<DataAdministrador>("Usuario").DGame.Dinero; }
-    std::int32_t savedMoney() { return fetch<DataGame>(saveGameFile())->Dinero; }
+    std::int32_t savedMoney() { return fetch<DataGame>(saveGameFile(world.rt.dataFolder))->Dinero; }
 
+    std::shared_ptr<FakeAds> fake = std::make_shared<FakeAds>();
     MenuWorld world;
-    FakeAds* fake = nullptr;
 };
 
 } // namespace
@@ -73,6 +68,7 @@ TEST_F(Ads, OnlyAnAdvertWatchedToTheEndPays) {
     };
     for (const Case& c : {Case{AdOutcome::Watched, 140}, Case{AdOutcome::Skipped, 40}, Case{AdOutcome::Unavailable, 40}}) {
         MenuWorld fresh;
+        fresh.rt.adverts = fake;
         fresh.build(menu());
         fresh.tap("Anuncio");
         ASSERT_TRUE(fake->pending) << engine::toString(c.outcome);
@@ -80,7 +76,7 @@ TEST_F(Ads, OnlyAnAdvertWatchedToTheEndPays) {
         fresh.log.clear();
         fake->end(c.outcome);
         EXPECT_EQ(fresh.component<DataAdministrador>("Usuario").DGame.Dinero, c.money);
-        EXPECT_EQ(fetch<DataGame>(saveGameFile())->Dinero, c.money);
+        EXPECT_EQ(fetch<DataGame>(saveGameFile(fresh.rt.dataFolder))->Dinero, c.money);
         EXPECT_EQ(fresh.log.count("guardar"), c.outcome == AdOutcome::Watched ? 1 : 0);
         EXPECT_EQ(fresh.log.count("advert colocacion-de-ajustes: " + std::string(engine::toString(c.outcome))), 1);
     }
@@ -115,6 +111,7 @@ TEST_F(Ads, TheIdsComeFromTheSettingsUnlessTheSceneSetsThem) {
     EXPECT_EQ(fake->asked[0].placementId, "colocacion-de-ajustes");
 
     MenuWorld other;
+    other.rt.adverts = fake;
     other.build(menu(R"("gameId": "juego-de-escena", "placementId": "otra",)"));
     other.tap("Anuncio");
     ASSERT_EQ(fake->asked.size(), 2u);
@@ -132,16 +129,15 @@ TEST_F(Ads, AnAdvertEndingAfterItsSceneIsGonePaysNothing) {
 
 // The shipped menu with the stand-in service from the shipped settings.
 TEST(MenuAdvert, TheMenusButtonShowsTheStandInAndPaysWhenItRunsOut) {
-    engine::RewardedAds::install(nullptr);
     MenuWorld world;
     world.open("Menu");
     const std::int32_t before = world.component<DataAdministrador>("Usuario").DGame.Dinero;
     world.tap("Interfaz/ArribaDerecha/Anuncio");
     ASSERT_NE(world.scene().find(engine::LocalAdvert::kObjectName), nullptr);
-    EXPECT_TRUE(engine::AudioOutput::muted());
-    world.rt.run(static_cast<int>(engine::RewardedAds::current().settings().standInSeconds * 60) + 2);
+    EXPECT_TRUE(world.rt.sound.muted());
+    world.rt.run(static_cast<int>(engine::RewardedAds::of(world.rt).settings().standInSeconds * 60) + 2);
     EXPECT_EQ(world.scene().find(engine::LocalAdvert::kObjectName), nullptr);
-    EXPECT_FALSE(engine::AudioOutput::muted());
+    EXPECT_FALSE(world.rt.sound.muted());
     EXPECT_EQ(world.component<DataAdministrador>("Usuario").DGame.Dinero, before + 100);
     EXPECT_EQ(world.component<engine::Label>("Interfaz/ArribaDerecha/ContadorDeDinero").text, std::to_string(before + 100));
 

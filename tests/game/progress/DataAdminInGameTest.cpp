@@ -1,6 +1,5 @@
 // The in-level data manager on "Usuario": the level start, money, lives, the pause toggle
 // and the game-over panel, with the saved file in a fresh folder.
-#include "engine/core/DataFolder.h"
 #include "engine/ui/Label.h"
 #include "game/levels/LevelWorld.h"
 #include "game/levels/SpawnPlayer.h"
@@ -22,7 +21,6 @@ using levels_test::LevelWorld;
 class DatosEnNivel : public ::testing::Test {
 protected:
     testing_support::TempFolder folder;
-    std::filesystem::path previous = engine::dataFolder();
     LevelWorld w;
     game::DataAdminInGame* datos = nullptr;
     engine::Label* dinero = nullptr;
@@ -30,7 +28,7 @@ protected:
     engine::GameObject* boton = nullptr;
 
     DatosEnNivel() {
-        engine::setDataFolder(folder.path());
+        w.rt.dataFolder = folder.path();
         w.suelo();
         engine::GameObject& usuario = w.objeto(std::string(game::objects::Usuario));
         datos = usuario.addComponent<game::DataAdminInGame>();
@@ -43,7 +41,6 @@ protected:
         datos->Panel = panel;
         datos->pauseButton = boton;
     }
-    ~DatosEnNivel() override { engine::setDataFolder(previous); }
 
     /// Mailboxes in place of the portrait and fighter spawners.
     void buzones() {
@@ -62,7 +59,7 @@ protected:
         datos->Imagen = &sitio.transform();
         datos->SpanwPoint = &s->transform();
     }
-    game::DataGame guardado() const { return game::fetch<game::DataGame>(game::saveGameFile()).value_or(game::DataGame{-1, -1, -1, -1, -1}); }
+    game::DataGame guardado() const { return game::fetch<game::DataGame>(game::saveGameFile(folder.path())).value_or(game::DataGame{-1, -1, -1, -1, -1}); }
     game::BeatEmUpPlayerV03* jugador() {
         engine::GameObject* p = w.scene().findWithTag(game::tags::Player);
         return p ? p->getComponent<game::BeatEmUpPlayerV03>() : nullptr;
@@ -71,7 +68,7 @@ protected:
 
 TEST_F(DatosEnNivel, WithoutCargarAlInicioNothingHappensAtCreation) {
     buzones();
-    game::store(game::DataGame{500, 1, 2, 0, 0}, game::saveGameFile());
+    game::store(game::DataGame{500, 1, 2, 0, 0}, game::saveGameFile(folder.path()));
     w.frame();
     EXPECT_TRUE(w.diario.empty()) << "no portrait, no fighter";
     EXPECT_EQ(dinero->text, "-");
@@ -80,7 +77,7 @@ TEST_F(DatosEnNivel, WithoutCargarAlInicioNothingHappensAtCreation) {
 
 TEST_F(DatosEnNivel, LevelStartAsksForPortraitThenFighterWithTheSavedChoice) {
     buzones();
-    game::store(game::DataGame{120, 2, 4, 1, 1}, game::saveGameFile());
+    game::store(game::DataGame{120, 2, 4, 1, 1}, game::saveGameFile(folder.path()));
     datos->CargarAlInicio = true;
     w.frame();
     EXPECT_EQ(w.diario, (std::vector<std::string>{"Retratos:instanceImagen 2", "Salida:SpanwPlayers 2"}));
@@ -96,12 +93,12 @@ TEST_F(DatosEnNivel, WithoutAFileTheScenesValuesStand) {
     EXPECT_EQ(w.diario, (std::vector<std::string>{"Retratos:instanceImagen 1", "Salida:SpanwPlayers 1"}));
     EXPECT_EQ(dinero->text, "75");
     EXPECT_EQ(w.rt.quality(), 1);
-    EXPECT_FALSE(std::filesystem::exists(game::saveGameFile())) << "a start saves nothing";
+    EXPECT_FALSE(std::filesystem::exists(game::saveGameFile(folder.path()))) << "a start saves nothing";
 }
 
 TEST_F(DatosEnNivel, TheRealLevelStartSpawnsTheFighterWithItsPortraitAndAddsTheStoredLives) {
     spawners();
-    game::store(game::DataGame{10, 1, 3, 2, 3}, game::saveGameFile());
+    game::store(game::DataGame{10, 1, 3, 2, 3}, game::saveGameFile(folder.path()));
     datos->CargarAlInicio = true;
     int propias = -1;
     for (const auto& c : w.templ("templates/Jugador02.json")->root["components"])
@@ -120,7 +117,7 @@ TEST_F(DatosEnNivel, TheRealLevelStartSpawnsTheFighterWithItsPortraitAndAddsTheS
 // A save from elsewhere can hold a fighter this level lacks: fighter 0 and portrait 0 come.
 TEST_F(DatosEnNivel, AnUnknownSavedFighterBringsFighterZeroWithOneLineEach) {
     spawners();
-    game::store(game::DataGame{0, 7, 3, 0, 0}, game::saveGameFile());
+    game::store(game::DataGame{0, 7, 3, 0, 0}, game::saveGameFile(folder.path()));
     datos->CargarAlInicio = true;
     w.frame();
     ASSERT_NE(jugador(), nullptr);
@@ -192,7 +189,7 @@ TEST_F(DatosEnNivel, TheLastLifeRevivesThenEndsTheGame) {
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_EQ(w.rt.time.timeScale, 0);
     EXPECT_FALSE(datos->pausado()) << "the toggle is left as it was";
-    EXPECT_FALSE(std::filesystem::exists(game::saveGameFile())) << "lives reach the file at the next save only";
+    EXPECT_FALSE(std::filesystem::exists(game::saveGameFile(folder.path()))) << "lives reach the file at the next save only";
 }
 
 TEST_F(DatosEnNivel, GraphicsChangeIsNotStoredAndSceneChangeKeepsTheTimeScale) {
@@ -200,21 +197,21 @@ TEST_F(DatosEnNivel, GraphicsChangeIsNotStoredAndSceneChangeKeepsTheTimeScale) {
     w.frame();
     engine::send(datos->gameObject(), game::msg::ActualizarGraficos, 5);
     EXPECT_EQ(w.rt.quality(), 5);
-    EXPECT_FALSE(std::filesystem::exists(game::saveGameFile()));
+    EXPECT_FALSE(std::filesystem::exists(game::saveGameFile(folder.path())));
     EXPECT_EQ(datos->DGame.NivelGrafico, 1);
     w.rt.time.timeScale = 0;
     engine::send(datos->gameObject(), game::msg::ChangeScene, std::string("Calle"));
     w.frame();
     EXPECT_EQ(w.scene().name(), "Calle");
     EXPECT_EQ(w.rt.time.timeScale, 0);
-    EXPECT_FALSE(std::filesystem::exists(game::saveGameFile())) << "changing scene saves nothing";
+    EXPECT_FALSE(std::filesystem::exists(game::saveGameFile(folder.path()))) << "changing scene saves nothing";
 }
 
 TEST_F(DatosEnNivel, SaveWritesTheRecordAsHeldLivesIncluded) {
     datos->DGame = {40, 2, 3, 1, 0};
     w.frame();
     engine::send(datos->gameObject(), game::msg::ActualizarVidas, 4);
-    EXPECT_FALSE(std::filesystem::exists(game::saveGameFile()));
+    EXPECT_FALSE(std::filesystem::exists(game::saveGameFile(folder.path())));
     engine::send(datos->gameObject(), game::msg::Save);
     EXPECT_EQ(guardado(), (game::DataGame{40, 2, 3, 1, 4}));
 }

@@ -2,7 +2,6 @@
 #include "game/progress/SavedFileNames.h"
 
 #include "ProgressTestSupport.h"
-#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -14,27 +13,21 @@ namespace fs = std::filesystem;
 namespace {
 class SaveFileNames : public ::testing::Test {
 protected:
-    SaveFileNames() : previous_(engine::dataFolder()) { engine::setDataFolder(folder.path()); }
-    ~SaveFileNames() override { engine::setDataFolder(previous_); }
-
     progress_test::TempFolder folder;
-
-private:
-    fs::path previous_;
 };
 } // namespace
 
 TEST_F(SaveFileNames, EachFileSitsInTheDataFolder) {
     const std::string base = folder.path().string();
-    EXPECT_EQ(saveGameFile().string(), base + "/DataAdministrador.Data");
-    EXPECT_EQ(controlLayoutFile().string(), base + "/AjustesControles.Data");
-    EXPECT_EQ(purchaseFile("Tienda_Chino")->string(), base + "/Tienda_Chino.Data");
-    EXPECT_EQ(purchaseFile("Pelea dor 2 (1)")->string(), base + "/Pelea dor 2 (1).Data");
-    EXPECT_EQ(purchaseFile(".oculto")->string(), base + "/.oculto.Data");
+    EXPECT_EQ(saveGameFile(folder.path()).string(), base + "/DataAdministrador.Data");
+    EXPECT_EQ(controlLayoutFile(folder.path()).string(), base + "/AjustesControles.Data");
+    EXPECT_EQ(purchaseFile(folder.path(), "Tienda_Chino")->string(), base + "/Tienda_Chino.Data");
+    EXPECT_EQ(purchaseFile(folder.path(), "Pelea dor 2 (1)")->string(), base + "/Pelea dor 2 (1).Data");
+    EXPECT_EQ(purchaseFile(folder.path(), ".oculto")->string(), base + "/.oculto.Data");
     // Dots cannot leave the folder once ".Data" follows them: the object's name is the file's.
-    EXPECT_EQ(purchaseFile("Rulo..Jr")->string(), base + "/Rulo..Jr.Data");
-    EXPECT_EQ(purchaseFile("..")->string(), base + "/...Data");
-    EXPECT_EQ(purchaseFile("")->string(), base + "/.Data");
+    EXPECT_EQ(purchaseFile(folder.path(), "Rulo..Jr")->string(), base + "/Rulo..Jr.Data");
+    EXPECT_EQ(purchaseFile(folder.path(), "..")->string(), base + "/...Data");
+    EXPECT_EQ(purchaseFile(folder.path(), "")->string(), base + "/.Data");
 }
 
 TEST_F(SaveFileNames, NamesThatCouldLeaveTheFolderAreRefused) {
@@ -42,7 +35,7 @@ TEST_F(SaveFileNames, NamesThatCouldLeaveTheFolderAreRefused) {
     for (const std::string& name : {"/etc/passwd"s, "../Tienda"s, "a/b"s, "a\\b"s, "Tienda\0x"s, "Tienda\0/x"s}) {
         SCOPED_TRACE(name);
         LogCapture log;
-        EXPECT_FALSE(purchaseFile(name));
+        EXPECT_FALSE(purchaseFile(folder.path(), name));
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_TRUE(log.contains("refused purchase file name"));
     }

@@ -29,41 +29,43 @@ const char* kOwners = R"(
     {"name": "Controles", "components": [{"type": "AjustesControles", "Joy": "Joystick", "Btns": "Botones",
         "editar": false, "CargarAlInicio": false}]})";
 
-std::string gamePath() { return saveGameFile().string(); }
-std::string shopPath() { return purchaseFile("Tienda")->string(); }
-std::string layoutPath() { return controlLayoutFile().string(); }
+using Folder = const std::filesystem::path&;  // the world's data folder
 
-void storeGame() { store(DataGame{5, 0, 2, 0, 3}, saveGameFile()); }
-void storeShop() { store(Compra{1, true}, *purchaseFile("Tienda")); }
-void storeLayout() { store(DataControles{1, 2, 0, 1, -1, 2, 0, 1}, controlLayoutFile()); }
-void nothing() {}
+std::string gamePath(Folder d) { return saveGameFile(d).string(); }
+std::string shopPath(Folder d) { return purchaseFile(d, "Tienda")->string(); }
+std::string layoutPath(Folder d) { return controlLayoutFile(d).string(); }
+
+void storeGame(Folder d) { store(DataGame{5, 0, 2, 0, 3}, saveGameFile(d)); }
+void storeShop(Folder d) { store(Compra{1, true}, *purchaseFile(d, "Tienda")); }
+void storeLayout(Folder d) { store(DataControles{1, 2, 0, 1, -1, 2, 0, 1}, controlLayoutFile(d)); }
+void nothing(Folder) {}
 
 struct Owner {
     const char* name;
-    std::function<void()> before;  ///< files that exist when the handler runs
+    std::function<void(Folder)> before;  ///< files that exist when the handler runs
     const char* object;
     const char* handler;
-    std::function<std::vector<std::string>()> lines;
+    std::function<std::vector<std::string>(Folder)> lines;
 };
 void PrintTo(const Owner& o, std::ostream* os) { *os << o.name; }
 
 using Lines = std::vector<std::string>;
 
 const Owner kOwnersTable[] = {
-    {"menu Save", nothing, "Usuario", "Save", [] { return Lines{"guardar", gamePath()}; }},
-    {"menu Load", storeGame, "Usuario", "Load", [] { return Lines{"cargar", gamePath()}; }},
-    {"menu Load, no file", nothing, "Usuario", "Load", [] { return Lines{}; }},
-    {"advert reward", nothing, "Usuario", "AdsMoney", [] { return Lines{"guardar", gamePath()}; }},
-    {"shop Save", nothing, "Tienda", "Save", [] { return Lines{"guardar", shopPath()}; }},
-    {"shop Load: the word alone", storeShop, "Tienda", "Load", [] { return Lines{"cargar"}; }},
-    {"shop Load, no file", nothing, "Tienda", "Load", [] { return Lines{}; }},
+    {"menu Save", nothing, "Usuario", "Save", [](Folder d) { return Lines{"guardar", gamePath(d)}; }},
+    {"menu Load", storeGame, "Usuario", "Load", [](Folder d) { return Lines{"cargar", gamePath(d)}; }},
+    {"menu Load, no file", nothing, "Usuario", "Load", [](Folder) { return Lines{}; }},
+    {"advert reward", nothing, "Usuario", "AdsMoney", [](Folder d) { return Lines{"guardar", gamePath(d)}; }},
+    {"shop Save", nothing, "Tienda", "Save", [](Folder d) { return Lines{"guardar", shopPath(d)}; }},
+    {"shop Load: the word alone", storeShop, "Tienda", "Load", [](Folder) { return Lines{"cargar"}; }},
+    {"shop Load, no file", nothing, "Tienda", "Load", [](Folder) { return Lines{}; }},
     {"purchase: the entry, then the game", nothing, "Tienda", "Comprar",
-     [] { return Lines{"guardar", shopPath(), "guardar", gamePath()}; }},
-    {"selection", nothing, "Tienda", "Seleccionar", [] { return Lines{"guardar", gamePath()}; }},
-    {"a graphics level", nothing, "Calidad", "GraficosMuyAltos", [] { return Lines{"guardar", gamePath()}; }},
-    {"layout Save", nothing, "Controles", "Save", [] { return Lines{"guardar", layoutPath()}; }},
-    {"layout Load", storeLayout, "Controles", "Load", [] { return Lines{"cargar", layoutPath()}; }},
-    {"layout Load, no file", nothing, "Controles", "Load", [] { return Lines{}; }},
+     [](Folder d) { return Lines{"guardar", shopPath(d), "guardar", gamePath(d)}; }},
+    {"selection", nothing, "Tienda", "Seleccionar", [](Folder d) { return Lines{"guardar", gamePath(d)}; }},
+    {"a graphics level", nothing, "Calidad", "GraficosMuyAltos", [](Folder d) { return Lines{"guardar", gamePath(d)}; }},
+    {"layout Save", nothing, "Controles", "Save", [](Folder d) { return Lines{"guardar", layoutPath(d)}; }},
+    {"layout Load", storeLayout, "Controles", "Load", [](Folder d) { return Lines{"cargar", layoutPath(d)}; }},
+    {"layout Load, no file", nothing, "Controles", "Load", [](Folder) { return Lines{}; }},
 };
 
 class SavedFileOwner : public ::testing::TestWithParam<Owner> {};
@@ -74,19 +76,19 @@ TEST_P(SavedFileOwner, PrintsExactlyItsLines) {
     const Owner& o = GetParam();
     MenuWorld world;
     world.build(kOwners);
-    o.before();
+    o.before(world.rt.dataFolder);
     world.log.clear();
     engine::sendByName(world.object(o.object), o.handler);
-    EXPECT_EQ(world.log.lines(), o.lines());
+    EXPECT_EQ(world.log.lines(), o.lines(world.rt.dataFolder));
 }
 INSTANTIATE_TEST_SUITE_P(Table, SavedFileOwner, ::testing::ValuesIn(kOwnersTable));
 
 TEST(SavedFileOwners, OpeningTheMenuReadsThenWritesTheSavedGame) {
     MenuWorld world;
-    storeGame();
+    storeGame(world.rt.dataFolder);
     world.log.clear();
     world.build(R"({"name": "Usuario", "components": [
         {"type": "DataAdministrador", "CargarAlInicio": true, "DGame": {"Dinero": 1}},
         {"type": "UsuarioSetup", "Menu": false}]})");
-    EXPECT_EQ(world.log.lines(), (Lines{"cargar", gamePath(), "guardar", gamePath()}));
+    EXPECT_EQ(world.log.lines(), (Lines{"cargar", gamePath(world.rt.dataFolder), "guardar", gamePath(world.rt.dataFolder)}));
 }

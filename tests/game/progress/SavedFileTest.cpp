@@ -2,7 +2,6 @@
 #include "game/progress/SavedFile.h"
 
 #include "ProgressTestSupport.h"
-#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "game/progress/AtomicFile.h"
 #include "game/progress/SavedFileNames.h"
@@ -21,30 +20,24 @@ namespace {
 
 class SavedFileTest : public ::testing::Test {
 protected:
-    SavedFileTest() : previous_(engine::dataFolder()) { engine::setDataFolder(folder.path()); }
-    ~SavedFileTest() override { engine::setDataFolder(previous_); }
-
     TempFolder folder;
-
-private:
-    fs::path previous_;
 };
 
 template <class R> struct Sample;
 template <> struct Sample<DataGame> {
     static DataGame first() { return {1500, 2, 5, 1, 3}; }
     static DataGame second() { return {40, 0, 1, 0, 2}; }
-    static fs::path file() { return saveGameFile(); }
+    static fs::path file(const fs::path& in) { return saveGameFile(in); }
 };
 template <> struct Sample<Compra> {
     static Compra first() { return {3, true}; }
     static Compra second() { return {3, false}; }
-    static fs::path file() { return *purchaseFile("Tienda_Chino"); }
+    static fs::path file(const fs::path& in) { return *purchaseFile(in, "Tienda_Chino"); }
 };
 template <> struct Sample<DataControles> {
     static DataControles first() { return {-310.5f, -160, 0, 1.25f, 300, -150.75f, 0, 0.9f}; }
     static DataControles second() { return {-200, -100, 0, 1, 250, -120, 0, 1}; }
-    static fs::path file() { return controlLayoutFile(); }
+    static fs::path file(const fs::path& in) { return controlLayoutFile(in); }
 };
 
 template <class R>
@@ -58,7 +51,7 @@ using Lines = std::vector<std::string>;
 
 TYPED_TEST(SavedRecordFile, RoundTripPrintsGuardarAndCargarWithThePath) {
     using S = Sample<TypeParam>;
-    const fs::path file = S::file();
+    const fs::path file = S::file(this->folder.path());
     {
         LogCapture log;
         ASSERT_TRUE(store(S::first(), file));
@@ -73,7 +66,7 @@ TYPED_TEST(SavedRecordFile, RoundTripPrintsGuardarAndCargarWithThePath) {
 
 TYPED_TEST(SavedRecordFile, EachStoreRewritesTheWholeFileTheSameWay) {
     using S = Sample<TypeParam>;
-    const fs::path file = S::file();
+    const fs::path file = S::file(this->folder.path());
     ASSERT_TRUE(store(S::first(), file));
     const Bytes once = readFile(file);
     ASSERT_TRUE(store(S::first(), file));
@@ -87,13 +80,13 @@ TYPED_TEST(SavedRecordFile, EachStoreRewritesTheWholeFileTheSameWay) {
 
 TYPED_TEST(SavedRecordFile, MissingFileIsAFirstRunAndPrintsNothing) {
     LogCapture log;
-    EXPECT_FALSE(fetch<TypeParam>(Sample<TypeParam>::file()));
+    EXPECT_FALSE(fetch<TypeParam>(Sample<TypeParam>::file(this->folder.path())));
     EXPECT_TRUE(log.lines().empty());
     EXPECT_TRUE(fs::is_empty(this->folder.path()));
 }
 
 TYPED_TEST(SavedRecordFile, FileCutAtAnyLengthIsIgnoredAndLeftAlone) {
-    const fs::path file = Sample<TypeParam>::file();
+    const fs::path file = Sample<TypeParam>::file(this->folder.path());
     const Bytes whole = savedBytes(Sample<TypeParam>::first());
     for (std::size_t length = 0; length < whole.size(); ++length) {
         SCOPED_TRACE(length);
@@ -109,7 +102,7 @@ TYPED_TEST(SavedRecordFile, FileCutAtAnyLengthIsIgnoredAndLeftAlone) {
 }
 
 TEST_F(SavedFileTest, ShopEntryFetchPrintsOnlyTheWord) {
-    const fs::path file = *purchaseFile("Tienda_Chino");
+    const fs::path file = *purchaseFile(folder.path(), "Tienda_Chino");
     ASSERT_TRUE(store(Compra{4, true}, file));
     LogCapture log;
     EXPECT_EQ(fetch<Compra>(file, FetchPrint::WordOnly), (Compra{4, true}));
@@ -127,7 +120,7 @@ TEST_F(SavedFileTest, UnreadableFileIsIgnoredWithOneLineAndLeftAlone) {
         {"another format", str("{\"Dinero\": 1500, \"Vidas\": 3}"), "not an MS-NRBF stream"},
         {"far too large", savedBytes(DataGame{}) + Bytes(100 * 1024, 0), "too large"},
     };
-    const fs::path file = saveGameFile();
+    const fs::path file = saveGameFile(folder.path());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeFile(file, c.content);
@@ -141,19 +134,19 @@ TEST_F(SavedFileTest, UnreadableFileIsIgnoredWithOneLineAndLeftAlone) {
 }
 
 TEST_F(SavedFileTest, FolderWhereTheFileShouldBeIsIgnored) {
-    fs::create_directory(saveGameFile());
+    fs::create_directory(saveGameFile(folder.path()));
     LogCapture log;
-    EXPECT_FALSE(fetch<DataGame>(saveGameFile()));
+    EXPECT_FALSE(fetch<DataGame>(saveGameFile(folder.path())));
     EXPECT_EQ(log.count("not a regular file"), 1);
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST_F(SavedFileTest, StoreIntoAMissingFolderFailsWithOneLine) {
-    engine::setDataFolder(folder / "gone");
+    const fs::path gone = folder / "gone";
     LogCapture log;
-    EXPECT_FALSE(store(DataGame{}, saveGameFile()));
+    EXPECT_FALSE(store(DataGame{}, saveGameFile(gone)));
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_TRUE(log.contains("could not save " + saveGameFile().string()));
+    EXPECT_TRUE(log.contains("could not save " + saveGameFile(gone).string()));
     EXPECT_FALSE(log.contains("guardar"));
     EXPECT_TRUE(fs::is_empty(folder.path()));
 }
@@ -183,7 +176,7 @@ private:
 } // namespace
 
 TEST_F(SavedFileTest, DiskFullHalfWayKeepsTheOldFileByteForByte) {
-    const fs::path file = saveGameFile();
+    const fs::path file = saveGameFile(folder.path());
     ASSERT_TRUE(store(DataGame{1500, 2, 5, 1, 3}, file));
     const Bytes before = readFile(file);
 

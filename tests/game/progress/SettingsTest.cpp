@@ -48,7 +48,7 @@ TEST_P(QualityHandler, SetsTheLevelAndStoresIt) {
     EXPECT_EQ(world.rt.quality(), GetParam().level);
     EXPECT_EQ(world.component<DataAdministrador>("Usuario").DGame.NivelGrafico, GetParam().level);
     EXPECT_EQ(world.log.count("guardar"), 1);
-    EXPECT_EQ(fetch<DataGame>(saveGameFile()), (DataGame{10, 0, GetParam().level, 0, 3}));
+    EXPECT_EQ(fetch<DataGame>(saveGameFile(world.rt.dataFolder)), (DataGame{10, 0, GetParam().level, 0, 3}));
 }
 INSTANTIATE_TEST_SUITE_P(Six, QualityHandler, ::testing::ValuesIn(kLevels),
                          [](const auto& info) { return std::string(info.param.handler); });
@@ -61,7 +61,7 @@ TEST(Quality, GraficosUpdateTriesALevelAndStoresNothing) {
     EXPECT_EQ(world.rt.quality(), 5);
     EXPECT_EQ(world.component<DataAdministrador>("Usuario").DGame.NivelGrafico, 3);
     EXPECT_EQ(world.log.count("guardar"), 0);
-    EXPECT_EQ(fetch<DataGame>(saveGameFile())->NivelGrafico, 3);
+    EXPECT_EQ(fetch<DataGame>(saveGameFile(world.rt.dataFolder))->NivelGrafico, 3);
 }
 
 TEST(Quality, TheSettingsSceneMarksTheLevelInForce) {
@@ -82,7 +82,7 @@ TEST(Quality, TheSettingsSceneMarksTheLevelInForce) {
     EXPECT_EQ(marked(), 0);
     world.tap("Interfaz/Arriba/Calidad5");
     EXPECT_EQ(marked(), 5);
-    EXPECT_EQ(fetch<DataGame>(saveGameFile())->NivelGrafico, 5);
+    EXPECT_EQ(fetch<DataGame>(saveGameFile(world.rt.dataFolder))->NivelGrafico, 5);
 }
 
 // ---- the control layout ---------------------------------------------------------------
@@ -110,7 +110,7 @@ protected:
     engine::Transform& joy() { return world.object("Joystick").transform(); }
     engine::Transform& btns() { return world.object("Botones").transform(); }
     engine::GameObject& controles() { return world.object("Controles"); }
-    DataControles saved() { return fetch<DataControles>(controlLayoutFile()).value(); }
+    DataControles saved() { return fetch<DataControles>(controlLayoutFile(world.rt.dataFolder)).value(); }
     MenuWorld world;
 };
 
@@ -145,7 +145,7 @@ TEST_F(Layout, ANonUniformScaleIsSavedByItsXAndComesBackUniform) {
 }
 
 TEST_F(Layout, CargarAlInicioAppliesTheStoredLayoutAndLeavesTheSliders) {
-    store(DataControles{300, 250, 1, 1.25f, -300, 240, 2, 0.8f}, controlLayoutFile());
+    store(DataControles{300, 250, 1, 1.25f, -300, 240, 2, 0.8f}, controlLayoutFile(world.rt.dataFolder));
     world.build(layoutScene(true));
     EXPECT_EQ(joy().localPosition(), (Vec3{300, 250, 1}));
     EXPECT_EQ(joy().localScale(), Vec3{1.25f});
@@ -170,14 +170,14 @@ TEST_F(Layout, AFileWithValuesThatAreNoNumbersIsIgnoredWithOneLine) {
     for (const DataControles& bad : {DataControles{nan, 0, 0, 1, 0, 0, 0, 1}, DataControles{0, 0, 0, inf, 0, 0, 0, 1},
                                      DataControles{0, 0, 0, 1, 0, 0, -inf, 1}}) {
         MenuWorld fresh;
-        store(bad, controlLayoutFile());
+        store(bad, controlLayoutFile(fresh.rt.dataFolder));
         fresh.log.clear();
         fresh.build(layoutScene(true));
         engine::Transform& j = fresh.object("Joystick").transform();
         EXPECT_EQ(j.localPosition(), (Vec3{200, 190, 5}));
         EXPECT_EQ(j.localScale(), Vec3{1});
         EXPECT_EQ(fresh.object("Botones").transform().localPosition(), (Vec3{-190, 170, -2}));
-        EXPECT_EQ(fresh.log.count(controlLayoutFile().string()), 1);
+        EXPECT_EQ(fresh.log.count(controlLayoutFile(fresh.rt.dataFolder).string()), 1);
         EXPECT_EQ(fresh.log.count("not a finite number"), 1);
         EXPECT_FALSE(fresh.log.contains("cargar"));
     }
@@ -194,7 +194,7 @@ class LevelLayout : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(LevelLayout, TheLevelAppliesTheStoredLayoutAtCreation) {
     MenuWorld world;
-    store(DataControles{320, 260, 0, 1.3f, -260, 230, 0, 0.7f}, controlLayoutFile());
+    store(DataControles{320, 260, 0, 1.3f, -260, 230, 0, 0.7f}, controlLayoutFile(world.rt.dataFolder));
     world.open(GetParam());
     engine::Transform& joy = world.object("Interfaz/ControlesJoystick").transform();
     engine::Transform& btns = world.object("Interfaz/ControlesBotones").transform();

@@ -47,7 +47,7 @@ protected:
     ID_Personaje& entry() { return world.component<ID_Personaje>("Tienda01"); }
     bool buyShown() { return world.object("Tienda01/Comprar").activeSelf(); }
     bool selectShown() { return world.object("Tienda01/Elegir").activeSelf(); }
-    DataGame saved() { return fetch<DataGame>(saveGameFile()).value(); }
+    DataGame saved() { return fetch<DataGame>(saveGameFile(world.rt.dataFolder)).value(); }
     std::set<std::string> files() {
         std::set<std::string> out;
         for (const auto& e : fs::directory_iterator(world.data.path())) out.insert(e.path().filename().string());
@@ -93,7 +93,7 @@ TEST_P(ShopPurchase, BuysOnlyWithEnoughMoney) {
     EXPECT_EQ(world.component<engine::Label>("Dinero").text, std::to_string(p.bought ? p.moneyAfter : p.money));
     EXPECT_EQ(world.log.count("guardar"), p.bought ? 2 : 0);
     if (p.bought) {
-        EXPECT_EQ(fetch<Compra>(*purchaseFile("Tienda01")), (Compra{1, true}));
+        EXPECT_EQ(fetch<Compra>(*purchaseFile(world.rt.dataFolder, "Tienda01")), (Compra{1, true}));
     }
 }
 INSTANTIATE_TEST_SUITE_P(Table, ShopPurchase, ::testing::ValuesIn(kPurchases));
@@ -113,7 +113,7 @@ TEST_F(Shop, OpeningTheMenuWritesTheSavedGameOnceWithThreeLives) {
 }
 
 TEST_F(Shop, OpeningReadsTheSavedGameFirst) {
-    store(DataGame{900, 2, 4, 0, 1}, saveGameFile());
+    store(DataGame{900, 2, 4, 0, 1}, saveGameFile(world.rt.dataFolder));
     world.build(shop(120, 300, false));
     EXPECT_EQ(data().DGame, (DataGame{900, 2, 4, 0, 1}));
     EXPECT_EQ(saved().Vidas, 3);
@@ -130,7 +130,7 @@ TEST_F(Shop, AnEntryOwnedFromTheStartShowsSelectAndWritesNothing) {
 }
 
 TEST_F(Shop, LoadTakesTheIdAndTheOwnedFlagFromThePurchaseFile) {
-    store(Compra{2, true}, *purchaseFile("Tienda01"));
+    store(Compra{2, true}, *purchaseFile(world.rt.dataFolder, "Tienda01"));
     world.log.clear();
     world.build(shop(0, 300, false));
     EXPECT_EQ(entry().PeronajeID, 2);

@@ -3,8 +3,7 @@
 // on the touch kit's names; a pad in use hides the touch controls and a touch brings them back.
 #include "engine/app/EventPump.h"
 #include "engine/input/TouchButton.h"
-#include "engine/input/TouchKit.h"
-#include "engine/ui/Canvas.h"
+#include "engine/core/Canvas.h"
 #include "engine/ui/PointerRouter.h"
 #include "support/GameWorld.h"
 
@@ -70,8 +69,6 @@ SDL_Event padAxis(SDL_GameControllerAxis axis, Sint16 value) {
 class Events : public ::testing::Test {
 protected:
     void SetUp() override {
-        touchkit::setShown(true);
-        Canvas::main().setScreen(1280, 720);
         ASSERT_TRUE(world.rt.loadSceneNow("Calle"));
         GameObject& o = world.scene().createObject("Oyente");
         shown = o.addComponent<PauseListener>();
@@ -80,7 +77,6 @@ protected:
         h.setActive(false);
         world.rt.run(1);
     }
-    void TearDown() override { touchkit::setShown(true); }
     void feed(const std::vector<SDL_Event>& events) {
         for (const SDL_Event& e : events) pump.handle(world.rt, e);
         world.rt.run(1);
@@ -196,16 +192,16 @@ TEST_F(Events, APadInUseHidesTheTouchControlsAndATouchBringsThemBack) {
     const Vec2 k = centreOf("BotonK");
     ASSERT_NE(PointerRouter::hit(world.scene(), k), nullptr);
     feed({padAxis(SDL_CONTROLLER_AXIS_LEFTX, 2000)});
-    EXPECT_TRUE(touchkit::shown()) << "a stick at rest is not in use";
+    EXPECT_TRUE(world.rt.touchKit.shown()) << "a stick at rest is not in use";
     feed({padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A)});
-    EXPECT_FALSE(touchkit::shown());
+    EXPECT_FALSE(world.rt.touchKit.shown());
     EXPECT_EQ(PointerRouter::hit(world.scene(), k), nullptr) << "hidden controls take no touches";
     feed({fingerEvent(SDL_FINGERDOWN, 5, {640, 360}), fingerEvent(SDL_FINGERUP, 5, {640, 360})});
-    EXPECT_TRUE(touchkit::shown());
+    EXPECT_TRUE(world.rt.touchKit.shown());
     feed({padAxis(SDL_CONTROLLER_AXIS_LEFTY, 30000)});
-    EXPECT_FALSE(touchkit::shown()) << "a pushed stick is in use";
+    EXPECT_FALSE(world.rt.touchKit.shown()) << "a pushed stick is in use";
     feed({fingerEvent(SDL_FINGERDOWN, 6, k)});
-    EXPECT_TRUE(touchkit::shown());
+    EXPECT_TRUE(world.rt.touchKit.shown());
     EXPECT_TRUE(world.rt.input.buttonPressed("K")) << "the touch that brings them back also presses";
 }
 

@@ -1,5 +1,6 @@
-// engine/scene/Assets.h — shared, read-only assets (templates, animation controllers, clips)
-// loaded once by kind and path relative to the assets folder, then cached.
+// engine/core/Assets.h — read-only assets (templates, animation controllers, clips) loaded
+// once by kind and path relative to the assets folder, then cached. Each runtime has its own:
+// its folder, its loaders and its cache.
 #pragma once
 
 #include <filesystem>
@@ -11,19 +12,31 @@
 
 namespace engine {
 
+class Runtime;
+
 class Assets {
 public:
     /// Reads the file at `path`; on failure returns null and says why in `error`.
     using Loader = std::function<std::shared_ptr<const void>(const std::filesystem::path& path, std::string& error)>;
 
-    static Assets& instance();
+    Assets() = default;
+    /// The assets of `owner`, which builds the templates they check.
+    explicit Assets(Runtime& owner) : owner_(&owner) {}
+    Assets(const Assets&) = delete;
+    Assets& operator=(const Assets&) = delete;
+
+    /// The runtime these assets belong to; null for a loose cache (tools, tests).
+    Runtime* owner() const { return owner_; }
 
     void setRoot(std::filesystem::path root) { root_ = std::move(root); }
     const std::filesystem::path& root() const { return root_; }
-    /// The assets folder: set by the app; else CALLEJON_ASSETS; else the source tree's.
+    /// A path in the assets folder: the one set by the app, else CALLEJON_ASSETS.
     std::filesystem::path resolve(std::string_view relative) const;
 
+    /// Teaches the cache to read `kind`; refused (std::logic_error) once frozen.
     void registerKind(std::string kind, Loader loader);
+    /// No new kinds after this (the runtime has started).
+    void freezeKinds() { frozen_ = true; }
     bool knows(std::string_view kind) const { return loaders_.contains(std::string(kind)); }
 
     /// Loads (or returns the cached) asset; null with `error` set when it cannot be read, is a
@@ -40,9 +53,11 @@ public:
     static bool confine(std::string_view relative, std::string& normal, std::string& error);
 
 private:
+    Runtime* owner_ = nullptr;
     std::filesystem::path root_;
     std::map<std::string, Loader, std::less<>> loaders_;
     std::map<std::string, std::shared_ptr<const void>, std::less<>> cache_;
+    bool frozen_ = false;
 };
 
 } // namespace engine

@@ -40,7 +40,7 @@ TEST(TrainingOverlay, TheSettingsSwitchTurnsItOnAndOffAndSaysSo) {
 
 TEST(TrainingOverlay, GathersTheMarksOfTheStreetEveryFrame) {
     testing_support::GameWorld w;
-    registerOverlayMarks();
+    registerOverlayMarks(w.rt.overlay);
     ASSERT_TRUE(w.rt.loadSceneNow("Calle"));
     w.runFor(0.5f);
     EXPECT_TRUE(w.rt.overlay.lines.empty()) << "nothing is gathered while it is off";

@@ -6,8 +6,7 @@
 #include "engine/input/KeyboardControls.h"
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchJoystick.h"
-#include "engine/input/TouchKit.h"
-#include "engine/ui/Canvas.h"
+#include "engine/core/Canvas.h"
 #include "engine/ui/PointerRouter.h"
 #include "support/GameWorld.h"
 
@@ -100,7 +99,7 @@ private:
 
 class Keys : public Hands {
 public:
-    explicit Keys(Runtime& rt, bool arrows) : keys_(rt.input), arrows_(arrows) {}
+    explicit Keys(Runtime& rt, bool arrows) : keys_(rt), arrows_(arrows) {}
     void act(const Intent& i) override {
         for (const std::string& k : held(i)) keys_.keyDown(k);
         // "k" and "l" are tapped: down and up before the frame reads them.
@@ -152,7 +151,7 @@ private:
 
 class Pad : public Hands {
 public:
-    explicit Pad(Runtime& rt) : pad_(rt.input) {}
+    explicit Pad(Runtime& rt) : pad_(rt) {}
     void act(const Intent& i) override {
         pad_.stick(stickOf(i));
         if (i.run) pad_.buttonDown(PadButton::RightShoulder);
@@ -194,8 +193,6 @@ void expectReading(const Reading& got, const Reading& want, const char* when) {
 class InputSources : public ::testing::TestWithParam<std::tuple<Intent, Kind>> {
 protected:
     void SetUp() override {
-        touchkit::setShown(true);
-        Canvas::main().setScreen(1280, 720);
         ASSERT_TRUE(world.rt.loadSceneNow("Calle"));
         probe = world.scene().createObject("Sonda").addComponent<Probe>();
         world.rt.run(1);
@@ -243,7 +240,6 @@ class TouchStick : public ::testing::TestWithParam<StickCase> {};
 
 TEST_P(TouchStick, ReadsTheThumb) {
     testing_support::GameWorld world;
-    touchkit::setShown(true);
     ASSERT_TRUE(world.rt.loadSceneNow("Calle"));
     world.rt.run(1);
     auto* stick = world.scene().find("Joystick")->getComponent<TouchJoystick>();
@@ -299,8 +295,6 @@ const std::vector<TogetherCase> kTogether = {
 class HandsTogether : public ::testing::TestWithParam<TogetherCase> {
 protected:
     void SetUp() override {
-        touchkit::setShown(true);
-        Canvas::main().setScreen(1280, 720);
         ASSERT_TRUE(world.rt.loadSceneNow("Calle"));
         world.rt.run(1);
     }
@@ -330,8 +324,8 @@ protected:
     }
     testing_support::GameWorld world;
     PointerRouter router;
-    KeyboardControls keys{world.rt.input};
-    GamepadControls pad{world.rt.input};
+    KeyboardControls keys{world.rt};
+    GamepadControls pad{world.rt};
 };
 
 } // namespace
@@ -349,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HandsTogether, ::testing::ValuesIn(kTogether),
 TEST(HandsEnding, KeysHeldWhenTheRuntimeEndsLeaveNothingBehind) {
     auto rt = std::make_unique<Runtime>();
     {
-        auto keys = std::make_unique<KeyboardControls>(rt->input);
+        auto keys = std::make_unique<KeyboardControls>(*rt);
         keys->keyDown("left shift");
         keys->keyDown("d");
         EXPECT_TRUE(rt->input.buttonHeld("J"));
@@ -357,8 +351,8 @@ TEST(HandsEnding, KeysHeldWhenTheRuntimeEndsLeaveNothingBehind) {
         keys.reset();
     }
     Runtime next;
-    KeyboardControls keys(next.input);
-    GamepadControls pad(next.input);
+    KeyboardControls keys(next);
+    GamepadControls pad(next);
     pad.buttonDown(PadButton::RightShoulder);
     pad.buttonUp(PadButton::RightShoulder);
     keys.keyDown("a");

@@ -1,17 +1,13 @@
-#include "engine/scene/Assets.h"
+#include "engine/core/Assets.h"
 
-#include "engine/scene/JsonFile.h"
+#include "engine/core/Excerpt.h"
 
 #include <cstdlib>
 #include <exception>
+#include <stdexcept>
 #include <system_error>
 
 namespace engine {
-
-Assets& Assets::instance() {
-    static Assets a;
-    return a;
-}
 
 std::filesystem::path Assets::resolve(std::string_view relative) const {
     std::filesystem::path base = root_;
@@ -21,7 +17,10 @@ std::filesystem::path Assets::resolve(std::string_view relative) const {
     return base / std::filesystem::path(relative);
 }
 
-void Assets::registerKind(std::string kind, Loader loader) { loaders_[std::move(kind)] = std::move(loader); }
+void Assets::registerKind(std::string kind, Loader loader) {
+    if (frozen_) throw std::logic_error("asset kind " + kind + " registered after its runtime started");
+    loaders_[std::move(kind)] = std::move(loader);
+}
 
 bool Assets::confine(std::string_view relative, std::string& normal, std::string& error) {
     const std::filesystem::path asked{std::string(relative)};

@@ -1,4 +1,4 @@
-#include "engine/ui/Canvas.h"
+#include "engine/core/Canvas.h"
 
 #include <algorithm>
 
@@ -15,10 +15,5 @@ float Canvas::density() const {
 }
 
 Vec2 Canvas::fromPixels(Vec2 pixel) const { return {pixel.x / scale_, (pixels_.y - pixel.y) / scale_}; }
-
-Canvas& Canvas::main() {
-    static Canvas canvas;
-    return canvas;
-}
 
 } // namespace engine

@@ -1,4 +1,4 @@
-// engine/ui/Canvas.h — the user interface's space: 1280×720 logical units scaled to fit the
+// engine/core/Canvas.h — the user interface's space: 1280×720 logical units scaled to fit the
 // screen, origin at the bottom-left corner, x right, y up. On a wider or taller screen the
 // canvas grows in that direction, so widgets anchored to corners and edges stay in them.
 // Touch controls are sized in the hand instead: see physicalFactor() and Anchor::physical.
@@ -39,9 +39,6 @@ public:
     static constexpr float kPhoneShortSide = 2.65f;  ///< inches: a 6-inch phone's narrow side
     /// Units per point on the reference window at the derived density.
     static constexpr float kReferenceUnitsPerPoint = kReference.y / kPhoneShortSide / kPointsPerInch;
-
-    /// The canvas the app shows; tests may resize it.
-    static Canvas& main();
 
 private:
     Vec2 size_ = kReference;

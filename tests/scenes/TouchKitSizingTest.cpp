@@ -4,7 +4,7 @@
 // follows within the ring; the layout editor still moves and scales both groups.
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchJoystick.h"
-#include "engine/ui/Canvas.h"
+#include "engine/core/Canvas.h"
 #include "engine/ui/PointerRouter.h"
 #include "support/GameWorld.h"
 
@@ -16,13 +16,9 @@ using namespace engine;
 
 namespace {
 
-class TouchKit : public ::testing::Test {
+class TouchKitSizing : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(world.rt.loadSceneNow("Calle")); }
-    void TearDown() override {
-        Canvas::main().setScreen(1280, 720);
-        Canvas::main().setDensity(0);
-    }
     template <class W> W& widget(const char* name) { return *world.scene().find(name)->getComponent<W>(); }
     float points(const char* button) { return widget<TouchButton>(button).diameterPoints(); }
     void down(Vec2 at) { router.down(world.scene(), 0, at), world.rt.run(1); }
@@ -46,32 +42,32 @@ const Display kDisplays[] = {
 
 } // namespace
 
-TEST_F(TouchKit, ButtonsKeepTheirSizeInPointsInPortraitAndLandscape) {
+TEST_F(TouchKitSizing, ButtonsKeepTheirSizeInPointsInPortraitAndLandscape) {
     for (const Display& d : kDisplays) {
         SCOPED_TRACE(d.what);
-        Canvas::main().setDensity(d.dpi);
-        Canvas::main().setScreen(d.w, d.h);
+        world.rt.canvas.setDensity(d.dpi);
+        world.rt.canvas.setScreen(d.w, d.h);
         const float k = points("BotonK"), j = points("BotonJ"), l = points("BotonL");
         EXPECT_GE(j, TouchButton::kMinPoints);
         EXPECT_GE(l, TouchButton::kMinPoints);
         EXPECT_GT(k, j) << "the punch is the biggest";
         EXPECT_GT(k, l);
         EXPECT_LE(k, 120) << "and still a button, not half the screen";
-        Canvas::main().setScreen(d.h, d.w);  // the phone turned
+        world.rt.canvas.setScreen(d.h, d.w);  // the phone turned
         EXPECT_NEAR(points("BotonK"), k, 1e-3f);
         EXPECT_NEAR(points("BotonJ"), j, 1e-3f);
         EXPECT_NEAR(points("BotonL"), l, 1e-3f);
     }
 }
 
-TEST_F(TouchKit, AtTheReferenceThePhysicalGroupsAreWhereTheLayoutPutsThem) {
-    Canvas::main().setScreen(1280, 720);
-    EXPECT_NEAR(Canvas::main().physicalFactor(), 1, 1e-5f);
+TEST_F(TouchKitSizing, AtTheReferenceThePhysicalGroupsAreWhereTheLayoutPutsThem) {
+    world.rt.canvas.setScreen(1280, 720);
+    EXPECT_NEAR(world.rt.canvas.physicalFactor(), 1, 1e-5f);
     EXPECT_NEAR(points("BotonK"), 2 * 78 / Canvas::kReferenceUnitsPerPoint, 1e-2f);
 }
 
-TEST_F(TouchKit, TheLayoutEditorStillMovesAndScalesBothGroups) {
-    Canvas::main().setScreen(720, 1280);
+TEST_F(TouchKitSizing, TheLayoutEditorStillMovesAndScalesBothGroups) {
+    world.rt.canvas.setScreen(720, 1280);
     Transform& botones = world.scene().find("ControlesBotones")->transform();
     Transform& stick = world.scene().find("ControlesJoystick")->transform();
     const Vec2 k0 = widget<TouchButton>("BotonK").rect().centre;
@@ -79,7 +75,7 @@ TEST_F(TouchKit, TheLayoutEditorStillMovesAndScalesBothGroups) {
     const float big = points("BotonK");
     botones.setPosition(botones.position() + Vec3{-40, 30, 0});
     stick.setPosition(stick.position() + Vec3{25, 10, 0});
-    const float hand = Canvas::main().physicalFactor();
+    const float hand = world.rt.canvas.physicalFactor();
     EXPECT_NEAR(glm::distance(widget<TouchButton>("BotonK").rect().centre, k0 + Vec2{-40, 30} * hand), 0, 1e-3f);
     EXPECT_NEAR(glm::distance(widget<TouchJoystick>("Joystick").rect().centre, s0 + Vec2{25, 10} * hand), 0, 1e-3f);
     botones.setLocalScale({1.2f, 1.2f, 1});
@@ -88,14 +84,14 @@ TEST_F(TouchKit, TheLayoutEditorStillMovesAndScalesBothGroups) {
     EXPECT_NEAR(points("BotonJ"), TouchButton::kMinPoints, 1e-3f) << "never smaller than a thumb";
 }
 
-TEST_F(TouchKit, TheFloatingStickAppearsUnderTheThumbAndItsKnobStaysInTheRing) {
-    Canvas::main().setScreen(1280, 720);
+TEST_F(TouchKitSizing, TheFloatingStickAppearsUnderTheThumbAndItsKnobStaysInTheRing) {
+    world.rt.canvas.setScreen(1280, 720);
     auto& stick = widget<TouchJoystick>("Joystick");
     ASSERT_TRUE(stick.floating);
     const Vec2 rest = stick.centre();
     const float ring = stick.radius * stick.rect().scale.x;
     struct Row { const char* what; Vec2 at; Vec2 origin; };
-    const Vec2 canvas = Canvas::main().size();
+    const Vec2 canvas = world.rt.canvas.size();
     const Row rows[] = {
         {"in the open", {400, 300}, {400, 300}},
         {"at the very corner: the ring kept on the screen", {5, 5}, {ring, ring}},
