@@ -15,6 +15,7 @@
 #include "engine/core/Assets.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Template.h"
+#include "bench/GameRuntime.h"
 #include "game/GameModule.h"
 #include "game/boss/IA_Gefe01.h"
 #include "game/contract/Names.h"
@@ -39,24 +40,6 @@ constexpr int kAngulos[] = {-30, -25, -20, -15, -10, -5, 0, 5, 10, 15, 20, 25, 3
 const char* const kEnemigos[] = {"Peleador01", "Peleador02", "Peleador03", "Peleador04", "Peleador05", "Gefe01", "Gefe02"};
 constexpr int kPeleadores = static_cast<int>(std::size(kEnemigos));
 
-/// A runtime as the game sets one up, its assets read from the source tree.
-void preparar(engine::Runtime& rt) {
-    rt.assets.setRoot(CALLEJON_SOURCE_ASSETS);
-    game::registerAll(rt);
-}
-
-std::shared_ptr<const engine::Template> plantilla(engine::Runtime& rt, const std::string& path) {
-    std::string error;
-    auto t = rt.assets.load<engine::Template>("template", path, error);
-    if (!t) throw std::runtime_error(error);
-    return t;
-}
-
-engine::RuntimeHooks hooks() {
-    engine::RuntimeHooks h;
-    h.makePhysics = engine::makePhysics;
-    return h;
-}
 
 float alcance(const game::BeatEmUpPlayerV03& c, Golpe g) {
     switch (g) {
@@ -80,18 +63,18 @@ float* quieto(engine::GameObject& e) {
 }
 
 bool golpea(int jugador, const char* enemigo, Golpe g, int angulo) {
-    engine::Runtime rt(hooks());
-    preparar(rt);
+    engine::Runtime rt(bench_support::headlessHooks());
+    bench_support::prepareGame(rt);
     engine::Scene& s = rt.scene();
     engine::GameObject& suelo = s.createObject("Suelo");
     suelo.addComponent<engine::BoxCollider>()->size = {40, 1, 40};
     suelo.transform().setPosition({0, -0.5f, 0});
-    engine::GameObject& p = engine::instantiate(s, *plantilla(rt, "templates/Jugador0" + std::to_string(jugador) + ".json"),
+    engine::GameObject& p = engine::instantiate(s, *bench_support::loadTemplate(rt, "templates/Jugador0" + std::to_string(jugador) + ".json"),
                                                 {0, 0, 0}, engine::eulerDegrees(0, 0, 0));
     auto* ctl = p.getComponent<game::BeatEmUpPlayerV03>();
     const float d = alcance(*ctl, g);
     const float a = glm::radians(static_cast<float>(angulo));
-    engine::GameObject& e = engine::instantiate(s, *plantilla(rt, std::string("templates/") + enemigo + ".json"),
+    engine::GameObject& e = engine::instantiate(s, *bench_support::loadTemplate(rt, std::string("templates/") + enemigo + ".json"),
                                                 {d * std::sin(a), 0, d * std::cos(a)},
                                                 engine::eulerDegrees(0, 180.0f + static_cast<float>(angulo), 0));
     rt.run(6, 1.0f / 60);

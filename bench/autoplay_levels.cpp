@@ -3,6 +3,7 @@
 // memory of the process. A scene that is not shipped is left out.
 //
 //     build/default/bench/autoplay_levels --benchmark_counters_tabular=true
+#include "bench/GameRuntime.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Physics.h"
 #include "engine/core/Assets.h"
@@ -32,13 +33,10 @@ Result playOnce(const std::string& scene, const std::filesystem::path& data) {
     std::filesystem::create_directories(data);
     game::autoplay::Autoplay bot;
     engine::PointerRouter pointers;
-    engine::RuntimeHooks hooks;
-    hooks.makePhysics = engine::makePhysics;
-    hooks.populateScene = engine::populateSceneByName;
+    engine::RuntimeHooks hooks = bench_support::headlessHooks();
     hooks.pollEvents = [&](engine::Runtime& rt) { bot.drive(rt, pointers); };
     engine::Runtime rt(hooks);
-    rt.assets.setRoot(CALLEJON_SOURCE_ASSETS);
-    game::registerAll(rt);
+    bench_support::prepareGame(rt);
     rt.dataFolder = data;
     rt.random.seed(7);
     if (!rt.loadSceneNow(scene)) return {};

@@ -15,6 +15,7 @@
 #include "engine/core/Assets.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Template.h"
+#include "bench/GameRuntime.h"
 #include "game/GameModule.h"
 #include "game/opponents/IA_Peleador.h"
 
@@ -33,43 +34,26 @@ constexpr int kFrames = 240;
 
 enum class Parte { Todo, SinSensores, Ciegos };
 
-/// A runtime as the game sets one up, its assets read from the source tree.
-void preparar(engine::Runtime& rt) {
-    rt.assets.setRoot(CALLEJON_SOURCE_ASSETS);
-    game::registerAll(rt);
-}
-
-std::shared_ptr<const engine::Template> plantilla(engine::Runtime& rt, const std::string& path) {
-    std::string error;
-    auto t = rt.assets.load<engine::Template>("template", path, error);
-    if (!t) throw std::runtime_error(error);
-    return t;
-}
 
 struct Calle {
     engine::Runtime rt;
     engine::Transform* jugador = nullptr;
     std::vector<game::IA_Peleador*> peleadores;
 
-    explicit Calle(int n) : rt(hooks()) {
-        preparar(rt);
+    explicit Calle(int n) : rt(bench_support::headlessHooks()) {
+        bench_support::prepareGame(rt);
         engine::Scene& s = rt.scene();
         engine::GameObject& suelo = s.createObject("Suelo");
         suelo.transform().setPosition({0, -0.5f, 300});
         suelo.addComponent<engine::BoxCollider>()->size = {20, 1, 800};
-        jugador = &engine::instantiate(s, *plantilla(rt, "templates/Jugador01.json"), {0, 0, 0},
+        jugador = &engine::instantiate(s, *bench_support::loadTemplate(rt, "templates/Jugador01.json"), {0, 0, 0},
                                        engine::eulerDegrees(0, 0, 0)).transform();
         for (int i = 0; i < n; ++i) {
             const std::string path = "templates/Peleador0" + std::to_string(1 + i % 5) + ".json";
             const Vec3 at{-3.75f + 2.5f * static_cast<float>(i % 4), 0, 4 + 2.5f * static_cast<float>(i / 4)};
-            engine::GameObject& o = engine::instantiate(s, *plantilla(rt, path), at, engine::eulerDegrees(0, 180, 0));
+            engine::GameObject& o = engine::instantiate(s, *bench_support::loadTemplate(rt, path), at, engine::eulerDegrees(0, 180, 0));
             peleadores.push_back(o.getComponent<game::IA_Peleador>());
         }
-    }
-    static engine::RuntimeHooks hooks() {
-        engine::RuntimeHooks h;
-        h.makePhysics = engine::makePhysics;
-        return h;
     }
     void quitar(Parte parte) {
         for (game::IA_Peleador* p : peleadores) {

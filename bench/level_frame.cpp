@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/core/Assets.h"
 #include "engine/scene/SceneLoader.h"
+#include "bench/GameRuntime.h"
 #include "game/GameModule.h"
 #include "game/contract/Names.h"
 #include "game/levels/Nivel02.h"
@@ -34,16 +35,8 @@ void preparar(engine::Runtime& rt) {
         std::filesystem::create_directories(f);
         return f;
     }();
-    rt.assets.setRoot(CALLEJON_SOURCE_ASSETS);
+    bench_support::prepareGame(rt);
     rt.dataFolder = folder;
-    game::registerAll(rt);
-}
-
-engine::RuntimeHooks hooks() {
-    engine::RuntimeHooks h;
-    h.makePhysics = engine::makePhysics;
-    h.populateScene = engine::populateSceneByName;
-    return h;
 }
 
 double picoMB() {
@@ -64,7 +57,7 @@ void LevelLoad(benchmark::State& state) {
     const std::string nombre = "Nivel0" + std::to_string(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        auto rt = std::make_unique<engine::Runtime>(hooks());
+        auto rt = std::make_unique<engine::Runtime>(bench_support::headlessHooks());
         preparar(*rt);
         state.ResumeTiming();
         if (!rt->loadSceneNow(nombre)) state.SkipWithError(("cannot load " + nombre).c_str());
@@ -78,7 +71,7 @@ void LevelLoad(benchmark::State& state) {
 BENCHMARK(LevelLoad)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
 struct Nivel2Lleno {
-    engine::Runtime rt{hooks()};
+    engine::Runtime rt{bench_support::headlessHooks()};
     int frames = 0;
 
     Nivel2Lleno() {

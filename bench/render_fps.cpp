@@ -5,6 +5,7 @@
 // vsync off. Needs a display: run it under `xvfb-run -a -s "-screen 0 1280x720x24"` (Mesa's
 // llvmpipe draws in software there) or with SDL_VIDEODRIVER=offscreen. With RENDER_FPS_SHOTS
 // naming a folder, the last frame of each level is saved there as qualityN.png.
+#include "bench/GameRuntime.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Figure.h"
@@ -89,13 +90,10 @@ void BM_SandboxFrame(benchmark::State& state) {
         return;
     }
     const int quality = static_cast<int>(state.range(0));
-    engine::RuntimeHooks hooks;
-    hooks.makePhysics = engine::makePhysics;
-    hooks.populateScene = engine::populateSceneByName;
+    engine::RuntimeHooks hooks = bench_support::headlessHooks();
     hooks.render = [&](engine::Runtime& rt) { d.renderer->draw(rt, kWidth, kHeight); };
     engine::Runtime rt(hooks);
-    rt.assets.setRoot(CALLEJON_SOURCE_ASSETS);
-    game::registerAll(rt);
+    bench_support::prepareGame(rt);
     rt.canvas.setScreen(kWidth, kHeight);
     rt.setQuality(quality);
     if (!rt.loadSceneNow("Calle")) {

@@ -1,0 +1,40 @@
+// bench/GameRuntime.h — what the game's benches share: a runtime as the game sets one up,
+// headless, with every component registered and the assets of the source tree.
+#pragma once
+
+#include "engine/core/Assets.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/Template.h"
+#include "game/GameModule.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace bench_support {
+
+/// Real Bullet physics and scenes loaded by name; no window, no drawing.
+inline engine::RuntimeHooks headlessHooks() {
+    engine::RuntimeHooks h;
+    h.makePhysics = engine::makePhysics;
+    h.populateScene = engine::populateSceneByName;
+    return h;
+}
+
+/// Every game component registered, assets read from the source tree.
+inline void prepareGame(engine::Runtime& rt) {
+    rt.assets.setRoot(CALLEJON_SOURCE_ASSETS);
+    game::registerAll(rt);
+}
+
+/// A template of the shipped assets; a bench cannot go on without it, so failure throws.
+inline std::shared_ptr<const engine::Template> loadTemplate(engine::Runtime& rt, const std::string& path) {
+    std::string error;
+    auto t = rt.assets.load<engine::Template>("template", path, error);
+    if (!t) throw std::runtime_error(error);
+    return t;
+}
+
+} // namespace bench_support
