@@ -46,7 +46,6 @@ void registerAll(engine::Runtime& runtime) {
     engine::declareSceneNameField(runtime, scenelinks::SceneNameField);
     for (std::string_view handler : {scenelinks::ChangeScene, scenelinks::changeScene, scenelinks::CargarNivel})
         engine::declareSceneNameMessage(runtime, handler);
-    for (std::string_view scene : scenelinks::ScenesToCome) engine::declareSceneToCome(runtime, scene);
 }
 
 } // namespace game

@@ -159,10 +159,6 @@ inline constexpr std::string_view SceneNameField = "SceneName";
 inline constexpr std::string_view ChangeScene = "ChangeScene";  ///< the level's and the settings' data managers
 inline constexpr std::string_view changeScene = "changeScene";  ///< the general scene switcher
 inline constexpr std::string_view CargarNivel = "CargarNivel";  ///< the menu's play buttons
-/// The game's scenes that data may name before their files ship: the menu, the settings and
-/// the cinematics. The scene check notes them while they are missing.
-inline constexpr std::string_view ScenesToCome[] = {"Menu", "Ajustes", "Cinematica01", "Cinematica02",
-                                                    "Cinematica03", "Cinematica04", "Cinematica05"};
 } // namespace scenelinks
 
 /// The touch kit and keyboard names the fighter reads.
