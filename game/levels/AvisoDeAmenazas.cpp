@@ -1,0 +1,160 @@
+#include "game/levels/AvisoDeAmenazas.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "game/boss/IA_Gefe01.h"
+#include "game/contract/Names.h"
+#include "game/opponents/IA_Peleador.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+void AvisoDeAmenazas::bind(engine::Binding<AvisoDeAmenazas>& b) {
+    b.field("Vista", &AvisoDeAmenazas::Vista)
+     .field("Color", &AvisoDeAmenazas::Color)
+     .field("ColorLejos", &AvisoDeAmenazas::ColorLejos)
+     .field("Tamano", &AvisoDeAmenazas::Tamano)
+     .field("Margen", &AvisoDeAmenazas::Margen)
+     .field("Pulgares", &AvisoDeAmenazas::Pulgares)
+     .field("Cerca", &AvisoDeAmenazas::Cerca)
+     .field("RelojAviso", &AvisoDeAmenazas::RelojAviso);
+}
+
+namespace {
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr float kPecho = 1.1f;  // m above the feet: where a mark points
+
+bool golpeando(const engine::Animator* a) {
+    return a && (a->isInState(anim::Golpe1) || a->isInState(anim::Golpe2) || a->isInState(anim::Golpe3) ||
+                 a->isInState(anim::GolpeEspecial));
+}
+
+float sobreElSuelo(Vec3 a, Vec3 b) { return glm::length(Vec2{a.x - b.x, a.z - b.z}); }
+
+// Where `p` falls on the screen, -1 to 1 on each axis (y up); `delante` false when it is
+// behind the camera, and then the point is mirrored so it still says which side it is on.
+Vec2 proyectar(const engine::Camera& cam, float aspect, Vec3 p, bool& delante) {
+    const engine::Transform& t = cam.transform();
+    const Vec3 q = glm::inverse(t.rotation()) * (p - t.position());
+    const float h = std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 170.0f)) * 0.5f);
+    delante = q.z > cam.nearClip;
+    const float z = std::max(std::abs(q.z), 0.01f);
+    Vec2 s{q.x / (z * h * aspect), q.y / (z * h)};
+    if (!delante) s = -s * 1e3f;  // far beyond every edge, on its side
+    return s;
+}
+} // namespace
+
+bool AvisoDeAmenazas::aPuntoDeGolpear(const engine::GameObject& enemigo, const engine::Transform& jugador) const {
+    if (sobreElSuelo(enemigo.transform().position(), jugador.position()) > Cerca) return false;
+    if (const auto* p = enemigo.getComponent<IA_Peleador>())
+        return !p->murio && p->EnemigoFijado && (p->tiempoCombo >= RelojAviso || golpeando(p->Anim.get()));
+    if (const auto* g = enemigo.getComponent<IA_Gefe01>()) return !g->murio && (g->combatir || golpeando(g->Animador.get()));
+    return false;
+}
+
+std::vector<AvisoDeAmenazas::Amenaza> AvisoDeAmenazas::buscar(const engine::Transform& jugador) const {
+    std::vector<Amenaza> out;
+    for (engine::GameObject* e : scene().findAllWithTag(tags::Fighter)) {
+        const auto* p = e->getComponent<IA_Peleador>();
+        const auto* g = e->getComponent<IA_Gefe01>();
+        if ((!p && !g) || (p && p->murio) || (g && g->murio)) continue;  // crates and doors are no threat
+        out.push_back({e->transform().position() + Vec3{0, kPecho, 0}, aPuntoDeGolpear(*e, jugador)});
+    }
+    return out;
+}
+
+void AvisoDeAmenazas::update() {
+    const engine::GameObject* jugador = scene().findWithTag(tags::Player);
+    std::size_t n = 0;
+    if (jugador && Vista)
+        for (const Amenaza& a : buscar(jugador->transform())) {
+            const std::size_t before = n;
+            marcar(n, a, jugador->transform());
+            if (marcas_.size() > before && marcas_[before] && marcas_[before]->activeSelf()) ++n;
+        }
+    for (std::size_t i = n; i < marcas_.size(); ++i)
+        if (marcas_[i] && marcas_[i]->activeSelf()) marcas_[i]->setActive(false);
+    shown_ = static_cast<int>(n);
+}
+
+// Mark `i` for threat `a`, shown only when it needs one: out of sight, or at the back and swinging.
+void AvisoDeAmenazas::marcar(std::size_t i, const Amenaza& a, const engine::Transform& jugador) {
+    const engine::Canvas& canvas = runtime().canvas;
+    const Vec2 size = canvas.size();
+    bool delante = true;
+    const Vec2 s = proyectar(*Vista, size.x / std::max(size.y, 1.0f), a.pecho, delante);
+    const float suelo = Pulgares * 2 - 1;  // the thumbs' strip, in -1..1
+    const bool fuera = !delante || std::abs(s.x) > 1 || s.y > 1 || s.y < suelo;
+    const Vec3 f = jugador.forward();
+    const Vec3 hacia = a.pecho - jugador.position();
+    const bool detras = f.x * hacia.x + f.z * hacia.z < 0;
+    if (!fuera && !(detras && a.golpea)) {
+        if (i < marcas_.size() && marcas_[i]) marcas_[i]->setActive(false);
+        return;
+    }
+    // From the centre toward the enemy until the inset edge: the mark sits on that side.
+    const Vec2 half = size * 0.5f - Vec2{Margen};
+    Vec2 at = (s * 0.5f + 0.5f) * size;
+    if (fuera) {
+        const Vec2 d = s;
+        const float k = std::min(std::abs(d.x) > 1e-6f ? 1 / std::abs(d.x) : 1e9f, std::abs(d.y) > 1e-6f ? 1 / std::abs(d.y) : 1e9f);
+        at = size * 0.5f + Vec2{d.x * k * half.x, d.y * k * half.y};
+        if (std::abs(d.x) <= 1 && d.y < suelo) at = {(s.x * 0.5f + 0.5f) * size.x, Margen};  // under the thumbs: straight below
+    } else {
+        at.y += Tamano;  // over the head of the one about to swing
+    }
+    at = glm::clamp(at, Vec2{Margen}, size - Vec2{Margen});
+    at = apartar(at, i, size);
+    engine::GameObject& m = marca(i);
+    m.transform().setPosition({at.x, at.y, 0});
+    const float latido = a.golpea ? 0.75f + 0.25f * std::sin(static_cast<float>(runtime().time.time) * 14) : 1.0f;
+    if (auto* panel = m.getComponent<engine::Panel>()) {
+        panel->color = a.golpea ? Color : ColorLejos;
+        panel->size = {Tamano * latido, Tamano * latido, 0};
+    }
+    if (!m.activeSelf()) m.setActive(true);
+}
+
+// Two enemies in one direction get two marks side by side along the edge, not one over the other.
+Vec2 AvisoDeAmenazas::apartar(Vec2 at, std::size_t i, Vec2 size) const {
+    const bool arribaOAbajo = at.y <= Margen + 1 || at.y >= size.y - Margen - 1;
+    for (int intento = 0; intento < 16; ++intento) {
+        bool choca = false;
+        for (std::size_t j = 0; j < i && j < marcas_.size(); ++j) {
+            const Vec3 p = marcas_[j]->transform().position();
+            if (std::abs(p.x - at.x) < Tamano && std::abs(p.y - at.y) < Tamano) choca = true;
+        }
+        if (!choca) break;
+        if (arribaOAbajo) at.x += Tamano * 1.1f;
+        else at.y -= Tamano * 1.1f;
+        at = glm::clamp(at, Vec2{Margen}, size - Vec2{Margen});
+    }
+    return at;
+}
+
+engine::GameObject& AvisoDeAmenazas::marca(std::size_t i) {
+    while (marcas_.size() <= i || !marcas_[i]) {
+        engine::GameObject& o = scene().createObject("Amenaza", &transform());
+        o.layer = gameObject().layer;
+        o.addComponent<engine::Panel>()->size = {Tamano, Tamano, 0};
+        engine::GameObject& signo = scene().createObject("Signo", &o.transform());
+        signo.layer = gameObject().layer;
+        auto* label = signo.addComponent<engine::Label>();
+        label->text = "!";
+        label->fontSize = Tamano * 0.8f;
+        label->alignment = "center";
+        if (i < marcas_.size()) marcas_[i] = &o;
+        else marcas_.emplace_back(&o);
+    }
+    return *marcas_[i];
+}
+
+} // namespace game

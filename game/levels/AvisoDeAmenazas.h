@@ -1,0 +1,47 @@
+// game/levels/AvisoDeAmenazas.h — marks at the edge of the screen for the enemies the player
+// cannot see: one for every enemy off screen (or under the bottom strip the thumbs cover), at
+// the edge toward it, and one over every enemy behind the fighter's back that is about to
+// swing. A mark burns brighter and beats while its enemy is about to swing. Marks are canvas
+// widgets made at the first need under this object, so the HUD and the pause and game-over
+// panels that come after it in the scene draw over them.
+#pragma once
+
+#include "engine/core/Binding.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Component.h"
+
+#include <vector>
+
+namespace game {
+
+class AvisoDeAmenazas : public engine::Component {
+public:
+    engine::Ref<engine::Camera> Vista;     ///< the view the player sees
+    engine::Vec4 Color{1, 0.23f, 0.19f, 0.85f};  ///< a mark about to be hit
+    engine::Vec4 ColorLejos{1, 0.62f, 0.2f, 0.55f};  ///< a mark of an enemy only out of sight
+    float Tamano = 46;                     ///< mark side, canvas units
+    float Margen = 40;                     ///< from the screen's edge to a mark's centre, canvas units
+    float Pulgares = 0.18f;                ///< share of the screen's height at the bottom the thumbs cover
+    float Cerca = 3.5f;                    ///< an enemy behind the back counts within this, m
+    float RelojAviso = 2.3f;               ///< a street fighter's swing clock from which it is about to swing, s
+
+    /// Marks shown this frame (tests and the bot's trace read them).
+    int shown() const { return shown_; }
+
+    static void bind(engine::Binding<AvisoDeAmenazas>& b);
+
+private:
+    void update() override;
+
+    struct Amenaza { engine::Vec3 pecho; bool golpea; };
+    std::vector<Amenaza> buscar(const engine::Transform& jugador) const;
+    bool aPuntoDeGolpear(const engine::GameObject& enemigo, const engine::Transform& jugador) const;
+    void marcar(std::size_t i, const Amenaza& a, const engine::Transform& jugador);
+    engine::Vec2 apartar(engine::Vec2 at, std::size_t i, engine::Vec2 size) const;
+    engine::GameObject& marca(std::size_t i);
+
+    std::vector<engine::Ref<engine::GameObject>> marcas_;
+    int shown_ = 0;
+};
+
+} // namespace game
