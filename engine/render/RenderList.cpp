@@ -296,7 +296,8 @@ void RenderList::addSpark(const Figure& figure, const glm::mat4& world, const Qu
 void RenderList::addRing(const GroundRing& ring, const QualityLevel& q) {
     if (!ring.shown()) return;
     const Vec3 centre = ring.transform().transformPoint(ring.offset);
-    const Vec3 ground{centre.x, 0.03f, centre.z};
+    // Just over the ground under the ring's centre; an offset up lifts it over a kerb.
+    const Vec3 ground{centre.x, std::max(centre.y, 0.0f) + 0.03f, centre.z};
     const float r = ring.radius * ring.pulse();
     const Vec4 color = ring.color * Vec4{ring.pulse(), ring.pulse(), ring.pulse(), 1};
     constexpr int kPieces = 14;

@@ -38,31 +38,43 @@ bool golpeando(const engine::Animator* a) {
 
 float sobreElSuelo(Vec3 a, Vec3 b) { return glm::length(Vec2{a.x - b.x, a.z - b.z}); }
 
-// Where `p` falls on the screen, -1 to 1 on each axis (y up); `delante` false when it is
-// behind the camera, and then the point is mirrored so it still says which side it is on.
-Vec2 proyectar(const engine::Camera& cam, float aspect, Vec3 p, bool& delante) {
-    const engine::Transform& t = cam.transform();
-    const Vec3 q = glm::inverse(t.rotation()) * (p - t.position());
-    const float h = std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 170.0f)) * 0.5f);
-    delante = q.z > cam.nearClip;
-    const float z = std::max(std::abs(q.z), 0.01f);
-    Vec2 s{q.x / (z * h * aspect), q.y / (z * h)};
-    if (!delante) s = -s * 1e3f;  // far beyond every edge, on its side
-    return s;
-}
 } // namespace
 
-bool AvisoDeAmenazas::aPuntoDeGolpear(const engine::GameObject& enemigo, const engine::Transform& jugador) const {
-    if (sobreElSuelo(enemigo.transform().position(), jugador.position()) > Cerca) return false;
+// The view and the fighter as this frame has them, worked out once for every mark.
+struct AvisoDeAmenazas::Mirada {
+    Vec3 ojo{0};
+    engine::Quat haciaVista{1, 0, 0, 0};  // world to the view's axes
+    float tanMedia = 1, aspecto = 1, cerca = 0.1f;
+    Vec3 jugador{0}, frente{0, 0, 1};
+
+    // Where `p` falls on the screen, -1 to 1 on each axis (y up); `delante` false when it is
+    // behind the camera, and then the point is mirrored so it still says which side it is on.
+    Vec2 proyectar(Vec3 p, bool& delante) const {
+        const Vec3 q = haciaVista * (p - ojo);
+        delante = q.z > cerca;
+        const float z = std::max(std::abs(q.z), 0.01f);
+        Vec2 s{q.x / (z * tanMedia * aspecto), q.y / (z * tanMedia)};
+        if (!delante) s = -s * 1e3f;  // far beyond every edge, on its side
+        return s;
+    }
+};
+
+namespace {
+} // namespace
+
+bool AvisoDeAmenazas::aPuntoDeGolpear(const engine::GameObject& enemigo, Vec3 jugador) const {
+    if (sobreElSuelo(enemigo.transform().position(), jugador) > Cerca) return false;
     if (const auto* p = enemigo.getComponent<IA_Peleador>())
         return !p->murio && p->EnemigoFijado && (p->tiempoCombo >= RelojAviso || golpeando(p->Anim.get()));
     if (const auto* g = enemigo.getComponent<IA_Gefe01>()) return !g->murio && (g->combatir || golpeando(g->Animador.get()));
     return false;
 }
 
-std::vector<AvisoDeAmenazas::Amenaza> AvisoDeAmenazas::buscar(const engine::Transform& jugador) const {
+std::vector<AvisoDeAmenazas::Amenaza> AvisoDeAmenazas::buscar(Vec3 jugador) const {
     std::vector<Amenaza> out;
-    for (engine::GameObject* e : scene().findAllWithTag(tags::Fighter)) {
+    for (const engine::Ref<engine::GameObject>& r : enemigos_) {
+        const engine::GameObject* e = r.get();
+        if (!e || e->destroyed() || !e->activeInHierarchy()) continue;
         const auto* p = e->getComponent<IA_Peleador>();
         const auto* g = e->getComponent<IA_Gefe01>();
         if ((!p && !g) || (p && p->murio) || (g && g->murio)) continue;  // crates and doors are no threat
@@ -71,30 +83,51 @@ std::vector<AvisoDeAmenazas::Amenaza> AvisoDeAmenazas::buscar(const engine::Tran
     return out;
 }
 
+namespace {
+constexpr int kFramesEntreBusquedas = 10;
+} // namespace
+
 void AvisoDeAmenazas::update() {
-    const engine::GameObject* jugador = scene().findWithTag(tags::Player);
+    if (!jugador_) jugador_ = scene().findWithTag(tags::Player);
+    if (--hastaBuscar_ <= 0) {
+        hastaBuscar_ = kFramesEntreBusquedas;
+        enemigos_.clear();
+        for (engine::GameObject* e : scene().findAllWithTag(tags::Fighter)) enemigos_.emplace_back(e);
+    }
+    const engine::GameObject* jugador = jugador_.get();
+    if (jugador && (jugador->destroyed() || !jugador->activeInHierarchy())) jugador = nullptr;
     std::size_t n = 0;
-    if (jugador && Vista)
-        for (const Amenaza& a : buscar(jugador->transform())) {
+    if (jugador && Vista) {
+        const engine::Transform& vista = Vista->transform();
+        const Vec2 size = runtime().canvas.size();
+        Mirada m;
+        m.ojo = vista.position();
+        m.haciaVista = glm::inverse(vista.rotation());
+        m.tanMedia = std::tan(glm::radians(std::clamp(Vista->fieldOfView, 1.0f, 170.0f)) * 0.5f);
+        m.aspecto = size.x / std::max(size.y, 1.0f);
+        m.cerca = Vista->nearClip;
+        m.jugador = jugador->transform().position();
+        m.frente = jugador->transform().forward();
+        for (const Amenaza& a : buscar(m.jugador)) {
             const std::size_t before = n;
-            marcar(n, a, jugador->transform());
+            marcar(n, a, m);
             if (marcas_.size() > before && marcas_[before] && marcas_[before]->activeSelf()) ++n;
         }
+    }
     for (std::size_t i = n; i < marcas_.size(); ++i)
         if (marcas_[i] && marcas_[i]->activeSelf()) marcas_[i]->setActive(false);
     shown_ = static_cast<int>(n);
 }
 
 // Mark `i` for threat `a`, shown only when it needs one: out of sight, or at the back and swinging.
-void AvisoDeAmenazas::marcar(std::size_t i, const Amenaza& a, const engine::Transform& jugador) {
-    const engine::Canvas& canvas = runtime().canvas;
-    const Vec2 size = canvas.size();
+void AvisoDeAmenazas::marcar(std::size_t i, const Amenaza& a, const Mirada& m) {
+    const Vec2 size = runtime().canvas.size();
     bool delante = true;
-    const Vec2 s = proyectar(*Vista, size.x / std::max(size.y, 1.0f), a.pecho, delante);
+    const Vec2 s = m.proyectar(a.pecho, delante);
     const float suelo = Pulgares * 2 - 1;  // the thumbs' strip, in -1..1
     const bool fuera = !delante || std::abs(s.x) > 1 || s.y > 1 || s.y < suelo;
-    const Vec3 f = jugador.forward();
-    const Vec3 hacia = a.pecho - jugador.position();
+    const Vec3 f = m.frente;
+    const Vec3 hacia = a.pecho - m.jugador;
     const bool detras = f.x * hacia.x + f.z * hacia.z < 0;
     if (!fuera && !(detras && a.golpea)) {
         if (i < marcas_.size() && marcas_[i]) marcas_[i]->setActive(false);
@@ -113,14 +146,16 @@ void AvisoDeAmenazas::marcar(std::size_t i, const Amenaza& a, const engine::Tran
     }
     at = glm::clamp(at, Vec2{Margen}, size - Vec2{Margen});
     at = apartar(at, i, size);
-    engine::GameObject& m = marca(i);
-    m.transform().setPosition({at.x, at.y, 0});
+    engine::GameObject& marcaI = marca(i);
+    marcaI.transform().setPosition({at.x, at.y, 0});
+    puestas_.resize(i + 1);
+    puestas_[i] = at;
     const float latido = a.golpea ? 0.75f + 0.25f * std::sin(static_cast<float>(runtime().time.time) * 14) : 1.0f;
-    if (auto* panel = m.getComponent<engine::Panel>()) {
+    if (auto* panel = marcaI.getComponent<engine::Panel>()) {
         panel->color = a.golpea ? Color : ColorLejos;
         panel->size = {Tamano * latido, Tamano * latido, 0};
     }
-    if (!m.activeSelf()) m.setActive(true);
+    if (!marcaI.activeSelf()) marcaI.setActive(true);
 }
 
 // Two enemies in one direction get two marks side by side along the edge, not one over the other.
@@ -128,10 +163,8 @@ Vec2 AvisoDeAmenazas::apartar(Vec2 at, std::size_t i, Vec2 size) const {
     const bool arribaOAbajo = at.y <= Margen + 1 || at.y >= size.y - Margen - 1;
     for (int intento = 0; intento < 16; ++intento) {
         bool choca = false;
-        for (std::size_t j = 0; j < i && j < marcas_.size(); ++j) {
-            const Vec3 p = marcas_[j]->transform().position();
-            if (std::abs(p.x - at.x) < Tamano && std::abs(p.y - at.y) < Tamano) choca = true;
-        }
+        for (std::size_t j = 0; j < i && j < puestas_.size() && !choca; ++j)
+            choca = std::abs(puestas_[j].x - at.x) < Tamano && std::abs(puestas_[j].y - at.y) < Tamano;
         if (!choca) break;
         if (arribaOAbajo) at.x += Tamano * 1.1f;
         else at.y -= Tamano * 1.1f;

@@ -34,13 +34,20 @@ private:
     void update() override;
 
     struct Amenaza { engine::Vec3 pecho; bool golpea; };
-    std::vector<Amenaza> buscar(const engine::Transform& jugador) const;
-    bool aPuntoDeGolpear(const engine::GameObject& enemigo, const engine::Transform& jugador) const;
-    void marcar(std::size_t i, const Amenaza& a, const engine::Transform& jugador);
+    struct Mirada;
+    std::vector<Amenaza> buscar(engine::Vec3 jugador) const;
+    bool aPuntoDeGolpear(const engine::GameObject& enemigo, engine::Vec3 jugador) const;
+    void marcar(std::size_t i, const Amenaza& a, const Mirada& m);
     engine::Vec2 apartar(engine::Vec2 at, std::size_t i, engine::Vec2 size) const;
     engine::GameObject& marca(std::size_t i);
 
     std::vector<engine::Ref<engine::GameObject>> marcas_;
+    // Searching the whole scene every frame costs more than the marks: the player is kept
+    // until it goes, the enemies are looked for again every few frames (waves come in between).
+    engine::Ref<engine::GameObject> jugador_;
+    std::vector<engine::Ref<engine::GameObject>> enemigos_;
+    int hastaBuscar_ = 0;
+    std::vector<engine::Vec2> puestas_;  // where this frame's marks went, by mark
     int shown_ = 0;
 };
 
