@@ -48,19 +48,17 @@ struct AvisoDeAmenazas::Mirada {
     Vec3 jugador{0}, frente{0, 0, 1};
 
     // Where `p` falls on the screen, -1 to 1 on each axis (y up); `delante` false when it is
-    // behind the camera, and then the point is mirrored so it still says which side it is on.
+    // behind the camera, which looks down the street: then it is far below the bottom edge,
+    // to the side it stands on.
     Vec2 proyectar(Vec3 p, bool& delante) const {
         const Vec3 q = haciaVista * (p - ojo);
         delante = q.z > cerca;
         const float z = std::max(std::abs(q.z), 0.01f);
         Vec2 s{q.x / (z * tanMedia * aspecto), q.y / (z * tanMedia)};
-        if (!delante) s = -s * 1e3f;  // far beyond every edge, on its side
+        if (!delante) s = glm::normalize(Vec2{q.x, -std::abs(q.z) - std::abs(q.y) - 0.01f}) * 1e3f;
         return s;
     }
 };
-
-namespace {
-} // namespace
 
 bool AvisoDeAmenazas::aPuntoDeGolpear(const engine::GameObject& enemigo, Vec3 jugador) const {
     if (sobreElSuelo(enemigo.transform().position(), jugador) > Cerca) return false;
@@ -140,7 +138,8 @@ void AvisoDeAmenazas::marcar(std::size_t i, const Amenaza& a, const Mirada& m) {
         const Vec2 d = s;
         const float k = std::min(std::abs(d.x) > 1e-6f ? 1 / std::abs(d.x) : 1e9f, std::abs(d.y) > 1e-6f ? 1 / std::abs(d.y) : 1e9f);
         at = size * 0.5f + Vec2{d.x * k * half.x, d.y * k * half.y};
-        if (std::abs(d.x) <= 1 && d.y < suelo) at = {(s.x * 0.5f + 0.5f) * size.x, Margen};  // under the thumbs: straight below
+        // In view but under the thumbs: just over their strip, straight above the enemy.
+        if (delante && std::abs(d.x) <= 1 && d.y >= -1 && d.y < suelo) at = {(s.x * 0.5f + 0.5f) * size.x, Pulgares * size.y + Tamano * 0.5f};
     } else {
         at.y += Tamano;  // over the head of the one about to swing
     }

@@ -57,13 +57,15 @@ struct Threats : testing_support::GameWorld {
 } // namespace
 
 TEST(AvisoDeAmenazas, EachUnseenEnemyGetsAMarkOnItsSideAndOnesInSightNone) {
-    struct Case { const char* name; engine::Vec3 at; int marks; char edge; };  // edge: l r t b, or '-'
+    struct Case { const char* name; engine::Vec3 at; int marks; char edge; };  // edge: l r t b, u just over the thumbs, or '-'
     const Case cases[] = {
         {"ahead, in plain sight", {0, 0, 6}, 0, '-'},
         {"far to the right", {30, 0, 4}, 1, 'r'},
         {"far to the left", {-30, 0, 4}, 1, 'l'},
         {"far ahead beyond the top", {0, 0, 40}, 1, 't'},
-        {"behind the camera", {0, 0, -14}, 1, 'b'},
+        {"below the view, behind the fighter", {0, 0, -14}, 1, 'b'},
+        {"behind the camera", {0, 0, -30}, 1, 'b'},
+        {"in view but under the thumbs", {3, 0, -5}, 1, 'u'},
     };
     for (const Case& c : cases) {
         Threats w;
@@ -77,10 +79,15 @@ TEST(AvisoDeAmenazas, EachUnseenEnemyGetsAMarkOnItsSideAndOnesInSightNone) {
         const float m = w.aviso->Margen;
         const engine::Vec2 at = marks[0].at;
         switch (c.edge) {
-        case 'r': EXPECT_FLOAT_EQ(at.x, size.x - m) << c.name; break;
-        case 'l': EXPECT_FLOAT_EQ(at.x, m) << c.name; break;
-        case 't': EXPECT_FLOAT_EQ(at.y, size.y - m) << c.name; break;
-        case 'b': EXPECT_FLOAT_EQ(at.y, m) << c.name; break;
+        case 'r': EXPECT_NEAR(at.x, size.x - m, 0.01f) << c.name; break;
+        case 'l': EXPECT_NEAR(at.x, m, 0.01f) << c.name; break;
+        case 't': EXPECT_NEAR(at.y, size.y - m, 0.01f) << c.name; break;
+        case 'b': EXPECT_NEAR(at.y, m, 0.01f) << c.name; break;
+        case 'u':
+            EXPECT_NEAR(at.y, size.y * w.aviso->Pulgares + w.aviso->Tamano * 0.5f, 0.01f) << c.name;
+            EXPECT_GT(at.x, size.x * 0.5f) << c.name << ": on the enemy's side";
+            EXPECT_LT(at.x, size.x - m) << c.name;
+            break;
         }
         EXPECT_EQ(marks[0].color, w.aviso->ColorLejos) << c.name << ": out of sight, not swinging";
     }
