@@ -21,6 +21,7 @@ void AvisoDeAmenazas::bind(engine::Binding<AvisoDeAmenazas>& b) {
      .field("Tamano", &AvisoDeAmenazas::Tamano)
      .field("Margen", &AvisoDeAmenazas::Margen)
      .field("Pulgares", &AvisoDeAmenazas::Pulgares)
+     .field("PulgaresAncho", &AvisoDeAmenazas::PulgaresAncho)
      .field("Cerca", &AvisoDeAmenazas::Cerca)
      .field("RelojAviso", &AvisoDeAmenazas::RelojAviso);
 }
@@ -122,8 +123,10 @@ void AvisoDeAmenazas::marcar(std::size_t i, const Amenaza& a, const Mirada& m) {
     const Vec2 size = runtime().canvas.size();
     bool delante = true;
     const Vec2 s = m.proyectar(a.pecho, delante);
-    const float suelo = Pulgares * 2 - 1;  // the thumbs' strip, in -1..1
-    const bool fuera = !delante || std::abs(s.x) > 1 || s.y > 1 || s.y < suelo;
+    const float suelo = Pulgares * 2 - 1;      // the top of the thumbs' corners, in -1..1
+    const float lado = 1 - PulgaresAncho * 2;  // where a corner begins, |x| in -1..1
+    const bool bajoPulgares = s.y < suelo && std::abs(s.x) > lado;
+    const bool fuera = !delante || std::abs(s.x) > 1 || std::abs(s.y) > 1 || bajoPulgares;
     const Vec3 f = m.frente;
     const Vec3 hacia = a.pecho - m.jugador;
     const bool detras = f.x * hacia.x + f.z * hacia.z < 0;
@@ -139,7 +142,7 @@ void AvisoDeAmenazas::marcar(std::size_t i, const Amenaza& a, const Mirada& m) {
         const float k = std::min(std::abs(d.x) > 1e-6f ? 1 / std::abs(d.x) : 1e9f, std::abs(d.y) > 1e-6f ? 1 / std::abs(d.y) : 1e9f);
         at = size * 0.5f + Vec2{d.x * k * half.x, d.y * k * half.y};
         // In view but under the thumbs: just over their strip, straight above the enemy.
-        if (delante && std::abs(d.x) <= 1 && d.y >= -1 && d.y < suelo) at = {(s.x * 0.5f + 0.5f) * size.x, Pulgares * size.y + Tamano * 0.5f};
+        if (delante && std::abs(d.x) <= 1 && d.y >= -1 && bajoPulgares) at = {(s.x * 0.5f + 0.5f) * size.x, Pulgares * size.y + Tamano * 0.5f};
     } else {
         at.y += Tamano;  // over the head of the one about to swing
     }
@@ -166,7 +169,7 @@ Vec2 AvisoDeAmenazas::apartar(Vec2 at, std::size_t i, Vec2 size) const {
             choca = std::abs(puestas_[j].x - at.x) < Tamano && std::abs(puestas_[j].y - at.y) < Tamano;
         if (!choca) break;
         if (arribaOAbajo) at.x += Tamano * 1.1f;
-        else at.y -= Tamano * 1.1f;
+        else at.y += at.y < size.y * 0.5f ? Tamano * 1.1f : -Tamano * 1.1f;  // toward the middle
         at = glm::clamp(at, Vec2{Margen}, size - Vec2{Margen});
     }
     return at;

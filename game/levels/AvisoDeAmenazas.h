@@ -1,5 +1,5 @@
 // game/levels/AvisoDeAmenazas.h — marks at the edge of the screen for the enemies the player
-// cannot see: one for every enemy off screen (or under the bottom strip the thumbs cover), at
+// cannot see: one for every enemy off screen (or under the thumbs, in a bottom corner), at
 // the edge toward it, and one over every enemy behind the fighter's back that is about to
 // swing. A mark burns brighter and beats while its enemy is about to swing. Marks are canvas
 // widgets made at the first need under this object, so the HUD and the pause and game-over
@@ -22,6 +22,7 @@ public:
     float Tamano = 46;                     ///< mark side, canvas units
     float Margen = 40;                     ///< from the screen's edge to a mark's centre, canvas units
     float Pulgares = 0.18f;                ///< share of the screen's height at the bottom the thumbs cover
+    float PulgaresAncho = 0.3f;            ///< share of the screen's width at each bottom corner they cover
     float Cerca = 3.5f;                    ///< an enemy behind the back counts within this, m
     float RelojAviso = 2.3f;               ///< a street fighter's swing clock from which it is about to swing, s
 

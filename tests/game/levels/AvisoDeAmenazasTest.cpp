@@ -1,5 +1,5 @@
 // Threats the player cannot see get a mark at the screen's edge toward them: enemies off to a
-// side, behind the camera or under the thumbs' strip; one at the fighter's back about to swing
+// side, behind the camera or under the thumbs in a bottom corner; one at the fighter's back about to swing
 // gets a red mark over it; enemies in plain sight ahead get none; two in one direction get
 // two marks side by side.
 #include "engine/core/Camera.h"
@@ -65,7 +65,8 @@ TEST(AvisoDeAmenazas, EachUnseenEnemyGetsAMarkOnItsSideAndOnesInSightNone) {
         {"far ahead beyond the top", {0, 0, 40}, 1, 't'},
         {"below the view, behind the fighter", {0, 0, -14}, 1, 'b'},
         {"behind the camera", {0, 0, -30}, 1, 'b'},
-        {"in view but under the thumbs", {3, 0, -5}, 1, 'u'},
+        {"in view but under the thumbs", {4.5f, 0, -5}, 1, 'u'},
+        {"in view at the bottom, between the thumbs", {0, 0, -5}, 0, '-'},
     };
     for (const Case& c : cases) {
         Threats w;
