@@ -100,7 +100,7 @@ void RenderList::gather(const Scene& scene, float aspect, const QualityLevel& q)
     view.farClip = std::max(std::min(camera->farClip, q.drawDistance), view.nearClip + 1);
     view.view = glm::inverse(glm::translate(glm::mat4(1), view.eye) * glm::mat4_cast(t.rotation()));
     // x right, y up, z forward: the engine's left-handed frame maps straight to the screen.
-    view.projection = glm::perspectiveLH_NO(glm::radians(std::clamp(camera->fieldOfView, 1.0f, 170.0f)),
+    view.projection = glm::perspectiveLH_NO(glm::radians(camera->verticalFieldOfView(aspect)),
                                             std::max(aspect, 0.01f), view.nearClip, view.farClip);
     view.viewProjection = view.projection * view.view;
     const glm::mat4 m = glm::transpose(view.viewProjection);

@@ -20,6 +20,7 @@ void AvisoDeAmenazas::bind(engine::Binding<AvisoDeAmenazas>& b) {
      .field("ColorLejos", &AvisoDeAmenazas::ColorLejos)
      .field("Tamano", &AvisoDeAmenazas::Tamano)
      .field("Margen", &AvisoDeAmenazas::Margen)
+     .field("Controles", &AvisoDeAmenazas::Controles)
      .field("Pulgares", &AvisoDeAmenazas::Pulgares)
      .field("PulgaresAncho", &AvisoDeAmenazas::PulgaresAncho)
      .field("Cerca", &AvisoDeAmenazas::Cerca)
@@ -86,12 +87,16 @@ namespace {
 constexpr int kFramesEntreBusquedas = 10;
 } // namespace
 
+float AvisoDeAmenazas::tamano() const { return Tamano * runtime().canvas.physicalFactor(); }
+float AvisoDeAmenazas::margen() const { return Margen * runtime().canvas.physicalFactor(); }
+
 void AvisoDeAmenazas::update() {
     if (!jugador_) jugador_ = scene().findWithTag(tags::Player);
     if (--hastaBuscar_ <= 0) {
         hastaBuscar_ = kFramesEntreBusquedas;
         enemigos_.clear();
         for (engine::GameObject* e : scene().findAllWithTag(tags::Fighter)) enemigos_.emplace_back(e);
+        medirControles();
     }
     const engine::GameObject* jugador = jugador_.get();
     if (jugador && (jugador->destroyed() || !jugador->activeInHierarchy())) jugador = nullptr;
@@ -102,8 +107,8 @@ void AvisoDeAmenazas::update() {
         Mirada m;
         m.ojo = vista.position();
         m.haciaVista = glm::inverse(vista.rotation());
-        m.tanMedia = std::tan(glm::radians(std::clamp(Vista->fieldOfView, 1.0f, 170.0f)) * 0.5f);
         m.aspecto = size.x / std::max(size.y, 1.0f);
+        m.tanMedia = std::tan(glm::radians(Vista->verticalFieldOfView(m.aspecto)) * 0.5f);
         m.cerca = Vista->nearClip;
         m.jugador = jugador->transform().position();
         m.frente = jugador->transform().forward();
@@ -125,7 +130,9 @@ void AvisoDeAmenazas::marcar(std::size_t i, const Amenaza& a, const Mirada& m) {
     const Vec2 s = m.proyectar(a.pecho, delante);
     const float suelo = Pulgares * 2 - 1;      // the top of the thumbs' corners, in -1..1
     const float lado = 1 - PulgaresAncho * 2;  // where a corner begins, |x| in -1..1
-    const bool bajoPulgares = s.y < suelo && std::abs(s.x) > lado;
+    const Vec2 enCanvas = (s * 0.5f + 0.5f) * size;
+    const engine::CanvasRect* pulgar = bajoUnPulgar(enCanvas);
+    const bool bajoPulgares = pulgares_.empty() ? s.y < suelo && std::abs(s.x) > lado : pulgar != nullptr;
     const bool fuera = !delante || std::abs(s.x) > 1 || std::abs(s.y) > 1 || bajoPulgares;
     const Vec3 f = m.frente;
     const Vec3 hacia = a.pecho - m.jugador;
@@ -135,18 +142,21 @@ void AvisoDeAmenazas::marcar(std::size_t i, const Amenaza& a, const Mirada& m) {
         return;
     }
     // From the centre toward the enemy until the inset edge: the mark sits on that side.
-    const Vec2 half = size * 0.5f - Vec2{Margen};
+    const Vec2 half = size * 0.5f - Vec2{margen()};
     Vec2 at = (s * 0.5f + 0.5f) * size;
     if (fuera) {
         const Vec2 d = s;
         const float k = std::min(std::abs(d.x) > 1e-6f ? 1 / std::abs(d.x) : 1e9f, std::abs(d.y) > 1e-6f ? 1 / std::abs(d.y) : 1e9f);
         at = size * 0.5f + Vec2{d.x * k * half.x, d.y * k * half.y};
         // In view but under the thumbs: just over their strip, straight above the enemy.
-        if (delante && std::abs(d.x) <= 1 && d.y >= -1 && bajoPulgares) at = {(s.x * 0.5f + 0.5f) * size.x, Pulgares * size.y + Tamano * 0.5f};
+        if (delante && std::abs(d.x) <= 1 && d.y >= -1 && bajoPulgares) {
+            const float encima = pulgar ? pulgar->centre.y + pulgar->size.y * 0.5f : Pulgares * size.y;
+            at = {enCanvas.x, encima + tamano() * 0.5f};
+        }
     } else {
-        at.y += Tamano;  // over the head of the one about to swing
+        at.y += tamano();  // over the head of the one about to swing
     }
-    at = glm::clamp(at, Vec2{Margen}, size - Vec2{Margen});
+    at = glm::clamp(at, Vec2{margen()}, size - Vec2{margen()});
     at = apartar(at, i, size);
     engine::GameObject& marcaI = marca(i);
     marcaI.transform().setPosition({at.x, at.y, 0});
@@ -155,22 +165,51 @@ void AvisoDeAmenazas::marcar(std::size_t i, const Amenaza& a, const Mirada& m) {
     const float latido = a.golpea ? 0.75f + 0.25f * std::sin(static_cast<float>(runtime().time.time) * 14) : 1.0f;
     if (auto* panel = marcaI.getComponent<engine::Panel>()) {
         panel->color = a.golpea ? Color : ColorLejos;
-        panel->size = {Tamano * latido, Tamano * latido, 0};
+        panel->size = {tamano() * latido, tamano() * latido, 0};
     }
     if (!marcaI.activeSelf()) marcaI.setActive(true);
 }
 
+void AvisoDeAmenazas::medirControles() {
+    pulgares_.clear();
+    for (const engine::Ref<engine::Transform>& grupo : Controles) {
+        const engine::Transform* g = grupo.get();
+        if (!g || !g->gameObject().activeInHierarchy()) continue;
+        Vec2 lo{1e9f}, hi{-1e9f};
+        std::vector<const engine::Transform*> pila{g};
+        while (!pila.empty()) {
+            const engine::Transform* t = pila.back();
+            pila.pop_back();
+            if (!t->gameObject().activeInHierarchy()) continue;
+            for (const engine::Widget* w : t->gameObject().getComponents<engine::Widget>()) {
+                const engine::CanvasRect r = w->rect();
+                if (r.size.x <= 0 || r.size.y <= 0) continue;
+                lo = glm::min(lo, r.centre - r.size * 0.5f);
+                hi = glm::max(hi, r.centre + r.size * 0.5f);
+            }
+            for (const engine::Transform* c : t->children()) pila.push_back(c);
+        }
+        if (lo.x <= hi.x) pulgares_.push_back({(lo + hi) * 0.5f, hi - lo, Vec2{1}});
+    }
+}
+
+const engine::CanvasRect* AvisoDeAmenazas::bajoUnPulgar(Vec2 p) const {
+    for (const engine::CanvasRect& r : pulgares_)
+        if (std::abs(p.x - r.centre.x) <= r.size.x * 0.5f && std::abs(p.y - r.centre.y) <= r.size.y * 0.5f) return &r;
+    return nullptr;
+}
+
 // Two enemies in one direction get two marks side by side along the edge, not one over the other.
 Vec2 AvisoDeAmenazas::apartar(Vec2 at, std::size_t i, Vec2 size) const {
-    const bool arribaOAbajo = at.y <= Margen + 1 || at.y >= size.y - Margen - 1;
+    const bool arribaOAbajo = at.y <= margen() + 1 || at.y >= size.y - margen() - 1;
     for (int intento = 0; intento < 16; ++intento) {
         bool choca = false;
         for (std::size_t j = 0; j < i && j < puestas_.size() && !choca; ++j)
-            choca = std::abs(puestas_[j].x - at.x) < Tamano && std::abs(puestas_[j].y - at.y) < Tamano;
+            choca = std::abs(puestas_[j].x - at.x) < tamano() && std::abs(puestas_[j].y - at.y) < tamano();
         if (!choca) break;
-        if (arribaOAbajo) at.x += Tamano * 1.1f;
-        else at.y += at.y < size.y * 0.5f ? Tamano * 1.1f : -Tamano * 1.1f;  // toward the middle
-        at = glm::clamp(at, Vec2{Margen}, size - Vec2{Margen});
+        if (arribaOAbajo) at.x += tamano() * 1.1f;
+        else at.y += at.y < size.y * 0.5f ? tamano() * 1.1f : -tamano() * 1.1f;  // toward the middle
+        at = glm::clamp(at, Vec2{margen()}, size - Vec2{margen()});
     }
     return at;
 }
@@ -179,12 +218,12 @@ engine::GameObject& AvisoDeAmenazas::marca(std::size_t i) {
     while (marcas_.size() <= i || !marcas_[i]) {
         engine::GameObject& o = scene().createObject("Amenaza", &transform());
         o.layer = gameObject().layer;
-        o.addComponent<engine::Panel>()->size = {Tamano, Tamano, 0};
+        o.addComponent<engine::Panel>()->size = {tamano(), tamano(), 0};
         engine::GameObject& signo = scene().createObject("Signo", &o.transform());
         signo.layer = gameObject().layer;
         auto* label = signo.addComponent<engine::Label>();
         label->text = "!";
-        label->fontSize = Tamano * 0.8f;
+        label->fontSize = tamano() * 0.8f;
         label->alignment = "center";
         if (i < marcas_.size()) marcas_[i] = &o;
         else marcas_.emplace_back(&o);

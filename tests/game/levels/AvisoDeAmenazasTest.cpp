@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -119,4 +120,27 @@ TEST(AvisoDeAmenazas, TwoEnemiesOneWayGetTwoMarksApartAndTheDeadNone) {
     const auto marks = w.marks();
     ASSERT_EQ(marks.size(), 2u);
     EXPECT_GE(glm::distance(marks[0].at, marks[1].at), w.aviso->Tamano);
+}
+
+TEST(AvisoDeAmenazas, AnEnemyBehindTheShownControlsIsMarkedJustOverThemAndNoneBetweenThem) {
+    auto withControls = [](engine::Vec3 at, bool shown) {
+        auto w = std::make_unique<Threats>();
+        engine::GameObject& mando = w->scene().createObject("Mando");
+        mando.transform().setPosition({200, 150, 0});  // a joystick's pad in the bottom-left corner
+        mando.addComponent<engine::Panel>()->size = {400, 300, 0};
+        mando.setActive(shown);
+        w->enemy(at);
+        engine::GameObject& o = w->scene().createObject("Amenazas");
+        w->aviso = o.addComponent<game::AvisoDeAmenazas>();
+        w->aviso->Vista = w->scene().find("Vista")->getComponent<engine::Camera>();
+        w->aviso->Controles = {&mando.transform()};
+        w->rt.run(1);
+        return w;
+    };
+    auto hidden = withControls({-4.5f, 0, -5}, true);
+    ASSERT_EQ(hidden->marks().size(), 1u);
+    EXPECT_NEAR(hidden->marks()[0].at.y, 300 + hidden->aviso->Tamano * 0.5f, 0.01f) << "just over the pad";
+    EXPECT_LT(hidden->marks()[0].at.x, 400) << "straight above the enemy";
+    EXPECT_TRUE(withControls({0, 0, -5}, true)->marks().empty()) << "in view between the thumbs";
+    EXPECT_EQ(withControls({-4.5f, 0, -5}, false)->marks().size(), 1u) << "hidden controls: the bottom corners count";
 }
