@@ -97,7 +97,7 @@ bool Window::open(const AppOptions& options, std::string& error) {
 void Window::openSound() {
     std::string error;
     if (!soundDeviceMayExist(error)) {
-        debugLog("no sound device (" + error + "); the game plays silent");
+        warningLog("no sound device (" + error + "); the game plays silent");
         return;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
@@ -107,7 +107,7 @@ void Window::openSound() {
     } else {
         error = SDL_GetError();
     }
-    debugLog("no sound device (" + error + "); the game plays silent");
+    warningLog("no sound device (" + error + "); the game plays silent");
 }
 
 int Window::play(const AppOptions& options, PlaySession& session, const std::function<bool(Runtime&)>& start) {
@@ -166,7 +166,7 @@ int Window::play(const AppOptions& options, PlaySession& session, const std::fun
         std::cerr << "callejon: no screenshot: the game ended before its last frame\n";
         return 1;
     }
-    return code;
+    return taps.report(elapsed, code);
 }
 
 } // namespace engine
