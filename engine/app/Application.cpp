@@ -9,12 +9,10 @@
 #include "engine/app/Window.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Quality.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Excerpt.h"
 #include "engine/scene/SceneCheck.h"
-#include "engine/scene/SceneLoader.h"
 
 #include <SDL2/SDL.h>
 
@@ -66,9 +64,8 @@ std::string commandLineSceneProblem(Runtime& rt, const std::string& name) {
 
 } // namespace
 
-Application::Application(AppOptions options, std::vector<fs::path> fallbacks, Registration registration, PlayHooks play)
-    : options_(std::move(options)), fallbacks_(std::move(fallbacks)), registration_(std::move(registration)),
-      play_(std::move(play)) {}
+Application::Application(AppOptions options, std::vector<fs::path> fallbacks, GameSetUp game, PlayHooks play)
+    : options_(std::move(options)), fallbacks_(std::move(fallbacks)), game_(std::move(game)), play_(std::move(play)) {}
 
 int Application::run() {
     if (options_.help) {
@@ -101,16 +98,16 @@ bool Application::prepare() {
     return true;
 }
 
+RuntimeHooks Application::hooks() const { return game_.hooks ? game_.hooks() : RuntimeHooks{}; }
+
 void Application::setUp(Runtime& rt) const {
-    rt.assets.setRoot(assets_);
+    if (game_.prepare) game_.prepare(rt, assets_);
+    else rt.assets.setRoot(assets_);
     rt.dataFolder = data_;
-    if (registration_) registration_(rt);
 }
 
 int Application::checkScenes() {
-    RuntimeHooks hooks;
-    hooks.makePhysics = makePhysics;
-    Runtime rt(hooks);
+    Runtime rt(hooks());
     setUp(rt);
     std::vector<std::string> problems;
     std::string start, error;
@@ -186,9 +183,7 @@ void noteInterrupt(int) { interrupted = 1; }
 
 int Application::runHeadless() {
     if (!options_.screenshot.empty()) say("--screenshot is ignored in the headless mode: nothing is drawn");
-    RuntimeHooks hooks;
-    hooks.makePhysics = makePhysics;
-    hooks.populateScene = populateSceneByName;
+    RuntimeHooks hooks = this->hooks();
     PlaySession session(options_, play_);
     std::string error;
     if (!session.open(error)) {
@@ -241,7 +236,7 @@ int Application::runWindowed() {
         say(error);
         return 2;
     }
-    return window.play(options_, session, [&](Runtime& rt) {
+    return window.play(options_, session, hooks(), [&](Runtime& rt) {
         setUp(rt);
         applyStartOptions(rt);
         return loadFirstScene(rt, session);

@@ -7,9 +7,7 @@
 #include "engine/audio/MixerOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/gl/Renderer.h"
-#include "engine/scene/SceneLoader.h"
 
 #include <SDL2/SDL.h>
 
@@ -110,11 +108,8 @@ void Window::openSound() {
     warningLog("no sound device (" + error + "); the game plays silent");
 }
 
-int Window::play(const AppOptions& options, PlaySession& session, const std::function<bool(Runtime&)>& start) {
+int Window::play(const AppOptions& options, PlaySession& session, RuntimeHooks hooks, const std::function<bool(Runtime&)>& start) {
     std::unique_ptr<EventPump> events;
-    RuntimeHooks hooks;
-    hooks.makePhysics = makePhysics;
-    hooks.populateScene = populateSceneByName;
     hooks.pollEvents = [&](Runtime& rt) {
         events->poll(rt);
         session.poll(rt);
