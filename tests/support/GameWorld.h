@@ -12,8 +12,6 @@
 
 namespace testing_support {
 
-inline engine::RuntimeHooks headlessHooks() { return game::runtimeHooks(); }
-
 struct GameWorld {
     GameWorld() { game::prepareRuntime(rt, CALLEJON_SOURCE_ASSETS); }
     engine::Runtime rt{game::runtimeHooks()};
