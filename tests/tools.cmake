@@ -103,3 +103,12 @@ tool_bad(callejon-save unknown "unknown command 'mostrar'" mostrar x)
 tool_bad(callejon-save nothing "a command is needed")
 tool_bad(callejon-save show-without-file "show takes other arguments" show)
 tool_case(callejon-save show-missing EXIT 1 ONE_LINE "^callejon-save: .*no-existe.Data" ARGS show ${tools_data}/no-existe.Data)
+
+# --quality wins over the saved game's level in the menu, the settings and a level, in a window
+# (SDL's off-screen driver).
+foreach(scene Menu Ajustes Nivel01)
+  add_test(NAME tool.callejon.quality-option-holds.${scene}
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/engine/app/QualityOption.sh $<TARGET_FILE:callejon>
+                   $<TARGET_FILE:render_check> ${scene} ${CMAKE_CURRENT_BINARY_DIR}/quality-option)
+  set_tests_properties(tool.callejon.quality-option-holds.${scene} PROPERTIES TIMEOUT 120 LABELS display)
+endforeach()
