@@ -6,6 +6,8 @@
 
 #include "engine/core/Math.h"
 
+#include <algorithm>
+
 namespace engine {
 
 class Canvas {
@@ -34,6 +36,14 @@ public:
     /// How much bigger than on the 1280×720 reference a physically sized group is drawn on
     /// this screen, so it keeps its size in the hand in portrait and landscape alike.
     float physicalFactor() const { return unitsPerPoint() / kReferenceUnitsPerPoint; }
+
+    /// The largest hand factor at which a layout made for the reference (1280 × 720, or 720 ×
+    /// 1280 upright) still fits this screen: below physicalFactor() on screens squarer than
+    /// those, where menus laid out in points must shrink a little to stay whole.
+    float fitFactor() const {
+        const Vec2 reference = size_.y > size_.x ? Vec2{kReference.y, kReference.x} : kReference;
+        return std::min(size_.x / reference.x, size_.y / reference.y);
+    }
 
     static constexpr float kPointsPerInch = 160;
     static constexpr float kPhoneShortSide = 2.65f;  ///< inches: a 6-inch phone's narrow side

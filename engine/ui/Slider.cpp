@@ -36,7 +36,7 @@ void Slider::setValue(float v) {
 
 bool Slider::hitTest(Vec2 p) const {
     CanvasRect r = rect();
-    r.size.y = std::max(r.size.y * 1.6f, r.size.y + 24 * r.scale.y);
+    r.size.y = std::max({r.size.y * 1.6f, r.size.y + 24 * r.scale.y, thumbUnits()});
     r.size.x += r.size.y * 0.5f;
     return r.contains(p);
 }
