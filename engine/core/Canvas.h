@@ -37,9 +37,9 @@ public:
     /// this screen, so it keeps its size in the hand in portrait and landscape alike.
     float physicalFactor() const { return unitsPerPoint() / kReferenceUnitsPerPoint; }
 
-    /// The largest hand factor at which a layout made for the reference (1280 × 720, or 720 ×
-    /// 1280 upright) still fits this screen: below physicalFactor() on screens squarer than
-    /// those, where menus laid out in points must shrink a little to stay whole.
+    /// How much larger than on the reference window a layout made for the reference of this
+    /// orientation (1280 × 720, or 720 × 1280 upright) is drawn so it fills the screen whole:
+    /// physicalFactor() on a phone-shaped window, less on a squarer one.
     float fitFactor() const {
         const Vec2 reference = size_.y > size_.x ? Vec2{kReference.y, kReference.x} : kReference;
         return std::min(size_.x / reference.x, size_.y / reference.y);

@@ -18,7 +18,7 @@ void Anchor::bind(Binding<Anchor>& b) {
 float Anchor::factor() const {
     if (!physical) return 1.0f;
     const Canvas& c = runtime().canvas;
-    return fit ? std::min(c.physicalFactor(), c.fitFactor()) : c.physicalFactor();
+    return fit ? c.fitFactor() : c.physicalFactor();
 }
 
 bool Anchor::fraction(std::string_view name, Vec2& out) {

@@ -21,8 +21,10 @@ public:
     /// (scaled by Canvas::physicalFactor()): the touch controls, the same in portrait and
     /// landscape. Moving or scaling the group's object still moves or scales it.
     bool physical = false;
-    /// With `physical`: a menu or HUD laid out for the reference screen, which shrinks where a
-    /// screen is too short or narrow for it in points (a 2:3 phone upright), so it stays whole.
+    /// With `physical`: a menu or HUD laid out for the reference screen of each orientation
+    /// (1280 × 720, 720 × 1280 upright), drawn as large as the screen holds it whole. On a
+    /// phone-shaped screen that is its size in points; a squarer phone (2:3) shrinks it a
+    /// little, a tablet enlarges it, and what a finger presses stays at least 44 pt anyway.
     /// The touch controls leave it off: they keep their size in the hand on every screen.
     bool fit = false;
 

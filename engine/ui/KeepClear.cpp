@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kGap = 6;  // canvas units kept between a group and what it was pushed off
 constexpr int kRounds = 8; // pushes settle in two or three; a boxed-in group stops here
+constexpr float kTouching = 0.01f;  // canvas units of overlap that are only rounding
 
 CanvasRect unite(const CanvasRect& a, const CanvasRect& b) {
     const Vec2 lo = glm::min(a.centre - a.size * 0.5f, b.centre - b.size * 0.5f);
@@ -70,7 +71,7 @@ Vec2 insideShift(const CanvasRect& box, Vec2 canvas) {
 Vec2 apartShift(const CanvasRect& box, const CanvasRect& other) {
     const Vec2 d = box.centre - other.centre;
     const Vec2 overlap = (box.size + other.size) * 0.5f - glm::abs(d);
-    if (overlap.x <= 0 || overlap.y <= 0) return Vec2{0};
+    if (overlap.x <= kTouching || overlap.y <= kTouching) return Vec2{0};
     const int axis = overlap.x < overlap.y ? 0 : 1;
     Vec2 shift{0};
     shift[axis] = (d[axis] < 0 ? -1.0f : 1.0f) * (overlap[axis] + kGap);
@@ -79,7 +80,7 @@ Vec2 apartShift(const CanvasRect& box, const CanvasRect& other) {
 
 bool keepClear(Transform& group, const std::vector<CanvasRect>& others, Vec2 canvas) {
     std::optional<CanvasRect> box = groupBox(group);
-    if (!box) return false;
+    if (!box) return true;
     Vec2 total{0};
     for (int round = 0; round < kRounds; ++round) {
         Vec2 step{0};
@@ -97,13 +98,15 @@ bool keepClear(Transform& group, const std::vector<CanvasRect>& others, Vec2 can
     CanvasRect last = *box;
     last.centre += total;
     total += insideShift(last, canvas);  // on the screen above all
-    if (total == Vec2{0}) return false;
+    last.centre = box->centre + total;
+    const bool clear = std::none_of(others.begin(), others.end(), [&](const CanvasRect& o) { return apartShift(last, o) != Vec2{0}; });
+    if (total == Vec2{0}) return clear && glm::length(insideShift(last, canvas)) <= kTouching;
     // Canvas units back to the group's local units: the Anchor's hand factor and the parents' scale.
     const Vec3 parentScale = group.parent() ? group.parent()->lossyScale() : Vec3{1};
     const float hand = physicalFactor(group);
     const Vec3 p = group.localPosition();
     group.setLocalPosition({p.x + total.x / (hand * parentScale.x), p.y + total.y / (hand * parentScale.y), p.z});
-    return true;
+    return clear && glm::length(insideShift(last, canvas)) <= kTouching;
 }
 
 } // namespace engine

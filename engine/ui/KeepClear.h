@@ -27,7 +27,7 @@ Vec2 insideShift(const CanvasRect& box, Vec2 canvas);
 Vec2 apartShift(const CanvasRect& box, const CanvasRect& other);
 
 /// Moves `group` (its local position) the least it takes to be whole on the canvas and clear
-/// of `others`; when it cannot be both, on the canvas wins. True if it moved.
+/// of `others`; when it cannot be both, on the canvas wins. True if it ends whole and clear.
 bool keepClear(Transform& group, const std::vector<CanvasRect>& others, Vec2 canvas);
 
 } // namespace engine

@@ -43,6 +43,10 @@ public:
     CanvasRect rect() const;
     /// The box it draws in, when that is more than its rectangle (a button kept thumb-sized).
     virtual CanvasRect shownRect() const { return rect(); }
+    /// The box a finger is taken in, when that is more than what it draws (a slider's grip).
+    virtual CanvasRect touchRect() const { return shownRect(); }
+    /// Round (a touch button or stick): shownRect() is the square around its circle.
+    virtual bool round() const { return false; }
 
 protected:
     /// A thumb's width in canvas units under an Anchor laid out in points; 0 elsewhere.

@@ -31,6 +31,9 @@ void AjustesControles::bind(engine::Binding<AjustesControles>& b) {
 
 namespace {
 
+constexpr int kAchiques = 12;        // steps of shrinking a group that has no room
+constexpr float kAchique = 0.92f;    // each one 8 % smaller
+
 float valor(const engine::Ref<engine::Slider>& s) { return s ? s->value : 0.0f; }
 
 // A group's place in the layout: its local position and one scale for all three axes.
@@ -73,7 +76,8 @@ void AjustesControles::update() {
 }
 
 // The stick keeps its place first and the buttons give way; buttons with nowhere to go push
-// the stick instead.
+// the stick instead. A group too big for any free place on this screen is made smaller
+// until it fits (or stops shrinking: its buttons keep a thumb's size).
 void AjustesControles::mantenerALaVista() {
     pantallaVista_ = runtime().canvas.size();
     engine::Transform* joy = Joy.get();
@@ -84,7 +88,8 @@ void AjustesControles::mantenerALaVista() {
         std::vector<engine::CanvasRect> otros = fijos;
         if (otro)
             if (const auto caja = engine::groupBox(*otro)) otros.push_back(*caja);
-        engine::keepClear(*grupo, otros, pantallaVista_);
+        for (int vez = 0; vez < kAchiques && !engine::keepClear(*grupo, otros, pantallaVista_); ++vez)
+            grupo->setLocalScale(grupo->localScale() * kAchique);
     };
     despejar(joy, nullptr);
     despejar(btns, joy);
