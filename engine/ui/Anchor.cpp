@@ -46,7 +46,7 @@ void Anchor::start() {
     Vec2 f;
     for (const std::string* name : {&point, &portraitPoint})
         if (!name->empty() && !fraction(*name, f))
-            debugLog("Anchor on " + gameObject().name + ": unknown point '" + *name + "'; using the centre");
+            warningLog("Anchor on " + gameObject().name + ": unknown point '" + *name + "'; using the centre");
 }
 
 } // namespace engine
