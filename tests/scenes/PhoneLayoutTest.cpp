@@ -151,7 +151,9 @@ TEST_P(LevelPanels, PauseAndGameOverPanelsFitEveryScreen) {
                 EXPECT_LE(r.centre.x + r.size.x * 0.5f, canvas.x);
                 EXPECT_GE(r.centre.y - r.size.y * 0.5f, 0);
                 EXPECT_LE(r.centre.y + r.size.y * 0.5f, canvas.y);
-                if (w->pressable()) EXPECT_GE(std::min(r.size.x, r.size.y) / world.rt.canvas.unitsPerPoint(), kThumbPoints - 0.01f);
+                if (w->pressable()) {
+                    EXPECT_GE(std::min(r.size.x, r.size.y) / world.rt.canvas.unitsPerPoint(), kThumbPoints - 0.01f);
+                }
             }
         }
         world.object(panel).setActive(false);
