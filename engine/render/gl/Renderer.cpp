@@ -96,9 +96,14 @@ void Renderer::draw(Runtime& rt, int width, int height) {
     Impl& r = *impl_;
     r.stats = {};
     if (width <= 0 || height <= 0) return;
+    if (r.timing) {
+        glFinish();
+        r.passStart = std::chrono::steady_clock::now();
+    }
     r.useAssets(rt.assets);
     const QualityLevel& q = r.quality.level(rt.quality());
     r.list.gather(rt.scene(), static_cast<float>(width) / static_cast<float>(height), q);
+    r.mark(Pass::Gather);
     if (r.list.hasCamera) {
         r.drawScene(q, width, height);
     } else {  // menus without a camera: the canvas over the night colour
@@ -109,6 +114,7 @@ void Renderer::draw(Runtime& rt, int width, int height) {
     }
     r.drawCanvas(rt.scene(), width, height);
     if (rt.overlay.shown) r.drawOverlay(rt.overlay, rt.canvas.size(), width);
+    r.mark(Pass::Canvas);
     if (!r.checked) {  // a driver that refuses something says so once, not every frame
         r.checked = true;
         if (const GLenum e = glGetError(); e != GL_NO_ERROR) debugLog("renderer: OpenGL error " + std::to_string(e) + " in the first frame");
@@ -140,5 +146,7 @@ bool Renderer::saveScreenshot(const std::filesystem::path& file, int width, int 
 }
 
 const RenderStats& Renderer::stats() const { return impl_->stats; }
+
+void Renderer::timePasses(bool on) { impl_->timing = on; }
 
 } // namespace engine

@@ -15,6 +15,7 @@
 //   4. the target stretched onto the window, then the canvas.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,11 +24,20 @@ namespace engine {
 
 class Runtime;
 
+/// The steps of a frame whose time can be measured apart.
+enum class Pass { Gather, Shadow, Street, Sky, Effects, Present, Canvas, Count };
+inline constexpr int kPassCount = static_cast<int>(Pass::Count);
+inline constexpr std::array<const char*, kPassCount> kPassNames{"gather", "shadow", "street", "sky", "effects", "present",
+                                                                 "canvas"};
+
 /// What one frame cost, for the benchmark and the debug log.
 struct RenderStats {
     int drawCalls = 0;
     int instances = 0;
     int lights = 0;
+    /// Milliseconds per pass, measured only while pass timing is on (it waits for the GPU
+    /// after each pass, so the frame itself gets slower).
+    std::array<double, kPassCount> passMs{};
 };
 
 class Renderer {
@@ -45,6 +55,8 @@ public:
     bool saveScreenshot(const std::filesystem::path& file, int width, int height, std::string& error) const;
 
     const RenderStats& stats() const;
+    /// Waits for each pass to finish and times it into stats().passMs; for profiling only.
+    void timePasses(bool on);
 
 private:
     struct Impl;

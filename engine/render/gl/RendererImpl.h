@@ -14,6 +14,7 @@
 #include "engine/render/gl/UiBatch.h"
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,17 @@ struct Renderer::Impl {
     bool checked = false;
     glm::mat4 lightViewProj{1};
     const Shader* lastLit = nullptr;  // the lit pass's shader, kept bound for the see-through pass
+    bool timing = false;              // pass timing on: wait for the GPU after each pass
+    std::chrono::steady_clock::time_point passStart;
+
+    /// Ends the pass `p` when timing: its time since the previous mark goes to the stats.
+    void mark(Pass p) {
+        if (!timing) return;
+        glFinish();
+        const auto now = std::chrono::steady_clock::now();
+        stats.passMs[static_cast<int>(p)] += std::chrono::duration<double, std::milli>(now - passStart).count();
+        passStart = now;
+    }
 
     ~Impl() {
         if (haloVao) glDeleteVertexArrays(1, &haloVao);

@@ -202,6 +202,7 @@ void Renderer::Impl::drawQuads(const std::vector<Vec4>& data, Vec3 right, Vec3 u
 void Renderer::Impl::drawScene(const QualityLevel& q, int width, int height) {
     const bool shadows = q.shadowMapSize > 0 && list.air.hasSun;
     if (shadows) shadowPass(q);
+    mark(Pass::Shadow);
     const int w = std::clamp(static_cast<int>(std::lround(width * q.renderScale)), 1, maxRenderbuffer);
     const int h = std::clamp(static_cast<int>(std::lround(height * q.renderScale)), 1, maxRenderbuffer);
     const int samples = q.msaa > 1 ? std::min(q.msaa, std::max(maxSamples, 1)) : 0;
@@ -211,10 +212,14 @@ void Renderer::Impl::drawScene(const QualityLevel& q, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     litPass(q);
     if (q.blobShadows && !shadows) blobPass();
+    mark(Pass::Street);
     skyPass(q);
+    mark(Pass::Sky);
     translucentPass();
     if (q.glow) haloPass();
+    mark(Pass::Effects);
     target.finish();
+    mark(Pass::Present);
 }
 
 } // namespace engine
