@@ -14,8 +14,9 @@
 namespace engine {
 
 bool Renderer::Impl::init(std::string& error) {
-    for (int v = 0; v < 4; ++v) {
-        const std::string defines = std::string(v & 1 ? "#define SHADOWS 1\n" : "") + (v & 2 ? "#define WET 1\n" : "");
+    for (int v = 0; v < static_cast<int>(lit.size()); ++v) {
+        const std::string defines = std::string(v & 1 ? "#define SHADOWS 1\n" : "") + (v & 2 ? "#define WET 1\n" : "") +
+                                    (v & 4 ? "#define LAMPS 1\n" : "");
         if (!lit[v].build(gles, shaders::litVertex, shaders::litFragment, error, defines)) return false;
     }
     if (!depth.build(gles, shaders::depthVertex, shaders::depthFragment, error) ||

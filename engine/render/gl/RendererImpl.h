@@ -27,8 +27,8 @@ class Scene;
 
 struct Renderer::Impl {
     bool gles = false;
-    /// The lit pass without and with shadows (bit 0) and a wet street (bit 1).
-    std::array<Shader, 4> lit;
+    /// The lit pass without and with shadows (bit 0), a wet street (bit 1), lamps (bit 2).
+    std::array<Shader, 8> lit;
     Shader depth, halo, sky;
     Meshes meshes;
     Font font;

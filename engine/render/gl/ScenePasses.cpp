@@ -84,7 +84,8 @@ void Renderer::Impl::skyPass(const QualityLevel& q) {
 void Renderer::Impl::litPass(const QualityLevel& q) {
     const NightAir& air = list.air;
     const bool shadows = q.shadowMapSize > 0 && air.hasSun && shadow.texture();
-    const Shader& lit = this->lit[(shadows ? 1 : 0) | (q.wetStreet ? 2 : 0)];
+    const bool lamps = !list.lights.empty();
+    const Shader& lit = this->lit[(shadows ? 1 : 0) | (q.wetStreet ? 2 : 0) | (lamps ? 4 : 0)];
     lastLit = &lit;
     lit.use();
     glUniformMatrix4fv(lit.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(list.view.viewProjection));
@@ -97,15 +98,18 @@ void Renderer::Impl::litPass(const QualityLevel& q) {
     glUniform3fv(lit.uniform("uFogColor"), 1, glm::value_ptr(air.fogColor));
     glUniform1f(lit.uniform("uFogDensity"), q.fogDensity);
 
-    std::array<Vec4, shaders::kMaxLights> pos{}, color{};
-    const int count = std::min<int>(static_cast<int>(list.lights.size()), shaders::kMaxLights);
+    // The frame's lamps, then the dark one that empty slots name.
+    std::array<Vec4, kMaxLamps + 1> pos{}, color{};
+    pos.fill({0, 0, 0, 1});
+    const int count = std::min<int>(static_cast<int>(list.lights.size()), kMaxLamps);
     for (int i = 0; i < count; ++i) {
         pos[i] = Vec4(list.lights[i].position, 1.0f / (list.lights[i].range * list.lights[i].range));
         color[i] = Vec4(list.lights[i].color, 1);
     }
-    glUniform1i(lit.uniform("uLightCount"), count);
-    glUniform4fv(lit.uniform("uLightPos"), shaders::kMaxLights, glm::value_ptr(pos[0]));
-    glUniform4fv(lit.uniform("uLightColor"), shaders::kMaxLights, glm::value_ptr(color[0]));
+    if (lamps) {
+        glUniform4fv(lit.uniform("uLightPos"), kMaxLamps + 1, glm::value_ptr(pos[0]));
+        glUniform4fv(lit.uniform("uLightColor"), kMaxLamps + 1, glm::value_ptr(color[0]));
+    }
     stats.lights = count;
 
     glUniform1i(lit.uniform("uSoftness"), q.shadowSoftness);

@@ -2,13 +2,13 @@
 // (normals come from screen-space derivatives, so every face is flat whatever its scale), the
 // moon's depth pass, additive halos around lamps and signs, and the sky. Written once for GLSL
 // 3.30 core and GLSL ES 3.00: Shader puts the version line and precisions in front. The lit
-// pass comes in variants (SHADOWS, WET defined or not): a software rasteriser pays for every
-// branch not taken, so what a quality level leaves out is left out of its program.
+// pass comes in variants (SHADOWS, WET, LAMPS defined or not): a software rasteriser pays for
+// every branch not taken, so what a quality level leaves out is left out of its program. Each
+// instance names the few lamps that reach it (its lamp slots); the loop over them has a fixed
+// length, since a loop of a length known only at run time costs llvmpipe dearly even empty.
 #pragma once
 
 namespace engine::shaders {
-
-inline constexpr int kMaxLights = 16;
 
 inline const char* litVertex = R"(
 layout(location = 0) in vec3 aPos;
@@ -18,13 +18,20 @@ layout(location = 3) in vec4 aM2;
 layout(location = 4) in vec4 aM3;
 layout(location = 5) in vec4 aColor;
 layout(location = 6) in vec4 aExtra;
+layout(location = 7) in vec4 aLamps;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 out vec3 vWorld;
 out vec4 vColor;
 out float vEmissive;
 out vec4 vLight;
+#ifdef LAMPS
+flat out ivec4 vLamps;
+#endif
 void main() {
+#ifdef LAMPS
+    vLamps = ivec4(aLamps + 0.5);
+#endif
     vec4 w = mat4(aM0, aM1, aM2, aM3) * vec4(aPos, 1.0);
     vWorld = w.xyz;
     vColor = aColor;
@@ -45,10 +52,20 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
-uniform int uLightCount;
-uniform vec4 uLightPos[16];
-uniform vec4 uLightColor[16];
 out vec4 fragColor;
+
+#ifdef LAMPS
+flat in ivec4 vLamps;
+// The frame's lamps, and a dark one after them for the empty slots; w: one over the range squared.
+uniform vec4 uLightPos[17];
+uniform vec4 uLightColor[17];
+
+// How much of lamp i reaches here: full at the lamp, none at its range.
+float nearness(int i, vec3 d, float dd) {
+    float near = 1.0 - min(dd * uLightPos[i].w, 1.0);
+    return near * near;
+}
+#endif
 
 #ifdef SHADOWS
 uniform int uSoftness;
@@ -91,26 +108,29 @@ void main() {
         if (sun > 0.0) sun *= sunShadow(n);
 #endif
         vec3 light = uAmbient * (0.8 + 0.3 * n.y) + uSunColor * sun;
-        for (int i = 0; i < uLightCount; ++i) {
+#ifdef LAMPS
+        for (int k = 0; k < 4; ++k) {
+            int i = vLamps[k];
             vec3 d = uLightPos[i].xyz - vWorld;
             float dd = max(dot(d, d), 1e-6);
-            float near = 1.0 - min(dd * uLightPos[i].w, 1.0);  // w: one over the range squared
-            float att = near * near;
             float facing = max(dot(n, d), 0.0) * inversesqrt(dd);
-            light += uLightColor[i].rgb * (att * (0.25 + 0.75 * facing));
+            light += uLightColor[i].rgb * (nearness(i, d, dd) * (0.25 + 0.75 * facing));
         }
+#endif
         c = base * light;
 #ifdef WET
         // Rain on the ground: darker, and the moon, lamps and signs glint in it.
         if (n.y > 0.8) {
             vec3 v = normalize(toCam);
             vec3 glint = uSunColor * sun * pow(max(dot(n, normalize(v - uSunDir)), 0.0), 90.0);
-            for (int i = 0; i < uLightCount; ++i) {
+#ifdef LAMPS
+            for (int k = 0; k < 4; ++k) {
+                int i = vLamps[k];
                 vec3 d = uLightPos[i].xyz - vWorld;
                 float dd = max(dot(d, d), 1e-6);
-                float near = 1.0 - min(dd * uLightPos[i].w, 1.0);
-                glint += uLightColor[i].rgb * (near * near) * pow(max(dot(n, normalize(d * inversesqrt(dd) + v)), 0.0), 28.0);
+                glint += uLightColor[i].rgb * nearness(i, d, dd) * pow(max(dot(n, normalize(d * inversesqrt(dd) + v)), 0.0), 28.0);
             }
+#endif
             c = c * 0.7 + glint;
         }
 #endif
