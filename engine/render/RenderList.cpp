@@ -26,6 +26,8 @@ constexpr float kSightMargin = 0.4f;
 constexpr float kFadeStep = 0.12f;
 /// Shakes of figures farther than this from the camera are not felt.
 constexpr float kShakeDistance = 15;
+/// Shapes whose top is no higher than this, metres, cast no shadow worth a texel.
+constexpr float kFlatOnTheGround = 0.05f;
 /// Boxes lit by lamps are cut into pieces this long at most (a lamp reaches 7 to 12 m)...
 constexpr float kPieceLength = 8;
 /// ...and into this many pieces at most along one axis.
@@ -187,7 +189,10 @@ void RenderList::add(Shape shape, const glm::mat4& model, Vec4 color, bool emiss
     const float radius = boundingRadius(model);
     if (glm::distance(centre, view.eye) - radius > q.drawDistance) return;
     Instance inst{model, color, {emissive ? 1.0f : 0.0f, 0, 0, 0}};
-    casters[static_cast<int>(shape)].push_back(inst);
+    // What lies flat on the ground (the street, its paint) shades nothing but itself: leaving
+    // it out of the moon's map spares the fill of the whole map.
+    const float top = centre.y + 0.5f * (std::abs(model[0].y) + std::abs(model[1].y) + std::abs(model[2].y));
+    if (top > kFlatOnTheGround) casters[static_cast<int>(shape)].push_back(inst);
     if (!inView(centre, radius)) return;
     if (alpha_ < 0.999f) {
         inst.color.a *= alpha_;

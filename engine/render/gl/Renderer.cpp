@@ -14,11 +14,8 @@
 namespace engine {
 
 bool Renderer::Impl::init(std::string& error) {
-    for (int v = 0; v < static_cast<int>(lit.size()); ++v) {
-        const std::string defines = std::string(v & 1 ? "#define SHADOWS 1\n" : "") + (v & 2 ? "#define WET 1\n" : "") +
-                                    (v & 4 ? "#define LAMPS 1\n" : "");
-        if (!lit[v].build(gles, shaders::litVertex, shaders::litFragment, error, defines)) return false;
-    }
+    for (int key = 0; key < 8; ++key)
+        if (!buildLit(key, error)) return false;
     if (!depth.build(gles, shaders::depthVertex, shaders::depthFragment, error) ||
         !halo.build(gles, shaders::haloVertex, shaders::haloFragment, error) ||
         !sky.build(gles, shaders::skyVertex, shaders::skyFragment, error) || !ui.init(gles, error))
@@ -41,6 +38,24 @@ bool Renderer::Impl::init(std::string& error) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbuffer);
     return true;
+}
+
+bool Renderer::Impl::buildLit(int key, std::string& error) {
+    const std::string defines = std::string(key & 1 ? "#define SHADOWS 1\n" : "") + (key & 2 ? "#define WET 1\n" : "") +
+                                (key & 4 ? "#define LAMPS 1\n" : "") + "#define SOFTNESS " + std::to_string(key >> 3) + "\n";
+    if (lit[key].build(gles, shaders::litVertex, shaders::litFragment, error, defines)) return true;
+    lit.erase(key);
+    return false;
+}
+
+const Shader& Renderer::Impl::litProgram(int key) {
+    if (auto it = lit.find(key); it != lit.end()) return it->second;
+    if (std::string why; !buildLit(key, why)) {
+        debugLog("renderer: the soft shadow filter cannot be built (" + why + "); hard shadows instead");
+        lit[key];  // asked once: an empty program is never used, the hard one stands in
+    }
+    const auto it = lit.find(key);
+    return it->second.id() ? it->second : lit.at(key & 7);
 }
 
 void Renderer::Impl::drawCanvas(Scene& scene, int width, int height) {
@@ -90,6 +105,7 @@ void Renderer::Impl::useAssets(const Assets& assets) {
 
 bool Renderer::init(bool gles, std::string& error) {
     impl_->gles = gles;
+    impl_->target.resolveIntoWindow(!gles);
     return impl_->init(error);
 }
 

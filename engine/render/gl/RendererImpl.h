@@ -15,6 +15,7 @@
 
 #include <array>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,8 +28,10 @@ class Scene;
 
 struct Renderer::Impl {
     bool gles = false;
-    /// The lit pass without and with shadows (bit 0), a wet street (bit 1), lamps (bit 2).
-    std::array<Shader, 8> lit;
+    /// The lit pass's programs by their switches: shadows (bit 0), a wet street (bit 1),
+    /// lamps (bit 2), the shadow filter's softness (from bit 3). Those without a filter are built
+    /// at start, the others when first asked for.
+    std::map<int, Shader> lit;
     Shader depth, halo, sky;
     Meshes meshes;
     Font font;
@@ -65,6 +68,10 @@ struct Renderer::Impl {
     }
 
     bool init(std::string& error);
+    /// The lit program for `key` (see `lit`), built if it is not yet; one without the filter
+    /// if that cannot be built.
+    const Shader& litProgram(int key);
+    bool buildLit(int key, std::string& error);
     /// Reads the font and the quality table of the assets of the runtime being drawn.
     void useAssets(const Assets& assets);
     void drawScene(const QualityLevel& q, int width, int height);

@@ -85,7 +85,8 @@ void Renderer::Impl::litPass(const QualityLevel& q) {
     const NightAir& air = list.air;
     const bool shadows = q.shadowMapSize > 0 && air.hasSun && shadow.texture();
     const bool lamps = !list.lights.empty();
-    const Shader& lit = this->lit[(shadows ? 1 : 0) | (q.wetStreet ? 2 : 0) | (lamps ? 4 : 0)];
+    const int softness = shadows ? std::clamp(q.shadowSoftness, 0, 4) : 0;
+    const Shader& lit = litProgram((shadows ? 1 : 0) | (q.wetStreet ? 2 : 0) | (lamps ? 4 : 0) | softness << 3);
     lastLit = &lit;
     lit.use();
     glUniformMatrix4fv(lit.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(list.view.viewProjection));
@@ -112,7 +113,6 @@ void Renderer::Impl::litPass(const QualityLevel& q) {
     }
     stats.lights = count;
 
-    glUniform1i(lit.uniform("uSoftness"), q.shadowSoftness);
     glUniform1f(lit.uniform("uShadowTexel"), shadows ? 1.0f / static_cast<float>(shadow.size()) : 0.0f);
     glUniform1i(lit.uniform("uShadowMap"), 0);
     glActiveTexture(GL_TEXTURE0);
