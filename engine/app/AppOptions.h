@@ -33,6 +33,7 @@ struct AppOptions {
     std::string replay;             ///< play this recording back instead of any input
     bool autoplay = false;          ///< the game's bot plays
     bool overlay = false;           ///< start with the training overlay shown (F3 toggles it)
+    bool fps = false;               ///< say at the end how long the window's frames took
 
     /// Parses argv; false with `error` holding the one line to show.
     bool parse(const std::vector<std::string>& args, std::string& error);

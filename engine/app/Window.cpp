@@ -1,6 +1,7 @@
 #include "engine/app/Window.h"
 
 #include "engine/app/EventPump.h"
+#include "engine/app/FrameTimes.h"
 #include "engine/app/PlaySession.h"
 #include "engine/app/TapScript.h"
 #include "engine/app/SoundProbe.h"
@@ -139,6 +140,7 @@ int Window::play(const AppOptions& options, PlaySession& session, const std::fun
     bool shot = false;
     TapScript taps(options.taps);
     session.attach(taps);
+    FrameTimes times;
     while (!rt.quitRequested() && !events->closed() && !session.finished()) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double real = static_cast<double>(now - last) * tick;
@@ -146,6 +148,7 @@ int Window::play(const AppOptions& options, PlaySession& session, const std::fun
         rt.frame(session.frameSeconds(static_cast<float>(real)));
         session.afterFrame(rt);
         elapsed += real;
+        times.add(real);
         taps.play(rt, elapsed);
         ++frames;
         // The bot's goal or the replay's end is a last frame too: the screenshot shows it.
@@ -160,6 +163,7 @@ int Window::play(const AppOptions& options, PlaySession& session, const std::fun
         SDL_GL_SwapWindow(window_);
         if (lastFrame) break;
     }
+    if (options.fps) std::cerr << "callejon: frame times: " << times.summary() << '\n';
     const int code = session.finish(rt);
     if (!options.screenshot.empty() && !shot) {
         // Closed or quit before the last frame: the picture asked for was never taken.
