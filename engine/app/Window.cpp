@@ -87,7 +87,10 @@ bool Window::open(const AppOptions& options, std::string& error) {
                 "); run `callejon --headless` for the headless mode";
         return false;
     }
-    SDL_GL_SetSwapInterval(1);
+    // Paced by the display: adaptive where the driver has it (a late frame shows at once rather
+    // than waiting a whole refresh), else plain vsync; the loop itself never waits or spins.
+    if (SDL_GL_SetSwapInterval(-1) != 0 && SDL_GL_SetSwapInterval(1) != 0)
+        debugLog(std::string("video: no vsync (") + SDL_GetError() + "); frames are drawn as fast as they come");
     debugLog("video: " + driver);
     renderer_ = std::make_unique<Renderer>();
     if (!renderer_->init(gles, error)) return false;
