@@ -170,7 +170,7 @@ void RenderList::assignLamps() {
         for (int i = 0; i < static_cast<int>(lights.size()); ++i)
             if (const float r = lampReach(lights[i], inst.model); r > 0) reach[n++] = {r, i};
         std::sort(reach.begin(), reach.begin() + n, [](auto& a, auto& b) { return a.first > b.first; });
-        for (int k = 0; k < kLampSlots; ++k) inst.lamps[k] = k < n ? static_cast<float>(reach[k].second) : kNoLamp;
+        for (int k = 0; k < kLampSlots; ++k) inst.lampSlot(k) = k < n ? static_cast<float>(reach[k].second) : kNoLamp;
     };
     for (auto& list : visible)
         for (Instance& inst : list) fill(inst);

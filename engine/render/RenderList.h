@@ -28,7 +28,7 @@ inline constexpr int kShapeCount = static_cast<int>(Shape::Count);
 /// software rasteriser pays for every lamp on every pixel, so each shape only looks at the
 /// few that reach it.
 inline constexpr int kMaxLamps = 16;
-inline constexpr int kLampSlots = 4;
+inline constexpr int kLampSlots = 6;
 /// The slot value that names no lamp (the shader keeps a dark lamp there).
 inline constexpr float kNoLamp = static_cast<float>(kMaxLamps);
 
@@ -36,9 +36,13 @@ struct Instance {
     glm::mat4 model{1};
     Vec4 color{1};
     Vec4 extra{0};  ///< x: 1 when emissive (lit signs, lamps, windows)
-    /// Indices into RenderList::lights of the lamps that reach this shape, strongest first;
-    /// kNoLamp in the slots left over.
+    /// Indices into RenderList::lights of the lamps that reach this shape, strongest first
+    /// (slots 0-3, then 4-5); kNoLamp in the slots left over.
     Vec4 lamps{kNoLamp};
+    Vec4 moreLamps{kNoLamp};
+
+    float& lampSlot(int k) { return k < 4 ? lamps[k] : moreLamps[k - 4]; }
+    float lampSlot(int k) const { return k < 4 ? lamps[k] : moreLamps[k - 4]; }
 };
 
 struct PointLight {

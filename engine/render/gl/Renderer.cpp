@@ -14,8 +14,8 @@
 namespace engine {
 
 bool Renderer::Impl::init(std::string& error) {
-    for (int key = 0; key < 8; ++key)
-        if (!buildLit(key, error)) return false;
+    for (int v = 0; v < 8; ++v)
+        if (!buildLit(litKey(v & 1, v & 2, v & 4 ? kLampSlots : 0, 0), error)) return false;
     if (!depth.build(gles, shaders::depthVertex, shaders::depthFragment, error) ||
         !halo.build(gles, shaders::haloVertex, shaders::haloFragment, error) ||
         !sky.build(gles, shaders::skyVertex, shaders::skyFragment, error) || !ui.init(gles, error))
@@ -41,21 +41,23 @@ bool Renderer::Impl::init(std::string& error) {
 }
 
 bool Renderer::Impl::buildLit(int key, std::string& error) {
+    const int slots = (key >> 2) & 7, softness = key >> 5;
     const std::string defines = std::string(key & 1 ? "#define SHADOWS 1\n" : "") + (key & 2 ? "#define WET 1\n" : "") +
-                                (key & 4 ? "#define LAMPS 1\n" : "") + "#define SOFTNESS " + std::to_string(key >> 3) + "\n";
+                                (slots ? "#define LAMPS " + std::to_string(slots) + "\n" : "") + "#define SOFTNESS " +
+                                std::to_string(softness) + "\n";
     if (lit[key].build(gles, shaders::litVertex, shaders::litFragment, error, defines)) return true;
     lit.erase(key);
     return false;
 }
 
 const Shader& Renderer::Impl::litProgram(int key) {
-    if (auto it = lit.find(key); it != lit.end()) return it->second;
-    if (std::string why; !buildLit(key, why)) {
-        debugLog("renderer: the soft shadow filter cannot be built (" + why + "); hard shadows instead");
-        lit[key];  // asked once: an empty program is never used, the hard one stands in
+    if (auto it = lit.find(key); it != lit.end() && it->second.id()) return it->second;
+    if (!lit.count(key)) {
+        if (std::string why; buildLit(key, why)) return lit.at(key);
+        else debugLog("renderer: a lit program cannot be built (" + why + "); a plainer one draws instead");
+        lit[key];  // tried once: the empty program stays as a mark, the plain one stands in
     }
-    const auto it = lit.find(key);
-    return it->second.id() ? it->second : lit.at(key & 7);
+    return lit.at(key & 3);
 }
 
 void Renderer::Impl::drawCanvas(Scene& scene, int width, int height) {

@@ -28,9 +28,9 @@ class Scene;
 
 struct Renderer::Impl {
     bool gles = false;
-    /// The lit pass's programs by their switches: shadows (bit 0), a wet street (bit 1),
-    /// lamps (bit 2), the shadow filter's softness (from bit 3). Those without a filter are built
-    /// at start, the others when first asked for.
+    /// The lit pass's programs by their switches (litKey): shadows, a wet street, how many
+    /// lamp slots, the shadow filter's softness. The plain ones and those with every slot are
+    /// built at start, the others when first asked for.
     std::map<int, Shader> lit;
     Shader depth, halo, sky;
     Meshes meshes;
@@ -68,8 +68,11 @@ struct Renderer::Impl {
     }
 
     bool init(std::string& error);
-    /// The lit program for `key` (see `lit`), built if it is not yet; one without the filter
-    /// if that cannot be built.
+    static int litKey(bool shadows, bool wet, int lampSlots, int softness) {
+        return (shadows ? 1 : 0) | (wet ? 2 : 0) | lampSlots << 2 | softness << 5;
+    }
+    /// The lit program for `key`, built if it is not yet; a plainer one (no lamps, hard
+    /// shadows) if that cannot be built.
     const Shader& litProgram(int key);
     bool buildLit(int key, std::string& error);
     /// Reads the font and the quality table of the assets of the runtime being drawn.

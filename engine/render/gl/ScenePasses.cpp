@@ -85,8 +85,11 @@ void Renderer::Impl::litPass(const QualityLevel& q) {
     const NightAir& air = list.air;
     const bool shadows = q.shadowMapSize > 0 && air.hasSun && shadow.texture();
     const bool lamps = !list.lights.empty();
+    // As many slots as the level lights lamps, up to all of them: fixed per level, so a
+    // level's program is built once.
+    const int slots = lamps ? std::clamp(q.lampLights, 1, kLampSlots) : 0;
     const int softness = shadows ? std::clamp(q.shadowSoftness, 0, 4) : 0;
-    const Shader& lit = litProgram((shadows ? 1 : 0) | (q.wetStreet ? 2 : 0) | (lamps ? 4 : 0) | softness << 3);
+    const Shader& lit = litProgram(litKey(shadows, q.wetStreet, slots, softness));
     lastLit = &lit;
     lit.use();
     glUniformMatrix4fv(lit.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(list.view.viewProjection));

@@ -2,7 +2,7 @@
 // (normals come from screen-space derivatives, so every face is flat whatever its scale), the
 // moon's depth pass, additive halos around lamps and signs, and the sky. Written once for GLSL
 // 3.30 core and GLSL ES 3.00: Shader puts the version line and precisions in front. The lit
-// pass comes in variants (SHADOWS with its SOFTNESS, WET, LAMPS defined or not): a software
+// pass comes in variants (SHADOWS with its SOFTNESS, WET, LAMPS: how many slots; or not): a software
 // rasteriser pays for every branch not taken, so what a quality level leaves out is left out of
 // its program. Each
 // instance names the few lamps that reach it (its lamp slots); the loop over them has a fixed
@@ -20,6 +20,7 @@ layout(location = 4) in vec4 aM3;
 layout(location = 5) in vec4 aColor;
 layout(location = 6) in vec4 aExtra;
 layout(location = 7) in vec4 aLamps;
+layout(location = 8) in vec4 aMoreLamps;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 out vec3 vWorld;
@@ -28,10 +29,12 @@ out float vEmissive;
 out vec4 vLight;
 #ifdef LAMPS
 flat out ivec4 vLamps;
+flat out ivec4 vMoreLamps;
 #endif
 void main() {
 #ifdef LAMPS
     vLamps = ivec4(aLamps + 0.5);
+    vMoreLamps = ivec4(aMoreLamps + 0.5);
 #endif
     vec4 w = mat4(aM0, aM1, aM2, aM3) * vec4(aPos, 1.0);
     vWorld = w.xyz;
@@ -57,6 +60,7 @@ out vec4 fragColor;
 
 #ifdef LAMPS
 flat in ivec4 vLamps;
+flat in ivec4 vMoreLamps;
 // The frame's lamps, and a dark one after them for the empty slots; w: one over the range squared.
 uniform vec4 uLightPos[17];
 uniform vec4 uLightColor[17];
@@ -125,8 +129,8 @@ void main() {
         vec3 glint = uSunColor * sun * pow90(max(dot(n, normalize(v - uSunDir)), 0.0));
 #endif
 #ifdef LAMPS
-        for (int k = 0; k < 4; ++k) {
-            int i = vLamps[k];
+        for (int k = 0; k < LAMPS; ++k) {
+            int i = k < 4 ? vLamps[k] : vMoreLamps[k - 4];
             vec3 d = uLightPos[i].xyz - vWorld;
             float dd = max(dot(d, d), 1e-6);
             float near = nearness(i, d, dd);

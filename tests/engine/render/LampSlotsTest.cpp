@@ -48,7 +48,7 @@ struct LampSlots : ::testing::Test {
     std::vector<float> lampZs(const Instance& inst) const {
         std::vector<float> z;
         for (int k = 0; k < kLampSlots; ++k)
-            if (inst.lamps[k] != kNoLamp) z.push_back(list.lights.at(static_cast<std::size_t>(inst.lamps[k])).position.z);
+            if (inst.lampSlot(k) != kNoLamp) z.push_back(list.lights.at(static_cast<std::size_t>(inst.lampSlot(k))).position.z);
         return z;
     }
     const Instance& boxAt(float z) const {
@@ -80,11 +80,12 @@ TEST_F(LampSlots, AShapeNamesTheLampsThatReachItNearestFirstAndNoOthers) {
 }
 
 TEST_F(LampSlots, OfManyLampsAroundAShapeTheStrongestTakeTheSlots) {
-    const float gaps[] = {3.5f, 1, 2.5f, 0.6f, 3, 1.5f};  // metres from the box's face
+    static_assert(kLampSlots == 6);
+    const float gaps[] = {3.5f, 1, 2.5f, 0.6f, 3, 1.5f, 4, 2};  // metres from the box's face
     for (float g : gaps) lamp({0, 1, 20.5f + g}, 5);
     box({0, 0.5f, 20});
     gather();
-    EXPECT_EQ(lampZs(boxAt(20)), (std::vector<float>{21.1f, 21.5f, 22, 23})) << "the four nearest, nearest first";
+    EXPECT_EQ(lampZs(boxAt(20)), (std::vector<float>{21.1f, 21.5f, 22, 22.5f, 23, 23.5f})) << "the six nearest, nearest first";
 }
 
 TEST_F(LampSlots, ALongLitBoxIsCutIntoPiecesThatKeepItsShapeAndNameTheirOwnLamps) {
