@@ -46,6 +46,9 @@ constexpr double kBlockWindow = 0.5;    // s over which a push must carry the fi
 constexpr float kBlockedUnder = 0.4f;   // ...this far, m, or it counts as blocked
 constexpr double kSidestep = 0.5;       // s
 constexpr int kBlockedTries = 3;         // s a mark given up on is left alone
+constexpr float kGapStep = 0.5f, kGapFarthest = 9;  // m along a wall to look for a way through it
+constexpr float kGapBeyond = 2;         // m of open street wanted past the wall
+constexpr float kHalfBody = 0.4f;       // m: half the fighter's width, for a gap it fits through
 
 float flat(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -392,7 +395,8 @@ void Autoplay::steer(engine::Runtime& rt, const Sight& v, const Mark& m) {
     // end of the wall to the other and never gets round either.
     if (Sight::clearWay(rt, to, kLookAhead) < std::min(before, kLookAhead)) {
         if (slideUntil_ < clock_) slideSide_ = 0;
-        if (auto way = openWay(rt, to, kLookAhead, slideSide_ != 0 ? slideSide_ : 1.0f)) {
+        if (auto gap = sidestepping ? std::nullopt : gapWay(rt, v, to)) to = *gap;
+        else if (auto way = openWay(rt, to, kLookAhead, slideSide_ != 0 ? slideSide_ : 1.0f)) {
             if (slideSide_ == 0) slideSide_ = (to.x * way->z - to.z * way->x) >= 0 ? -1.0f : 1.0f;
             slideUntil_ = clock_ + kKeepSide;
             to = *way;
@@ -403,6 +407,29 @@ void Autoplay::steer(engine::Runtime& rt, const Sight& v, const Mark& m) {
     in.setAxis(input::Joystick, input::Horizontal, to.x);
     in.setAxis(input::Joystick, input::Vertical, to.z);
     in.setButtonHeld(input::Run, d > kRunBeyond && !inReach && !sidestepping && blockedTries_ == 0 && openRoad);
+}
+
+/// A wall across the way to the mark: the nearest place along it (as a player sees the wall
+/// and its openings) from which the way ahead is open for the whole body, a step past the
+/// wall; the way there. Looked for on the side of the last gap first, so the bot keeps to it.
+std::optional<Vec3> Autoplay::gapWay(engine::Runtime& rt, const Sight& v, Vec3 to) {
+    const Vec3 along{to.z, 0, -to.x};
+    const float need = Sight::clearWay(rt, to, kLookAhead) + kGapBeyond;
+    auto fits = [&](Vec3 at) {
+        for (float w : {-kHalfBody, 0.0f, kHalfBody})
+            if (Sight::clearWayFrom(rt, at + along * w, to, need) < need) return false;
+        return true;
+    };
+    float reachable[2] = {kGapFarthest + kHalfBody, kGapFarthest + kHalfBody};
+    for (int i = 0; i < 2; ++i) reachable[i] = Sight::clearWay(rt, along * (i ? -gapSide_ : gapSide_), kGapFarthest + kHalfBody);
+    for (float o = kGapStep; o <= kGapFarthest; o += kGapStep)
+        for (int i = 0; i < 2; ++i) {
+            const float side = i ? -gapSide_ : gapSide_;
+            if (o + kHalfBody > reachable[i] || !fits(v.player + along * (side * o))) continue;
+            gapSide_ = side;
+            return along * side;
+        }
+    return std::nullopt;
 }
 
 void Autoplay::swing(engine::Runtime& rt, const Sight& v, const Mark& m) {

@@ -49,6 +49,7 @@ private:
     void fight(engine::Runtime& rt, const Sight& v);
     bool breakAway(engine::Runtime& rt, const Sight& v);
     static std::optional<engine::Vec3> openWay(engine::Runtime& rt, engine::Vec3 wanted, float room, float side);
+    std::optional<engine::Vec3> gapWay(engine::Runtime& rt, const Sight& v, engine::Vec3 to);
     std::optional<Mark> choose(const Sight& v) const;
     void steer(engine::Runtime& rt, const Sight& v, const Mark& m);
     void swing(engine::Runtime& rt, const Sight& v, const Mark& m);
@@ -79,6 +80,7 @@ private:
     double backOffUntil_ = -1;
     float slideSide_ = 0;        // which way round a wall: +1, -1, or 0 for not sliding
     double slideUntil_ = -1;
+    float gapSide_ = 1;          // which way along a wall the last gap through it was found
     engine::Vec3 fleeFrom_{0};
     std::map<const void*, double> shunned_;  // marks given up on, until when
     std::map<const void*, float> nearest_;   // the nearest each mark has been, m

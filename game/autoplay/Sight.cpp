@@ -87,6 +87,12 @@ void judgeView(engine::Scene& s, const GameObject& fighter, Sight& v) {
 } // namespace
 
 float Sight::clearWay(engine::Runtime& rt, engine::Vec3 direction, float limit) {
+    const GameObject* fighter = rt.scene().findWithTag(tags::Player);
+    if (!fighter) return 0;
+    return clearWayFrom(rt, fighter->transform().position(), direction, limit);
+}
+
+float Sight::clearWayFrom(engine::Runtime& rt, engine::Vec3 from, engine::Vec3 direction, float limit) {
     engine::Scene& s = rt.scene();
     const GameObject* fighter = s.findWithTag(tags::Player);
     direction.y = 0;
@@ -94,8 +100,8 @@ float Sight::clearWay(engine::Runtime& rt, engine::Vec3 direction, float limit) 
     // From a little behind the middle of the body, so a wall the body already leans into counts.
     constexpr float kBehind = 0.3f;
     const engine::Vec3 way = glm::normalize(direction);
-    const engine::Vec3 from = fighter->transform().position() + engine::Vec3{0, 0.8f, 0} - way * kBehind;
-    const engine::RaycastHit hit = engine::raycast(s, {from, way}, fighter);
+    const engine::Vec3 start = engine::Vec3{from.x, fighter->transform().position().y + 0.8f, from.z} - way * kBehind;
+    const engine::RaycastHit hit = engine::raycast(s, {start, way}, fighter);
     if (!hit || hit.distance - kBehind > limit) return limit;
     const GameObject& o = hit.collider->gameObject();
     if (hit.collider->isTrigger() || o.getComponent<engine::Animator>() || o.compareTag(tags::Arma)) return limit;

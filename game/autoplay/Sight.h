@@ -67,6 +67,9 @@ struct Sight {
     /// How far the fighter could walk along `direction` (flat) before meeting a wall, a crate
     /// or a shut door, up to `limit` m; as a player judges the open street around them.
     static float clearWay(engine::Runtime& rt, engine::Vec3 direction, float limit);
+    /// The same judged from `from` on the ground (where the fighter could stand), not from
+    /// where the fighter stands: whether a gap further along a wall lets them through.
+    static float clearWayFrom(engine::Runtime& rt, engine::Vec3 from, engine::Vec3 direction, float limit);
 };
 
 /// Keeps, scene by scene, the objects worth a look (figures, weapons, pickups, exits, the
