@@ -24,6 +24,7 @@ constexpr float kSquare = 0.95f;        // cosine: squared up well enough to sta
 constexpr float kSolidNear = 1.25f, kSolidFar = 1.7f;  // m from a door's middle to swing at it
 constexpr double kBackOff = 0.35;       // s
 constexpr double kQuietBeforeDoors = 4; // s without a fighter in view before a door is worth a swing
+constexpr double kShutFor = 6;          // s a wall with no way through sends the bot to a door
 constexpr float kCrowd = 3.5f;          // m: fighters this near are all kept busy
 // Three fighters standing within this many metres at once: run off for a while, so that they
 // string out by their speeds and come one or two at a time.
@@ -247,7 +248,9 @@ std::optional<Autoplay::Mark> Autoplay::choose(const Sight& v) const {
     };
     if (open(v.exit)) return mark(&*v.exit, false, false);
     if (open(v.compass)) return mark(&*v.compass, false, false);
-    const bool quiet = clock_ - enemySeen_ > kQuietBeforeDoors;
+    // Fighters pressing at a shut door from beyond it keep showing; a wall with no way through
+    // it all the same says the door comes first.
+    const bool quiet = clock_ - enemySeen_ > kQuietBeforeDoors || clock_ - shutAt_ < kShutFor;
     if (const Thing* b = nearest(v.breakables, any); b && quiet) return solid(b);
     // Nothing in view: what may lead on all the same, round what hides it: a door to break, the
     // exit, the compass's mark, a fighter out of sight.
@@ -395,7 +398,10 @@ void Autoplay::steer(engine::Runtime& rt, const Sight& v, const Mark& m) {
     // end of the wall to the other and never gets round either.
     if (Sight::clearWay(rt, to, kLookAhead) < std::min(before, kLookAhead)) {
         if (slideUntil_ < clock_) slideSide_ = 0;
-        if (auto gap = sidestepping ? std::nullopt : gapWay(rt, v, to)) to = *gap;
+        const bool far = !sidestepping && d >= kRunBeyond;
+        const auto gap = far ? gapWay(rt, v, to) : std::nullopt;
+        if (far && !gap) shutAt_ = clock_;
+        if (gap) to = *gap;
         else if (auto way = openWay(rt, to, kLookAhead, slideSide_ != 0 ? slideSide_ : 1.0f)) {
             if (slideSide_ == 0) slideSide_ = (to.x * way->z - to.z * way->x) >= 0 ? -1.0f : 1.0f;
             slideUntil_ = clock_ + kKeepSide;
@@ -409,7 +415,7 @@ void Autoplay::steer(engine::Runtime& rt, const Sight& v, const Mark& m) {
     in.setButtonHeld(input::Run, d > kRunBeyond && !inReach && !sidestepping && blockedTries_ == 0 && openRoad);
 }
 
-/// A wall across the way to the mark: the nearest place along it (as a player sees the wall
+/// A wall across the way to a mark some steps off: the nearest place along it (as a player sees the wall
 /// and its openings) from which the way ahead is open for the whole body, a step past the
 /// wall; the way there. Looked for on the side of the last gap first, so the bot keeps to it.
 std::optional<Vec3> Autoplay::gapWay(engine::Runtime& rt, const Sight& v, Vec3 to) {

@@ -81,6 +81,7 @@ private:
     float slideSide_ = 0;        // which way round a wall: +1, -1, or 0 for not sliding
     double slideUntil_ = -1;
     float gapSide_ = 1;          // which way along a wall the last gap through it was found
+    double shutAt_ = -1e9;       // when a wall with no gap last stood across the way to the mark
     engine::Vec3 fleeFrom_{0};
     std::map<const void*, double> shunned_;  // marks given up on, until when
     std::map<const void*, float> nearest_;   // the nearest each mark has been, m
