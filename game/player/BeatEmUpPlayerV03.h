@@ -79,6 +79,7 @@ private:
     // Hits taken, death and lives.
     void Empujar(engine::Vec3 EnemyPos);
     void Empujar2(engine::Vec3 EnemyPos);
+    void empujar(engine::Vec3 EnemyPos, float factor);
     engine::Sequence Muerto();
     void CargarVidas(std::int32_t VidasG);
     void CargarVidasExtra(std::int32_t VidasExtra);
