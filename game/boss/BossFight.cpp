@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Send.h"
 #include "engine/physics/Collider.h"
 #include "game/contract/Names.h"
