@@ -74,6 +74,7 @@ private:
     // Attacks.
     engine::Sequence GolpeEspecial();
     void AvisarGolpe();
+    int EmpezarGolpe(const std::string_view (&triggers)[3], const std::vector<float>& umbrales, bool avisar);
     engine::GameObject* ObjetivoEnRango(float rango, bool inclusive) const;
 
     // Hits taken, death and lives.
