@@ -14,13 +14,9 @@
 
 namespace boss_test {
 
-using engine::Vec3;
+using namespace fighters_test;
 using game::IA_Gefe01;
-namespace anim = game::anim;
 namespace calls = game::calls;
-namespace msg = game::msg;
-
-using fighters_test::kFrame;
 /// A boss spawned before the first frame is created in it; its one-second calls run in the
 /// frame that ends past this.
 inline constexpr double kDecision = 1.0 + 0.5 * kFrame;

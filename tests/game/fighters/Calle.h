@@ -23,6 +23,10 @@
 
 namespace fighters_test {
 
+using engine::Vec3;
+namespace anim = game::anim;
+namespace msg = game::msg;
+
 inline constexpr float kFrame = 1.0f / 60;
 
 /// Stands in for the level's mission script: counts the reports of finished missions.

@@ -14,13 +14,8 @@
 
 namespace opponents_test {
 
-using engine::Vec3;
+using namespace fighters_test;
 using game::IA_Peleador;
-namespace anim = game::anim;
-namespace msg = game::msg;
-
-using fighters_test::Informes;
-using fighters_test::kFrame;
 
 /// Writes down the fighters' blows in the order they land: "Empujar 0,0,0", "Dano1 5"; positions to the centimetre.
 struct Receptor : engine::Component {
