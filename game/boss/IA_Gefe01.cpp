@@ -91,10 +91,8 @@ void IA_Gefe01::start() {
 // scene's maker hears of it once.
 void IA_Gefe01::revisarPiezas() const {
     cuerpo::Faltantes falta;
-    falta.si(!AD, "an audio source");
-    falta.si(!rb, "a rigid body");
-    falta.si(!Animador, "an animation controller");
-    falta.si(AC.size() < 2, "AC with a hurt and a death clip");
+    falta.partes(AD.get(), rb.get(), Animador.get());
+    falta.sonidos(AC);
     falta.si(!Ojos, "Ojos");
     falta.si(!Target, "Target");
     falta.si(!Yo, "Yo");

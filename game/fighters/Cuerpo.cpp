@@ -64,6 +64,16 @@ void Faltantes::si(bool ausente, std::string_view que) {
     lista_ += que;
 }
 
+void Faltantes::partes(const engine::AudioSource* fuente, const engine::RigidBody* rb, const engine::Animator* animador) {
+    si(!fuente, "an audio source");
+    si(!rb, "a rigid body");
+    si(!animador, "an animation controller");
+}
+
+void Faltantes::sonidos(const std::vector<engine::AudioClipRef>& clips) {
+    si(clips.size() <= kSonidoMuerte, "AC with a hurt and a death clip");
+}
+
 void Faltantes::informar(std::string_view componente, const engine::GameObject& cuerpo) const {
     if (!lista_.empty()) engine::debugLog(std::string(componente) + " on '" + cuerpo.name + "': missing " + lista_);
 }

@@ -57,6 +57,11 @@ void desaparecer(engine::Component& cuerpo, const std::vector<engine::TemplateRe
 class Faltantes {
 public:
     void si(bool ausente, std::string_view que);
+    /// What every fighter's body carries on its own object: an audio source, a rigid body and
+    /// an animation controller.
+    void partes(const engine::AudioSource* fuente, const engine::RigidBody* rb, const engine::Animator* animador);
+    /// The hurt and the death clip.
+    void sonidos(const std::vector<engine::AudioClipRef>& clips);
     /// "<component> on '<object>': missing a, b, c", when anything is missing.
     void informar(std::string_view componente, const engine::GameObject& cuerpo) const;
 

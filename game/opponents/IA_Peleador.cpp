@@ -86,13 +86,11 @@ void IA_Peleador::start() {
 // maker hears of it once.
 void IA_Peleador::revisarPiezas() const {
     cuerpo::Faltantes falta;
-    falta.si(!AD, "an audio source");
-    falta.si(!rb, "a rigid body");
-    falta.si(!Anim, "an animation controller");
+    falta.partes(AD.get(), rb.get(), Anim.get());
     falta.si(!camera, "camera");
     falta.si(!Target, "Target");
     falta.si(!IA, "IA");
-    falta.si(AC.size() < 2, "AC with a hurt and a death clip");
+    falta.sonidos(AC);
     falta.si(Items.empty(), "Items with a drop");
     falta.si(Golpes.size() != kGolpesEnSerie, "Golpes with three swing names");
     falta.informar("IA_Peleador", gameObject());

@@ -47,6 +47,22 @@ TEST_F(Cuerpo, WhatABodyLacksIsOneLineForTheScenesMaker) {
     }
 }
 
+// The parts every body carries are named first, in one order for every fighter.
+TEST_F(Cuerpo, TheBodysOwnPartsAndClipsAreNamedTheSameForEveryFighter) {
+    engine::GameObject& o = scene().createObject("Cuerpo");
+    cuerpo::Faltantes falta;
+    falta.partes(nullptr, o.addComponent<engine::RigidBody>(), nullptr);
+    falta.sonidos(std::vector<engine::AudioClipRef>(1));
+    falta.informar("IA_Prueba", o);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{
+                               "IA_Prueba on 'Cuerpo': missing an audio source, an animation controller, AC with a hurt and a death clip"});
+    log.clear();
+    cuerpo::Faltantes completa;
+    completa.sonidos(std::vector<engine::AudioClipRef>(2));
+    completa.informar("IA_Prueba", o);
+    EXPECT_TRUE(log.lines().empty());
+}
+
 struct CasoReloj {
     float antes, dt, despues;
 };
