@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Send.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/Template.h"
 #include "game/contract/Names.h"
 
 namespace game::cuerpo {

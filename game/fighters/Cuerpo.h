@@ -8,9 +8,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Component.h"
+#include "engine/core/FieldType.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/scene/Template.h"
 
 #include <cstddef>
 #include <initializer_list>
