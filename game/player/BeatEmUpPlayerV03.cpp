@@ -160,6 +160,12 @@ bool BeatEmUpPlayerV03::EnEstado(std::string_view estado) const { return cuerpo:
 
 void BeatEmUpPlayerV03::Disparar(std::string_view trigger) { cuerpo::disparar(playerVar.Animador.get(), trigger); }
 
+// Knock-back taken, by the whole-point strength of the player's status.
+void BeatEmUpPlayerV03::empujar(engine::Vec3 EnemyPos, float factor) {
+    cuerpo::empujar(playerVar.Rb.get(), transform().position(), EnemyPos, static_cast<float>(Jugador.FuerzaEmpuje), factor,
+                    runtime().time.fixedDeltaTime());
+}
+
 float BeatEmUpPlayerV03::Valor(const std::vector<float>& valores, std::size_t i) {
     return i < valores.size() ? valores[i] : 0.0f;
 }

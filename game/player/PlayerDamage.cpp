@@ -7,7 +7,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Send.h"
 #include "game/contract/Names.h"
-#include "game/fighters/Cuerpo.h"
 
 #include <algorithm>
 #include <string>
@@ -59,12 +58,6 @@ void BeatEmUpPlayerV03::Empujar(engine::Vec3 EnemyPos) {
 void BeatEmUpPlayerV03::Empujar2(engine::Vec3 EnemyPos) {
     if (datosCombos.tiempoInvulnerable > 0 || EnEstado(anim::RecojerArma)) return;
     empujar(EnemyPos, 2);
-}
-
-// The whole-point strength of the player's status, as a real force.
-void BeatEmUpPlayerV03::empujar(engine::Vec3 EnemyPos, float factor) {
-    cuerpo::empujar(playerVar.Rb.get(), transform().position(), EnemyPos, static_cast<float>(Jugador.FuerzaEmpuje), factor,
-                    runtime().time.fixedDeltaTime());
 }
 
 engine::Sequence BeatEmUpPlayerV03::Muerto() {
