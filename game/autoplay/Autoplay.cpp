@@ -42,11 +42,11 @@ constexpr double kPressEvery = 0.7;     // s between button presses
 constexpr float kCloser = 0.5f;         // m nearer the mark that counts as progress
 constexpr double kGiveUpMark = 4;       // s without getting nearer a mark before trying another
 constexpr double kGiveUpSwinging = 10;  // s of swings that none lands before trying another mark
-constexpr double kShunFor = 20;
+constexpr double kShunFor = 20;         // s a mark given up on is left alone
 constexpr double kBlockWindow = 0.5;    // s over which a push must carry the fighter...
 constexpr float kBlockedUnder = 0.4f;   // ...this far, m, or it counts as blocked
-constexpr double kSidestep = 0.5;       // s
-constexpr int kBlockedTries = 3;         // s a mark given up on is left alone
+constexpr double kSidestep = 0.5;       // s of stepping aside after a blocked push
+constexpr int kBlockedTries = 3;        // blocked pushes in a row before the mark is given up on
 constexpr float kGapStep = 0.5f, kGapFarthest = 9;  // m along a wall to look for a way through it
 constexpr float kGapBeyond = 2;         // m of open street wanted past the wall
 constexpr float kHalfBody = 0.4f;       // m: half the fighter's width, for a gap it fits through
@@ -415,9 +415,10 @@ void Autoplay::steer(engine::Runtime& rt, const Sight& v, const Mark& m) {
     in.setButtonHeld(input::Run, d > kRunBeyond && !inReach && !sidestepping && blockedTries_ == 0 && openRoad);
 }
 
-/// A wall across the way to a mark some steps off: the nearest place along it (as a player sees the wall
-/// and its openings) from which the way ahead is open for the whole body, a step past the
-/// wall; the way there. Looked for on the side of the last gap first, so the bot keeps to it.
+/// A wall across the way to a mark some steps off: the nearest place along it (as a player
+/// sees the wall and its openings) from which the way ahead is open for the whole body, a step
+/// past the wall; the way there. Looked for on the side of the last gap first, so the bot
+/// keeps to it rather than swinging from one end of the wall to the other.
 std::optional<Vec3> Autoplay::gapWay(engine::Runtime& rt, const Sight& v, Vec3 to) {
     const Vec3 along{to.z, 0, -to.x};
     const float need = Sight::clearWay(rt, to, kLookAhead) + kGapBeyond;
@@ -426,7 +427,7 @@ std::optional<Vec3> Autoplay::gapWay(engine::Runtime& rt, const Sight& v, Vec3 t
             if (Sight::clearWayFrom(rt, at + along * w, to, need) < need) return false;
         return true;
     };
-    float reachable[2] = {kGapFarthest + kHalfBody, kGapFarthest + kHalfBody};
+    float reachable[2];  // how far the fighter can walk along the wall, each way
     for (int i = 0; i < 2; ++i) reachable[i] = Sight::clearWay(rt, along * (i ? -gapSide_ : gapSide_), kGapFarthest + kHalfBody);
     for (float o = kGapStep; o <= kGapFarthest; o += kGapStep)
         for (int i = 0; i < 2; ++i) {
