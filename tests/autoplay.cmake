@@ -39,11 +39,11 @@ run_case(replay.refuses-cut-file EXIT nonzero ONE_LINE "refused: .*cut short"
 run_case(replay.refuses-missing-file EXIT nonzero ONE_LINE "refused: cannot open the recording"
          ARGS --headless --replay ${autoplay_data}/no-existe.rec --data-dir ${autoplay_data}/refused)
 
-# The seeds and fighters that once left the bot pushing into the wall beside a harbour door.
+# Seeds that once left the bot pushing into the wall beside a harbour door, with every fighter.
 # The whole sweep (seeds 1-50, every fighter, every level) is long: the presets leave it out;
 # `ctest --test-dir build/default -L long` runs it.
 set(sweep ${CMAKE_SOURCE_DIR}/scripts/bot-sweep)
-foreach(seed 4 12 15 16 20 26 30)
+foreach(seed 11 14 43)
   add_test(NAME callejon.autoplay.harbour.${seed} COMMAND ${sweep} ${CMAKE_BINARY_DIR} ${seed} ${seed} Nivel02)
   set_tests_properties(callejon.autoplay.harbour.${seed} PROPERTIES TIMEOUT 900 LABELS autoplay
                        ENVIRONMENT CALLEJON_SWEEP_JOBS=1)
