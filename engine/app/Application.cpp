@@ -174,12 +174,19 @@ int Application::runHeadless() {
         say(error);
         return 1;
     }
-    hooks.pollEvents = [&](Runtime& r) { session.poll(r); };
+    constexpr float kFrame = 1.0f / 60;
+    long done = 0;
+    TapScript taps(options_.taps);
+    // Taps are input like any other: they reach the scene in the frame's input phase, after
+    // the creation steps of a scene loaded at the end of the frame before.
+    hooks.pollEvents = [&](Runtime& r) {
+        taps.play(r, static_cast<double>(done) * kFrame);
+        session.poll(r);
+    };
     Runtime rt(hooks);
     setUp(rt);
     applyStartOptions(rt);
     if (!loadFirstScene(rt, session)) return 1;
-    constexpr float kFrame = 1.0f / 60;
     long limit = -1;
     if (options_.frames) limit = *options_.frames;
     else if (options_.seconds) limit = std::max(1L, std::lround(*options_.seconds * 60));
@@ -188,13 +195,10 @@ int Application::runHeadless() {
     interrupted = 0;
     const auto oldInt = std::signal(SIGINT, noteInterrupt);
     const auto oldTerm = std::signal(SIGTERM, noteInterrupt);
-    long done = 0;
-    TapScript taps(options_.taps);
     session.attach(taps);
     for (; (limit < 0 || done < limit) && !rt.quitRequested() && !interrupted && !session.finished(); ++done) {
         rt.frame(session.frameSeconds(kFrame));
         session.afterFrame(rt);
-        taps.play(rt, static_cast<double>(done + 1) * kFrame);
     }
     std::signal(SIGINT, oldInt);
     std::signal(SIGTERM, oldTerm);

@@ -115,8 +115,12 @@ int Window::play(const AppOptions& options, PlaySession& session, const std::fun
     RuntimeHooks hooks;
     hooks.makePhysics = makePhysics;
     hooks.populateScene = populateSceneByName;
+    double elapsed = 0;
+    TapScript taps(options.taps);
+    // Scripted taps arrive with the frame's other input, after a fresh scene's creation steps.
     hooks.pollEvents = [&](Runtime& rt) {
         events->poll(rt);
+        taps.play(rt, elapsed);
         session.poll(rt);
     };
     int width = 0, height = 0;
@@ -134,10 +138,8 @@ int Window::play(const AppOptions& options, PlaySession& session, const std::fun
     const double timeLimit = options.seconds ? *options.seconds : -1;
     const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
-    double elapsed = 0;
     long frames = 0;
     bool shot = false;
-    TapScript taps(options.taps);
     session.attach(taps);
     while (!rt.quitRequested() && !events->closed() && !session.finished()) {
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -146,7 +148,6 @@ int Window::play(const AppOptions& options, PlaySession& session, const std::fun
         rt.frame(session.frameSeconds(static_cast<float>(real)));
         session.afterFrame(rt);
         elapsed += real;
-        taps.play(rt, elapsed);
         ++frames;
         // The bot's goal or the replay's end is a last frame too: the screenshot shows it.
         const bool lastFrame = (frameLimit > 0 && frames >= frameLimit) || (timeLimit > 0 && elapsed >= timeLimit) || session.finished();

@@ -89,8 +89,11 @@ void Runtime::frame(float realSeconds) {
     Clock::time_point mark = timed ? Clock::now() : Clock::time_point{};
     FrameCost cost;
     beginFrame(realSeconds);
+    // Creation steps run before any input reaches their objects: a press landing in the first
+    // frame of a fresh scene must find it loaded (its saved files read), not at its scene values.
+    scene_->runStartPhase();                        // creation steps of what input may reach
     if (hooks.pollEvents) hooks.pollEvents(*this);  // input and UI events
-    scene_->runStartPhase();                        // creation steps
+    scene_->runStartPhase();                        // creation steps of what input created
     if (timed) cost.logic = millisecondsSince(mark);
     stepPhysics();                                  // fixed 0.02 s steps, triggers after each
     if (timed) cost.physics = millisecondsSince(mark);
