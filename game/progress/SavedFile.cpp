@@ -1,7 +1,7 @@
 #include "game/progress/SavedFile.h"
 
 #include "engine/core/Log.h"
-#include "game/progress/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 #include "game/progress/NrbfReader.h"
 #include "game/progress/NrbfWriter.h"
 
@@ -59,7 +59,7 @@ std::vector<std::uint8_t> savedBytes(const R& record) {
 
 template <SavedRecord R>
 bool store(const R& record, const std::filesystem::path& file) {
-    const std::string error = replaceFile(file, savedBytes(record));
+    const std::string error = engine::replaceFile(file, savedBytes(record));
     if (!error.empty()) {
         engine::debugLog("could not save " + file.string() + " (" + error +
                          "); the old file is kept");

@@ -6,7 +6,7 @@
 //
 // RECORD is DataGame, Compra or DataControles; members not given are 0 or false.
 
-#include "game/progress/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 #include "game/progress/SavedFile.h"
 
 #include <algorithm>
@@ -129,7 +129,7 @@ int write(const char* file, int count, char** assignments) {
             return fail(std::string(name) + " wants " + expectedText(typeOf(*field)) + ", not \"" +
                         std::string(value) + "\"");
     }
-    const std::string error = replaceFile(file, savedBytes(record));
+    const std::string error = engine::replaceFile(file, savedBytes(record));
     if (!error.empty()) return fail(error);
     return 0;
 }

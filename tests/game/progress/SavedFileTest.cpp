@@ -3,7 +3,7 @@
 
 #include "ProgressTestSupport.h"
 #include "engine/core/Log.h"
-#include "game/progress/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 #include "game/progress/SavedFileNames.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +75,7 @@ TYPED_TEST(SavedRecordFile, EachStoreRewritesTheWholeFileTheSameWay) {
 
     ASSERT_TRUE(store(S::second(), file));
     EXPECT_EQ(fetch<TypeParam>(file), S::second());
-    EXPECT_TRUE(temporariesBeside(file).empty());
+    EXPECT_TRUE(engine::temporariesBeside(file).empty());
 }
 
 TYPED_TEST(SavedRecordFile, MissingFileIsAFirstRunAndPrintsNothing) {
@@ -188,7 +188,7 @@ TEST_F(SavedFileTest, DiskFullHalfWayKeepsTheOldFileByteForByte) {
     }
     EXPECT_FALSE(stored);
     EXPECT_EQ(readFile(file), before);
-    EXPECT_TRUE(temporariesBeside(file).empty());
+    EXPECT_TRUE(engine::temporariesBeside(file).empty());
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_TRUE(log.contains("cannot write")) << log.lines()[0];
     EXPECT_TRUE(log.contains("the old file is kept"));

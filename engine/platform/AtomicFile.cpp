@@ -1,4 +1,4 @@
-#include "game/progress/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 
 #include <atomic>
 #include <cerrno>
@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace game {
+namespace engine {
 namespace {
 
 std::string failure(const char* step, const std::filesystem::path& path, int error) {
@@ -102,4 +102,4 @@ std::string replaceFile(const std::filesystem::path& file, std::span<const std::
     return {};
 }
 
-} // namespace game
+} // namespace engine
