@@ -16,6 +16,13 @@ function(run_case name)
            COMMAND ${CMAKE_COMMAND} -DPROGRAM=${callejon} "-DARGS=${R_ARGS}" -DEXIT=${R_EXIT}
                    "-DONE_LINE=${R_ONE_LINE}" "-DSAYS=${R_SAYS}" "-DOUT=${R_OUT}" "-DMAKES=${R_MAKES}"
                    "-DUNSET=${R_UNSET}" "-DSET=${R_SET}" -P ${expect})
+  # One run at a time per data folder: a second would find it held and save nothing.
+  list(FIND R_ARGS --data-dir at)
+  if(at GREATER -1)
+    math(EXPR at "${at} + 1")
+    list(GET R_ARGS ${at} folder)
+    set_tests_properties(callejon.${name} PROPERTIES RESOURCE_LOCK ${folder})
+  endif()
 endfunction()
 
 run_case(headless-calle EXIT 0 ONE_LINE "headless: 300 frames of Calle"
@@ -125,3 +132,18 @@ foreach(sound punch_light punch_heavy hurt death swing break pickup coin click)
 endforeach()
 add_test(NAME callejon-sfx.refuses.no-arguments COMMAND $<TARGET_FILE:callejon-sfx>)
 set_tests_properties(callejon-sfx.refuses.no-arguments PROPERTIES WILL_FAIL TRUE)
+
+# A second instance on a held data folder says so in one line, plays on and saves nothing
+# (flock(1) holds the folder's lock as a first instance would).
+set(held_data ${CMAKE_CURRENT_BINARY_DIR}/held-data)
+file(MAKE_DIRECTORY ${held_data})
+add_test(NAME callejon.data-folder-held.clear COMMAND ${CMAKE_COMMAND} -E rm -f ${held_data}/DataAdministrador.Data)
+add_test(NAME callejon.data-folder-held
+         COMMAND ${CMAKE_COMMAND} -DPROGRAM=flock
+                 "-DARGS=${held_data}/Callejon.lock;${callejon};--headless;--scene;Menu;--frames;30;--data-dir;${held_data}"
+                 -DEXIT=0 "-DSAYS=^callejon: another Callejón is playing on the data folder [^\n]*held-data; this run saves nothing\n"
+                 -P ${expect})
+add_test(NAME callejon.data-folder-held.nothing-saved COMMAND ${CMAKE_COMMAND} -E cat ${held_data}/DataAdministrador.Data)
+set_tests_properties(callejon.data-folder-held.clear PROPERTIES FIXTURES_SETUP held_data)
+set_tests_properties(callejon.data-folder-held PROPERTIES FIXTURES_REQUIRED held_data FIXTURES_SETUP held_run)
+set_tests_properties(callejon.data-folder-held.nothing-saved PROPERTIES FIXTURES_REQUIRED held_run WILL_FAIL TRUE)

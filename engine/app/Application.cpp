@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/render/Quality.h"
 #include "engine/core/Assets.h"
 #include "engine/scene/SceneCheck.h"
@@ -87,12 +88,27 @@ bool Application::prepare() {
         return false;
     }
     data_ = data;
+    if (!options_.checkScenes) claimDataFolder();
     return true;
+}
+
+void Application::claimDataFolder() {
+    std::string error;
+    switch (dataLock_.claim(data_, error)) {
+    case FolderLock::Outcome::Held:
+        for (const fs::path& leftover : removeLeftoverTemporaries(data_))
+            debugLog("removed " + leftover.string() + ", left by a save that was cut short");
+        break;
+    case FolderLock::Outcome::HeldByAnother: say(error + "; this run saves nothing"); break;
+    case FolderLock::Outcome::Unavailable: debugLog(error); break;  // its saves will say why they fail
+    }
 }
 
 void Application::setUp(Runtime& rt) const {
     rt.assets.setRoot(assets_);
     rt.dataFolder = data_;
+    rt.lastGoodFolder = data_ / "last-good";
+    rt.savesRefused = dataLock_.claimedByAnother();
     if (registration_) registration_(rt);
 }
 

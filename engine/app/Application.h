@@ -4,6 +4,7 @@
 
 #include "engine/app/AppOptions.h"
 #include "engine/app/PlayHooks.h"
+#include "engine/platform/FolderLock.h"
 
 #include <filesystem>
 #include <functional>
@@ -28,6 +29,9 @@ public:
 
 private:
     bool prepare();
+    /// Holds the data folder for this run and tidies what a killed save left in it; a second
+    /// instance is told so in one line and keeps out of the saved files.
+    void claimDataFolder();
     /// Points a fresh runtime at the assets folder and registers what the game brings.
     void setUp(Runtime& rt) const;
     int checkScenes();
@@ -45,6 +49,7 @@ private:
     PlayHooks play_;
     std::filesystem::path assets_;  // found by prepare()
     std::filesystem::path data_;    // chosen by prepare()
+    FolderLock dataLock_;           // held for the whole run, unless another instance has it
 };
 
 } // namespace engine

@@ -57,6 +57,11 @@ public:
     SoundOutput sound;  ///< where audio sources play; silent until the app installs the mixer
     /// Where the game keeps its saved files; empty: the working folder.
     std::filesystem::path dataFolder;
+    /// Where the saved files' last good copies go (a store keeps there the file it replaces);
+    /// empty: none are kept.
+    std::filesystem::path lastGoodFolder;
+    /// Another instance holds the data folder: this run reads the saved files, writes none.
+    bool savesRefused = false;
     /// The advert service (engine/ads); empty until the first advert, which brings the local
     /// stand-in unless the app or a test put another one here.
     std::shared_ptr<RewardedAds> adverts;

@@ -39,4 +39,9 @@ std::filesystem::path temporaryFor(const std::filesystem::path& file, std::uint6
 /// Every temporary of a replacement of `file` now lying beside it (none after a finished one).
 std::vector<std::filesystem::path> temporariesBeside(const std::filesystem::path& file);
 
+/// Removes from `folder` (not below it) the regular files named as a replacement's temporary,
+/// "<name>.tmp-<process id>-<n>", that a process no longer running left behind when it was
+/// killed mid-save; nothing else is touched. Returns what it removed.
+std::vector<std::filesystem::path> removeLeftoverTemporaries(const std::filesystem::path& folder);
+
 } // namespace engine

@@ -50,10 +50,10 @@ void DataAdminInGame::enviarAlJugador(const engine::Message<std::int32_t>& messa
 }
 
 void DataAdminInGame::Load() {
-    if (auto saved = fetch<DataGame>(saveGameFile(runtime().dataFolder))) DGame = *saved;
+    if (auto saved = fetchIn<DataGame>(runtime(), saveGameFile(runtime().dataFolder))) DGame = *saved;
 }
 
-void DataAdminInGame::Save() { store(DGame, saveGameFile(runtime().dataFolder)); }
+void DataAdminInGame::Save() { storeIn(runtime(), DGame, saveGameFile(runtime().dataFolder)); }
 
 void DataAdminInGame::ActualizarDinero() {
     if (engine::Label* label = DineroUI.get()) label->text = std::to_string(DGame.Dinero);

@@ -43,13 +43,13 @@ void DataAdministrador::start() {
 }
 
 void DataAdministrador::Load() {
-    if (auto saved = fetch<DataGame>(saveGameFile(runtime().dataFolder))) DGame = *saved;
+    if (auto saved = fetchIn<DataGame>(runtime(), saveGameFile(runtime().dataFolder))) DGame = *saved;
 }
 
 void DataAdministrador::Save() {
     DataGame copia = DGame;
     copia.Vidas = kVidasDelMenu;
-    store(copia, saveGameFile(runtime().dataFolder));
+    storeIn(runtime(), copia, saveGameFile(runtime().dataFolder));
 }
 
 void DataAdministrador::ActualizarDinero() {

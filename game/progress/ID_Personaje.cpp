@@ -34,7 +34,7 @@ void ID_Personaje::start() {
 void ID_Personaje::Load() {
     const auto file = purchaseFile(runtime().dataFolder, gameObject().name);
     if (!file) return;
-    if (auto compra = fetch<Compra>(*file, FetchPrint::WordOnly)) {
+    if (auto compra = fetchIn<Compra>(runtime(), *file, FetchPrint::WordOnly)) {
         PeronajeID = compra->PersonajeID;
         PersonajeFueComprado = compra->Comprado;
     }
@@ -43,7 +43,7 @@ void ID_Personaje::Load() {
 void ID_Personaje::Save() {
     const auto file = purchaseFile(runtime().dataFolder, gameObject().name);
     if (!file) return;
-    store(Compra{PeronajeID, PersonajeFueComprado}, *file);
+    storeIn(runtime(), Compra{PeronajeID, PersonajeFueComprado}, *file);
 }
 
 void ID_Personaje::VerificarCompra() {
