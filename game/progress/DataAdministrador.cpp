@@ -27,12 +27,6 @@ constexpr std::int32_t kVidasDelMenu = 3;
 constexpr std::int32_t kPremioAnuncio = 100;
 } // namespace
 
-std::int32_t sumaSaturada(std::int32_t a, std::int64_t b) {
-    const std::int64_t s = std::int64_t{a} + b;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(s, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
-
 void DataAdministrador::start() {
     if (!CargarAlInicio) return;
     Load();
