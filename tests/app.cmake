@@ -133,6 +133,16 @@ endforeach()
 add_test(NAME callejon-sfx.refuses.no-arguments COMMAND $<TARGET_FILE:callejon-sfx>)
 set_tests_properties(callejon-sfx.refuses.no-arguments PROPERTIES WILL_FAIL TRUE)
 
+# A FIFO in place of a scene, or a device as a recording: refused at once, nothing blocks.
+broken_assets(fifo-scene settings.json "{\"startScene\": \"Calle\"}")
+execute_process(COMMAND mkfifo ${broken}/fifo-scene/scenes/Calle.json)
+run_case(broken.fifo-scene EXIT 1 ONE_LINE "the scene 'Calle' could not be loaded"
+         SET CALLEJON_ASSETS=${broken}/fifo-scene ARGS --headless --frames 1 --data-dir ${callejon_data})
+run_case(broken.check.fifo-scene EXIT 1 SAYS "scenes/Calle.json: is a FIFO, not a regular file"
+         SET CALLEJON_ASSETS=${broken}/fifo-scene ARGS --check-scenes --data-dir ${callejon_data})
+run_case(replay-device EXIT 1 ONE_LINE "cannot open the recording /dev/zero \\(is a character device, not a regular file\\)$"
+         ARGS --headless --replay /dev/zero --data-dir ${callejon_data})
+
 # A second instance on a held data folder says so in one line, plays on and saves nothing
 # (flock(1) holds the folder's lock as a first instance would).
 set(held_data ${CMAKE_CURRENT_BINARY_DIR}/held-data)

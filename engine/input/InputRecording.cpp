@@ -1,5 +1,8 @@
 #include "engine/input/InputRecording.h"
 
+#include "engine/core/Excerpt.h"
+#include "engine/platform/RegularFile.h"
+
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -76,6 +79,11 @@ void writeFrame(std::ostream& out, std::size_t index, const RecordedFrame& f) {
     out << '\n';
 }
 
+// Far above what a recording holds (a frame's line is a few hundred bytes, an hour of play
+// about 45 MB), far below what could exhaust a phone's memory.
+constexpr std::size_t kLongestLine = 64u << 10;
+constexpr std::size_t kLargestFile = 64u << 20;
+
 /// Reads the lines of one file in order, numbering them for the error line.
 class Reader {
 public:
@@ -83,7 +91,7 @@ public:
 
     /// The next line that is not a comment; false at the end of the file.
     bool next(std::string& line) {
-        while (std::getline(in_, line)) {
+        while (bounded(line)) {
             ++number_;
             if (!line.empty() && line.back() == '\r') line.pop_back();
             if (!line.starts_with('#')) return true;
@@ -91,15 +99,33 @@ public:
         return false;
     }
     bool fail(const std::string& what) {
-        error_ = "line " + std::to_string(number_) + ": " + what;
+        error_ = "line " + std::to_string(number_) + ": " +
+                 (longLine_ ? "longer than " + std::to_string(kLongestLine) + " bytes; no recording writes such lines" : what);
         return false;
     }
     int number() const { return number_; }
 
 private:
+    // One line, but never more than kLongestLine bytes of it in memory: a file of one endless
+    // line ends the reading there.
+    bool bounded(std::string& line) {
+        line.clear();
+        for (int c = in_.get(); c != std::char_traits<char>::eof(); c = in_.get()) {
+            if (c == '\n') return true;
+            if (line.size() == kLongestLine) {
+                ++number_;
+                longLine_ = true;
+                return false;
+            }
+            line.push_back(static_cast<char>(c));
+        }
+        return !line.empty();
+    }
+
     std::istream& in_;
     std::string& error_;
     int number_ = 0;
+    bool longLine_ = false;
 };
 
 /// `down|move|up POINTER X Y`; the caller has checked that the three values are there.
@@ -258,11 +284,14 @@ std::optional<InputRecording> InputRecording::read(std::istream& in, std::string
 }
 
 std::optional<InputRecording> InputRecording::load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open the recording " + path;
+    std::string text;
+    if (const FileRead got = readRegularFile(path, kLargestFile, text); !got) {
+        error = got.refusal == FileRefusal::TooLarge
+                    ? "the recording " + excerpt(path) + " is larger than " + std::to_string(kLargestFile >> 20) + " MB"
+                    : "cannot open the recording " + excerpt(path) + " (" + got.why + ")";
         return std::nullopt;
     }
+    std::istringstream in(std::move(text));
     auto rec = read(in, error);
     if (!rec) error = path + ": " + error;
     return rec;

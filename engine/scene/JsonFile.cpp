@@ -1,8 +1,9 @@
 #include "engine/scene/JsonFile.h"
 
+#include "engine/platform/RegularFile.h"
+
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <sstream>
 #include <system_error>
@@ -80,41 +81,20 @@ bool parseJsonText(std::string_view text, const std::string& shown, json& out, s
 }
 
 bool readTextFile(const std::filesystem::path& file, const std::string& shown, std::string& text, std::string& error) {
-    namespace fs = std::filesystem;
     try {
-        std::error_code ec;
-        const auto status = fs::status(file, ec);
-        if (!fs::exists(status)) {
-            error = shown + ": cannot be read";
-            return false;
-        }
-        if (fs::is_directory(status)) {
-            error = shown + ": is a folder, not a file";
-            return false;
-        }
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            error = shown + ": cannot be read";
-            return false;
-        }
-        text.clear();
-        char chunk[1 << 16];
-        while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-            text.append(chunk, static_cast<std::size_t>(in.gcount()));
-            if (text.size() > limits::kFileBytes) {
-                error = shown + ": larger than " + std::to_string(limits::kFileBytes >> 20) + " MB";
-                return false;
-            }
-        }
-        if (in.bad()) {
-            error = shown + ": cannot be read";
-            return false;
+        const FileRead read = readRegularFile(file, limits::kFileBytes, text);
+        switch (read.refusal) {
+        case FileRefusal::None: return true;
+        case FileRefusal::Folder: error = shown + ": is a folder, not a file"; break;
+        case FileRefusal::NotRegular: error = shown + ": " + read.why; break;
+        case FileRefusal::TooLarge: error = shown + ": larger than " + std::to_string(limits::kFileBytes >> 20) + " MB"; break;
+        case FileRefusal::Missing:
+        case FileRefusal::Unreadable: error = shown + ": cannot be read"; break;
         }
     } catch (const std::exception& e) {
         error = shown + ": cannot be read (" + excerpt(e.what(), 80) + ")";
-        return false;
     }
-    return true;
+    return false;
 }
 
 bool readJsonFile(const std::filesystem::path& file, const std::string& shown, json& out, std::string& error) {

@@ -3,11 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/RegularFile.h"
 #include "game/progress/NrbfReader.h"
 #include "game/progress/NrbfWriter.h"
 
 #include <cmath>
-#include <fstream>
 #include <system_error>
 
 namespace game {
@@ -32,20 +32,16 @@ std::string unfit(const DataControles& d) {
 
 Decoded<NrbfObject> readSavedStream(const std::filesystem::path& file) {
     using Result = Decoded<NrbfObject>;
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(file, ec);
-    if (status.type() == std::filesystem::file_type::not_found)
-        return Result::refused("there is no such file");
-    if (status.type() != std::filesystem::file_type::regular)
-        return Result::refused(ec ? ec.message() : "it is not a regular file");
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (ec) return Result::refused(ec.message());
-    if (size > kLargestSavedFile) return Result::refused("it is too large to be a saved record");
-
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes(size);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size)))
-        return Result::refused("it cannot be read");
+    std::string text;
+    switch (const engine::FileRead read = engine::readRegularFile(file, kLargestSavedFile, text); read.refusal) {
+    case engine::FileRefusal::None: break;
+    case engine::FileRefusal::Missing: return Result::refused("there is no such file");
+    case engine::FileRefusal::Folder:
+    case engine::FileRefusal::NotRegular: return Result::refused("it is not a regular file (it " + read.why.substr(0, read.why.find(',')) + ")");
+    case engine::FileRefusal::TooLarge: return Result::refused("it is too large to be a saved record");
+    case engine::FileRefusal::Unreadable: return Result::refused("it cannot be read (" + read.why + ")");
+    }
+    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
     return readNrbf(bytes);
 }
 

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace game;
 using namespace progress_test;
 using engine::LogCapture;
@@ -150,4 +152,16 @@ TEST(SecondInstance, ReadsTheSavedGameAndWritesNone) {
     EXPECT_EQ(readFile(file), before);
     EXPECT_GE(second.log.count("not saved: another instance holds the data folder"), 1);
     EXPECT_FALSE(second.log.contains("guardar"));
+}
+
+TEST(LastGoodCopy, AFifoInPlaceOfTheSavedGameIsRefusedAtOnceAndTheCopyRead) {
+    TempFolder data;
+    const fs::path file = saveGameFile(data.path());
+    ASSERT_TRUE(store(kOlder, file, data / "last-good"));
+    ASSERT_TRUE(store(kNewer, file, data / "last-good"));
+    fs::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    LogCapture log;
+    EXPECT_EQ(fetch<DataGame>(file, FetchPrint::WordAndPath, data / "last-good"), kOlder);
+    EXPECT_EQ(log.count("it is not a regular file (it is a FIFO)"), 1) << log.lines()[0];
 }
