@@ -143,6 +143,22 @@ run_case(broken.check.fifo-scene EXIT 1 SAYS "scenes/Calle.json: is a FIFO, not 
 run_case(replay-device EXIT 1 ONE_LINE "cannot open the recording /dev/zero \\(is a character device, not a regular file\\)$"
          ARGS --headless --replay /dev/zero --data-dir ${callejon_data})
 
+# An assets folder whose scenes/ is a file is an error, not a reason to use other assets.
+file(MAKE_DIRECTORY ${broken}/scenes-file)
+file(WRITE ${broken}/scenes-file/scenes "no folder")
+run_case(broken.scenes-file EXIT 1 ONE_LINE "scenes-file/scenes is not a folder; the assets there cannot be used$"
+         SET CALLEJON_ASSETS=${broken}/scenes-file ARGS --headless --frames 1 --data-dir ${callejon_data})
+# --record never renames over something that is not a regular file.
+run_case(record-onto-device EXIT 1 SAYS "refused: /dev/null exists and is not a regular file"
+         ARGS --headless --frames 2 --record /dev/null --data-dir ${callejon_data})
+# A broken quality table stops a windowed run as it stops the scene check.
+broken_assets(quality-broken settings.json "{\"startScene\": \"Calle\"}" scenes/Calle.json "${empty_street}")
+file(WRITE ${broken}/quality-broken/quality.json "{\"levels\": 3")
+add_test(NAME callejon.broken.window-quality
+         COMMAND ${CMAKE_COMMAND} -DPROGRAM=xvfb-run "-DARGS=-a;-s;-screen 0 640x360x24;${callejon};--frames;2;--data-dir;${callejon_data}/window-quality"
+                 -DEXIT=1 "-DSAYS=quality.json: not valid JSON" "-DSET=CALLEJON_ASSETS=${broken}/quality-broken" -P ${expect})
+set_tests_properties(callejon.broken.window-quality PROPERTIES LABELS display)
+
 # A second instance on a held data folder says so in one line, plays on and saves nothing
 # (flock(1) holds the folder's lock as a first instance would).
 set(held_data ${CMAKE_CURRENT_BINARY_DIR}/held-data)

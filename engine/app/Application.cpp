@@ -74,9 +74,10 @@ int Application::run() {
 }
 
 bool Application::prepare() {
-    const fs::path assets = findAssets(executableDir(), fallbacks_);
+    std::string problem;
+    const fs::path assets = findAssets(executableDir(), fallbacks_, &problem);
     if (assets.empty()) {
-        say("cannot find the assets folder; set CALLEJON_ASSETS to the folder that holds scenes/");
+        say(problem.empty() ? "cannot find the assets folder; set CALLEJON_ASSETS to the folder that holds scenes/" : problem);
         return false;
     }
     assets_ = assets;
@@ -226,6 +227,11 @@ int Application::runWindowed() {
     if (noDisplayAtAll()) {
         say(kNoDisplay);
         return 2;
+    }
+    // The window draws by the quality table: a broken one is an error, as in the scene check.
+    if (std::string why; !QualityTable().read(assets_ / "quality.json", why)) {
+        say(why);
+        return 1;
     }
     preferX11WithoutWayland();
     PlaySession session(options_, play_);

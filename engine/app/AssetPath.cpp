@@ -12,7 +12,7 @@ fs::path executableDir() {
     return ec ? fs::current_path() : self.parent_path();
 }
 
-fs::path findAssets(const fs::path& exe, const std::vector<fs::path>& fallbacks) {
+fs::path findAssets(const fs::path& exe, const std::vector<fs::path>& fallbacks, std::string* problem) {
     std::vector<fs::path> candidates;
     if (const char* env = std::getenv("CALLEJON_ASSETS"); env && *env) candidates.emplace_back(env);
     candidates.push_back(exe / "assets");
@@ -21,6 +21,12 @@ fs::path findAssets(const fs::path& exe, const std::vector<fs::path>& fallbacks)
     for (const fs::path& c : candidates) {
         std::error_code ec;
         if (!c.empty() && fs::is_directory(c / "scenes", ec)) return fs::weakly_canonical(c, ec);
+        // An assets folder whose scenes/ is something else is broken, not absent: playing on
+        // quietly with the next folder's assets would hide that.
+        if (!c.empty() && fs::exists(fs::symlink_status(c / "scenes", ec))) {
+            if (problem) *problem = (c / "scenes").string() + " is not a folder; the assets there cannot be used";
+            return {};
+        }
     }
     return {};
 }

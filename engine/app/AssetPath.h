@@ -10,7 +10,9 @@ namespace engine {
 /// The first folder holding scenes/ among: $CALLEJON_ASSETS, assets/ beside the executable,
 /// ../share/callejon/assets from it (an install prefix), then `fallbacks` in order. Empty
 /// when none does.
-std::filesystem::path findAssets(const std::filesystem::path& executableDir, const std::vector<std::filesystem::path>& fallbacks);
+/// Empty when none serves; `problem` then says why if a folder was found broken.
+std::filesystem::path findAssets(const std::filesystem::path& executableDir, const std::vector<std::filesystem::path>& fallbacks,
+                                 std::string* problem = nullptr);
 
 /// The folder of the running executable.
 std::filesystem::path executableDir();

@@ -1,6 +1,7 @@
 #include "engine/input/InputRecording.h"
 
 #include "engine/core/Excerpt.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/RegularFile.h"
 
 #include <charconv>
@@ -217,23 +218,20 @@ void InputRecording::write(std::ostream& out) const {
 }
 
 bool InputRecording::save(const std::string& path, std::string& error) const {
-    const std::string part = path + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        if (out) write(out);
-        out.flush();
-        if (!out) {
-            error = "cannot write the recording " + path;
-            std::error_code ec;
-            std::filesystem::remove(part, ec);
-            return false;
-        }
+    // The finished recording is renamed over `path`: never over a device, a FIFO or a folder.
+    std::error_code kindError;
+    const auto kind = std::filesystem::symlink_status(path, kindError).type();
+    if (kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular) {
+        error = "refused: " + excerpt(path) + " exists and is not a regular file; the recording is not written";
+        return false;
     }
-    std::error_code ec;
-    std::filesystem::rename(part, path, ec);
-    if (ec) {
-        error = "cannot write the recording " + path + " (" + ec.message() + ")";
-        std::filesystem::remove(part, ec);
+    std::ostringstream out;
+    write(out);
+    const std::string text = std::move(out).str();
+    // A temporary of its own beside the file, created exclusively, then renamed over it.
+    const std::string why = replaceFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    if (!why.empty()) {
+        error = "cannot write the recording " + excerpt(path) + " (" + why + ")";
         return false;
     }
     return true;

@@ -246,6 +246,10 @@ bool populateSceneByName(Scene& scene) {
         return false;
     }
     const auto file = scene.runtime().assets.resolve("scenes/" + scene.name() + ".json");
+    if (!scene.runtime().assets.holds(file)) {
+        debugLog("scenes/" + scene.name() + ".json: a link that leads out of the assets folder");
+        return false;
+    }
     if (loadSceneFile(scene, file, error)) return true;
     debugLog(error);
     return false;
