@@ -7,6 +7,7 @@
 #include "engine/app/StartSettings.h"
 #include "engine/app/TapScript.h"
 #include "engine/app/Window.h"
+#include "engine/core/Excerpt.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Physics.h"
@@ -29,7 +30,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void say(const std::string& line) { std::cerr << "callejon: " << line << '\n'; }
+void say(const std::string& line) { std::cerr << "callejon: " << printable(line) << '\n'; }
 
 constexpr const char* kNoDisplay =
     "no display to open a window on; run `callejon --headless` for the headless mode: no window, no sound";
@@ -132,7 +133,7 @@ int Application::checkScenes() {
     for (std::string& p : report.problems) problems.push_back(std::move(p));
     for (const std::string& note : report.notes) std::cout << "callejon: note: " << note << '\n';
     if (!QualityTable().read(rt.assets.resolve("quality.json"), error)) problems.push_back(error);
-    for (const std::string& p : problems) std::cerr << p << '\n';
+    for (const std::string& p : problems) std::cerr << printable(p) << '\n';
     if (!problems.empty()) {
         say(std::to_string(problems.size()) + (problems.size() == 1 ? " problem" : " problems") + " in the scenes and assets");
         return 1;
@@ -168,7 +169,7 @@ bool Application::loadFirstScene(Runtime& rt, PlaySession& session) const {
     // Seeded before the scene is built, so its creation steps draw from the seeded source.
     session.begin(rt, name);
     if (rt.loadSceneNow(name)) return true;
-    say("the scene '" + name + "' could not be loaded (see the line above)");
+    say("the scene '" + excerpt(name, 80) + "' could not be loaded (see the line above)");
     return false;
 }
 

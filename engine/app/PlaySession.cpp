@@ -2,6 +2,7 @@
 
 #include "engine/app/EventPump.h"
 #include "engine/app/TapScript.h"
+#include "engine/core/Excerpt.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StateHash.h"
 
@@ -10,7 +11,7 @@
 
 namespace engine {
 namespace {
-void say(const std::string& line) { std::cerr << "callejon: " << line << '\n'; }
+void say(const std::string& line) { std::cerr << "callejon: " << printable(line) << '\n'; }
 } // namespace
 
 PlaySession::PlaySession(const AppOptions& options, const PlayHooks& hooks) : options_(options) {

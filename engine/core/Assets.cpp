@@ -66,12 +66,12 @@ std::shared_ptr<const void> Assets::load(std::string_view kind, std::string_view
     }
     const std::filesystem::path file = resolve(normal);
     if (!holds(file)) {
-        error = normal + ": a link that leads out of the assets folder";
+        error = excerpt(normal, 120) + ": a link that leads out of the assets folder";
         return nullptr;
     }
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) {
-        error = normal + ": is a folder, not a file";
+        error = excerpt(normal, 120) + ": is a folder, not a file";
         return nullptr;
     }
     std::shared_ptr<const void> asset;
@@ -79,7 +79,7 @@ std::shared_ptr<const void> Assets::load(std::string_view kind, std::string_view
         asset = loader->second(file, error);
     } catch (const std::exception& e) {
         // A loader is meant to say what is wrong itself; whatever slips out still is one line.
-        error = normal + ": cannot be read (" + excerpt(e.what(), 80) + ")";
+        error = excerpt(normal, 120) + ": cannot be read (" + excerpt(e.what(), 80) + ")";
         return nullptr;
     }
     if (asset) cache_.emplace(std::move(key), asset);

@@ -1,5 +1,6 @@
 #include "engine/core/Runtime.h"
 
+#include "engine/core/Excerpt.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -68,7 +69,7 @@ void Runtime::finishScene() {
     if (pendingScene_) {
         const std::string name = std::move(*pendingScene_);
         pendingScene_.reset();
-        if (!loadSceneNow(name)) debugLog("LoadScene " + name + ": the scene could not be loaded");
+        if (!loadSceneNow(name)) debugLog("LoadScene " + excerpt(name, 80) + ": the scene could not be loaded");
     }
 }
 
