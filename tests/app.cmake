@@ -146,10 +146,10 @@ run_case(replay-device EXIT 1 ONE_LINE "cannot open the recording /dev/zero \\(i
 # An assets folder whose scenes/ is a file is an error, not a reason to use other assets.
 file(MAKE_DIRECTORY ${broken}/scenes-file)
 file(WRITE ${broken}/scenes-file/scenes "no folder")
-run_case(broken.scenes-file EXIT 1 ONE_LINE "scenes-file/scenes is not a folder; the assets there cannot be used$"
+run_case(broken.scenes-file EXIT 1 ONE_LINE "scenes-file is no assets folder \\(it has no scenes/ folder\\)$"
          SET CALLEJON_ASSETS=${broken}/scenes-file ARGS --headless --frames 1 --data-dir ${callejon_data})
 # --record never renames over something that is not a regular file.
-run_case(record-onto-device EXIT 1 SAYS "refused: /dev/null exists and is not a regular file"
+run_case(record-onto-device EXIT 1 SAYS "cannot record to /dev/null: it is there and is no plain file"
          ARGS --headless --frames 2 --record /dev/null --data-dir ${callejon_data})
 # A broken quality table stops a windowed run as it stops the scene check.
 broken_assets(quality-broken settings.json "{\"startScene\": \"Calle\"}" scenes/Calle.json "${empty_street}")
