@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/Binding.h"
-#include "game/progress/RecordLayout.h"
+#include "game/savefile/RecordLayout.h"
 
 #include <string>
 #include <variant>

@@ -4,8 +4,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/RegularFile.h"
-#include "game/progress/NrbfReader.h"
-#include "game/progress/NrbfWriter.h"
+#include "game/savefile/NrbfReader.h"
+#include "game/savefile/NrbfWriter.h"
 
 #include <cmath>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "game/progress/NrbfWriter.h"
+#include "game/savefile/NrbfWriter.h"
 
 #include <bit>
 #include <type_traits>

@@ -1,4 +1,4 @@
-#include "game/progress/NrbfReader.h"
+#include "game/savefile/NrbfReader.h"
 
 #include <bit>
 #include <set>
