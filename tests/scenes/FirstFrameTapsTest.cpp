@@ -29,7 +29,8 @@ struct DoubleTap {
 void PrintTo(const DoubleTap& c, std::ostream* os) { *os << c.name; }
 
 const DataGame kSaved{.Dinero = 5000, .PSeleccionado = 0, .NivelGrafico = 1, .VidasExtra = 2, .Vidas = 3};
-const DataControles kLayout{-3, 2, 0, 0.75f, 4, 1, 0, 1.25f};
+// A layout in view on the test canvas, so the editor keeps it as it is.
+const DataControles kLayout{82.5f, 82.5f, 0, 0.75f, -172.5f, 150, 0, 1.25f};
 
 const char* kSelect = "Interfaz/Tienda/Personaje01/Seleccionar";
 
