@@ -1,10 +1,12 @@
 #include "engine/app/Window.h"
 
 #include "engine/app/EventPump.h"
+#include "engine/app/FrameTimes.h"
 #include "engine/app/PlaySession.h"
 #include "engine/app/TapScript.h"
 #include "engine/app/SoundProbe.h"
 #include "engine/audio/MixerOutput.h"
+#include "engine/core/FixedStep.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/gl/Renderer.h"
@@ -84,7 +86,10 @@ bool Window::open(const AppOptions& options, std::string& error) {
                 "); run `callejon --headless` for the headless mode";
         return false;
     }
-    SDL_GL_SetSwapInterval(1);
+    // Paced by the display: adaptive where the driver has it (a late frame shows at once rather
+    // than waiting a whole refresh), else plain vsync; the loop itself never waits or spins.
+    if (SDL_GL_SetSwapInterval(-1) != 0 && SDL_GL_SetSwapInterval(1) != 0)
+        debugLog(std::string("video: no vsync (") + SDL_GetError() + "); frames are drawn as fast as they come");
     debugLog("video: " + driver);
     renderer_ = std::make_unique<Renderer>();
     if (!renderer_->init(gles, error)) return false;
@@ -110,12 +115,12 @@ void Window::openSound() {
 
 int Window::play(const AppOptions& options, PlaySession& session, RuntimeHooks hooks, const std::function<bool(Runtime&)>& start) {
     std::unique_ptr<EventPump> events;
-    double elapsed = 0;
+    long steps = 0;  // logic frames so far; --seconds and --tap count these, as headless runs do
     TapScript taps(options.taps);
     // Scripted taps arrive with the frame's other input, after a fresh scene's creation steps.
     hooks.pollEvents = [&](Runtime& rt) {
         events->poll(rt);
-        taps.play(rt, elapsed);
+        taps.play(rt, static_cast<double>(steps) * FixedStep::kSeconds);
         session.poll(rt);
     };
     int width = 0, height = 0;
@@ -136,16 +141,29 @@ int Window::play(const AppOptions& options, PlaySession& session, RuntimeHooks h
     long frames = 0;
     bool shot = false;
     session.attach(taps);
+    const auto afterStep = [&] {
+        session.afterFrame(rt);
+        ++steps;
+        return !session.finished() && !(timeLimit > 0 && steps * FixedStep::kSeconds >= timeLimit);
+    };
+    FrameTimes times;
     while (!rt.quitRequested() && !events->closed() && !session.finished()) {
         const Uint64 now = SDL_GetPerformanceCounter();
-        const double real = static_cast<double>(now - last) * tick;
+        // The first drawn frame runs one logic frame, so nothing is drawn before the scene starts.
+        const double real = frames == 0 ? FixedStep::kSeconds : static_cast<double>(now - last) * tick;
         last = now;
-        rt.frame(session.frameSeconds(static_cast<float>(real)));
-        session.afterFrame(rt);
-        elapsed += real;
+        if (session.replaying()) {
+            // A recording holds its own frame times: one recorded frame per drawn frame.
+            rt.frame(session.frameSeconds(static_cast<float>(real)));
+            afterStep();
+        } else {
+            rt.advance(real, afterStep);
+        }
+        times.add(real);
         ++frames;
         // The bot's goal or the replay's end is a last frame too: the screenshot shows it.
-        const bool lastFrame = (frameLimit > 0 && frames >= frameLimit) || (timeLimit > 0 && elapsed >= timeLimit) || session.finished();
+        const bool lastFrame = (frameLimit > 0 && frames >= frameLimit) ||
+                               (timeLimit > 0 && steps * FixedStep::kSeconds >= timeLimit) || session.finished();
         if (lastFrame && !options.screenshot.empty()) {
             std::string error;
             shot = renderer_->saveScreenshot(options.screenshot, width, height, error);
@@ -156,13 +174,14 @@ int Window::play(const AppOptions& options, PlaySession& session, RuntimeHooks h
         SDL_GL_SwapWindow(window_);
         if (lastFrame) break;
     }
+    if (options.fps) std::cerr << "callejon: frame times: " << times.summary() << '\n';
     const int code = session.finish(rt);
     if (!options.screenshot.empty() && !shot) {
         // Closed or quit before the last frame: the picture asked for was never taken.
         std::cerr << "callejon: no screenshot: the game ended before its last frame\n";
         return 1;
     }
-    return taps.report(elapsed, code);
+    return taps.report(static_cast<double>(steps) * FixedStep::kSeconds, code);
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -77,7 +78,9 @@ void Runtime::finishScene() {
     if (pendingScene_) {
         const std::string name = std::move(*pendingScene_);
         pendingScene_.reset();
-        if (!loadSceneNow(name)) errorLog("LoadScene " + excerpt(name, 80) + ": the scene could not be loaded");
+        // Loaded while playing: input may already be waiting for it (a second tap, queued touches).
+        freshScene_ = loadSceneNow(name);
+        if (!freshScene_) errorLog("LoadScene " + excerpt(name, 80) + ": the scene could not be loaded");
     }
 }
 
@@ -91,34 +94,57 @@ float millisecondsSince(Clock::time_point& since) {
 }
 } // namespace
 
-void Runtime::frame(float realSeconds) {
+void Runtime::step(float realSeconds) {
     freezeRegistration();
     // The overlay's graph times the phases; the clock is read only while it shows.
     const bool timed = overlay.shown;
     Clock::time_point mark = timed ? Clock::now() : Clock::time_point{};
-    FrameCost cost;
     beginFrame(realSeconds);
-    // Creation steps run before any input reaches their objects: a press landing in the first
-    // frame of a fresh scene must find it loaded (its saved files read), not at its scene values.
-    scene_->runStartPhase();                        // creation steps of what input may reach
+    // A scene changed to runs its creation steps before any input reaches it: a press landing
+    // in its first frame must find it loaded (its saved files read), not at its scene values.
+    if (std::exchange(freshScene_, false)) scene_->runStartPhase();
     if (hooks.pollEvents) hooks.pollEvents(*this);  // input and UI events
-    scene_->runStartPhase();                        // creation steps of what input created
-    if (timed) cost.logic = millisecondsSince(mark);
+    scene_->runStartPhase();                        // creation steps
+    if (timed) pendingCost_.logic += millisecondsSince(mark);
     stepPhysics();                                  // fixed 0.02 s steps, triggers after each
-    if (timed) cost.physics = millisecondsSince(mark);
+    if (timed) pendingCost_.physics += millisecondsSince(mark);
     scene_->runUpdates();                           // per-frame handlers, creation order
     scene_->runDueCalls();                          // sequence steps, delayed and repeating calls
     scene_->advanceAnimation(time.deltaTime);       // animation controllers
     finishScene();                                  // deferred destroys, a pending scene load
+    if (timed) pendingCost_.logic += millisecondsSince(mark);
+}
+
+void Runtime::draw() {
+    const bool timed = overlay.shown;
+    Clock::time_point mark = timed ? Clock::now() : Clock::time_point{};
     if (timed) {
-        cost.logic += millisecondsSince(mark);
         overlay.paint(*this);
+        pendingCost_.logic += millisecondsSince(mark);
     }
     if (hooks.render) hooks.render(*this);
     if (timed) {
-        cost.render = millisecondsSince(mark);
-        overlay.addCost(cost);
+        pendingCost_.render = millisecondsSince(mark);
+        overlay.addCost(pendingCost_);
     }
+    pendingCost_ = {};
+}
+
+void Runtime::frame(float realSeconds) {
+    step(realSeconds);
+    draw();
+}
+
+int Runtime::advance(double realSeconds, const std::function<bool()>& afterStep) {
+    const int due = fixedStep_.take(realSeconds);
+    int done = 0;
+    while (done < due && !quitRequested_) {
+        step(FixedStep::kSeconds);
+        ++done;
+        if (afterStep && !afterStep()) break;
+    }
+    draw();
+    return done;
 }
 
 void Runtime::run(int count, float seconds) {
