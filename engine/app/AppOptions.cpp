@@ -1,16 +1,12 @@
 #include "engine/app/AppOptions.h"
 
-#include <charconv>
+#include "engine/core/NumberText.h"
 
 namespace engine {
 namespace {
 
 template <class T>
-bool number(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && p == end;
-}
+bool number(const std::string& text, T& out) { return readNumber(text, out); }
 
 } // namespace
 
