@@ -36,6 +36,7 @@ void startSize(int& width, int& height) {
 Window::Window() = default;
 
 Window::~Window() {
+    loop_.reset();  // the runtime goes before the renderer and the sound it uses
     mixer_.reset();
     renderer_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
@@ -110,58 +111,89 @@ void Window::openSound() {
     debugLog("no sound device (" + error + "); the game plays silent");
 }
 
-int Window::play(const AppOptions& options, PlaySession& session, const std::function<bool(Runtime&)>& start) {
-    std::unique_ptr<EventPump> events;
-    RuntimeHooks hooks;
-    hooks.makePhysics = makePhysics;
-    hooks.populateScene = populateSceneByName;
-    hooks.pollEvents = [&](Runtime& rt) {
-        events->poll(rt);
-        session.poll(rt);
-    };
-    int width = 0, height = 0;
-    hooks.render = [&](Runtime& rt) {
-        SDL_GL_GetDrawableSize(window_, &width, &height);
-        renderer_->draw(rt, width, height);
-    };
-    Runtime rt(hooks);
-    rt.sound.install(mixer_.get());  // none: silent
-    events = std::make_unique<EventPump>(rt, window_);
-    if (!start(rt)) return 1;
-    session.attach(*events);  // after the start: the recording is set up there
+struct Window::Loop {
+    Loop(const AppOptions& o, PlaySession& s) : options(o), session(s), taps(o.taps) {}
 
-    const long frameLimit = options.frames ? *options.frames : -1;
-    const double timeLimit = options.seconds ? *options.seconds : -1;
-    const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    const AppOptions& options;
+    PlaySession& session;
+    std::unique_ptr<EventPump> events;
+    std::unique_ptr<Runtime> rt;
+    TapScript taps;
+    int width = 0, height = 0;
+    double tick = 0;
+    Uint64 last = 0;
     double elapsed = 0;
     long frames = 0;
     bool shot = false;
-    TapScript taps(options.taps);
-    session.attach(taps);
-    while (!rt.quitRequested() && !events->closed() && !session.finished()) {
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double real = static_cast<double>(now - last) * tick;
-        last = now;
-        rt.frame(session.frameSeconds(static_cast<float>(real)));
-        session.afterFrame(rt);
-        elapsed += real;
-        taps.play(rt, elapsed);
-        ++frames;
-        // The bot's goal or the replay's end is a last frame too: the screenshot shows it.
-        const bool lastFrame = (frameLimit > 0 && frames >= frameLimit) || (timeLimit > 0 && elapsed >= timeLimit) || session.finished();
-        if (lastFrame && !options.screenshot.empty()) {
-            std::string error;
-            shot = renderer_->saveScreenshot(options.screenshot, width, height, error);
-            if (shot) debugLog("screenshot " + options.screenshot);
-            else std::cerr << "callejon: no screenshot: " << error << '\n';
-            if (!shot) return 1;
+    int code = 0;  // set when a step ends the run on its own account
+};
+
+bool Window::start(const AppOptions& options, PlaySession& session, const std::function<bool(Runtime&)>& firstScene) {
+    loop_ = std::make_unique<Loop>(options, session);
+    Loop& l = *loop_;
+    RuntimeHooks hooks;
+    hooks.makePhysics = makePhysics;
+    hooks.populateScene = populateSceneByName;
+    hooks.pollEvents = [&l](Runtime& rt) {
+        l.events->poll(rt);
+        l.session.poll(rt);
+    };
+    hooks.render = [this, &l](Runtime& rt) {
+        SDL_GL_GetDrawableSize(window_, &l.width, &l.height);
+        renderer_->draw(rt, l.width, l.height);
+    };
+    l.rt = std::make_unique<Runtime>(hooks);
+    Runtime& rt = *l.rt;
+    rt.sound.install(mixer_.get());  // none: silent
+    l.events = std::make_unique<EventPump>(rt, window_);
+    if (!firstScene(rt)) return false;
+    session.attach(*l.events);  // after the start: the recording is set up there
+    session.attach(l.taps);
+    l.tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    l.last = SDL_GetPerformanceCounter();
+    return true;
+}
+
+bool Window::lastFrame() const {
+    const Loop& l = *loop_;
+    const long frameLimit = l.options.frames ? *l.options.frames : -1;
+    const double timeLimit = l.options.seconds ? *l.options.seconds : -1;
+    return (frameLimit > 0 && l.frames >= frameLimit) || (timeLimit > 0 && l.elapsed >= timeLimit) || l.session.finished();
+}
+
+bool Window::step() {
+    Loop& l = *loop_;
+    Runtime& rt = *l.rt;
+    if (rt.quitRequested() || l.events->closed() || l.session.finished()) return false;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double real = static_cast<double>(now - l.last) * l.tick;
+    l.last = now;
+    rt.frame(l.session.frameSeconds(static_cast<float>(real)));
+    l.session.afterFrame(rt);
+    l.elapsed += real;
+    l.taps.play(rt, l.elapsed);
+    ++l.frames;
+    // The bot's goal or the replay's end is a last frame too: the screenshot shows it.
+    const bool last = lastFrame();
+    if (last && !l.options.screenshot.empty()) {
+        std::string error;
+        l.shot = renderer_->saveScreenshot(l.options.screenshot, l.width, l.height, error);
+        if (l.shot) debugLog("screenshot " + l.options.screenshot);
+        else std::cerr << "callejon: no screenshot: " << error << '\n';
+        if (!l.shot) {
+            l.code = 1;
+            return false;
         }
-        SDL_GL_SwapWindow(window_);
-        if (lastFrame) break;
     }
-    const int code = session.finish(rt);
-    if (!options.screenshot.empty() && !shot) {
+    SDL_GL_SwapWindow(window_);
+    return !last;
+}
+
+int Window::finish() {
+    Loop& l = *loop_;
+    if (l.code != 0) return l.code;  // the screenshot failed: said already
+    const int code = l.session.finish(*l.rt);
+    if (!l.options.screenshot.empty() && !l.shot) {
         // Closed or quit before the last frame: the picture asked for was never taken.
         std::cerr << "callejon: no screenshot: the game ended before its last frame\n";
         return 1;

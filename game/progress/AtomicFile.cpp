@@ -1,5 +1,7 @@
 #include "game/progress/AtomicFile.h"
 
+#include "engine/core/Stored.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -99,6 +101,7 @@ std::string replaceFile(const std::filesystem::path& file, std::span<const std::
         return error;
     }
     flushFolder(file.parent_path());
+    engine::noteFileStored();
     return {};
 }
 

@@ -1,0 +1,25 @@
+# The page around the browser build of `callejon` (included by app/CMakeLists.txt under
+# Emscripten): the program as callejon.js + callejon.wasm, the assets packed into
+# callejon.data, and the page and web-app files copied beside them into build/web/site.
+set(site "${CMAKE_BINARY_DIR}/site")
+set_target_properties(callejon PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${site}")
+target_link_options(callejon PRIVATE
+  -fexceptions                       # the loaders throw and catch
+  -sALLOW_MEMORY_GROWTH=1
+  -sENVIRONMENT=web
+  -sFORCE_FILESYSTEM=1
+  -lidbfs.js                         # the saved files live in the browser's IndexedDB
+  "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency','ccall','cwrap','UTF8ToString']"
+  "-sEXPORTED_FUNCTIONS=['_main','_callejon_probe']"
+  # A self-built SDL2 calls these from its JavaScript side.
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
+  "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets"
+  "--exclude-file=*.md")
+set(page_files index.html page.js sw.js manifest.webmanifest icon.svg icon-192.png icon-512.png)
+foreach(f ${page_files})
+  add_custom_command(TARGET callejon POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/web/${f}" "${site}/${f}")
+endforeach()
+# Packed assets change without the program relinking: relink when any of them changes.
+file(GLOB_RECURSE packed_assets CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
+set_property(TARGET callejon APPEND PROPERTY LINK_DEPENDS ${packed_assets})
