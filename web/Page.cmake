@@ -12,14 +12,17 @@ target_link_options(callejon PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency','ccall','cwrap','UTF8ToString']"
   "-sEXPORTED_FUNCTIONS=['_main','_callejon_probe']"
   # A self-built SDL2 calls these from its JavaScript side.
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-funcs.json"
   "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets"
   "--exclude-file=*.md")
 set(page_files index.html page.js sw.js manifest.webmanifest icon.svg icon-192.png icon-512.png)
+set(page_outputs)
 foreach(f ${page_files})
-  add_custom_command(TARGET callejon POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/web/${f}" "${site}/${f}")
+  add_custom_command(OUTPUT "${site}/${f}" DEPENDS "${CMAKE_SOURCE_DIR}/web/${f}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/web/${f}" "${site}/${f}")
+  list(APPEND page_outputs "${site}/${f}")
 endforeach()
+add_custom_target(callejon_page ALL DEPENDS ${page_outputs})
 # Packed assets change without the program relinking: relink when any of them changes.
 file(GLOB_RECURSE packed_assets CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
 set_property(TARGET callejon APPEND PROPERTY LINK_DEPENDS ${packed_assets})

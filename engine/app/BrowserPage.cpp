@@ -7,6 +7,7 @@
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchJoystick.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 
 #include <nlohmann/json.hpp>
@@ -27,8 +28,7 @@ nlohmann::json onScreen(const Runtime& rt, const CanvasRect& r) {
     return {{"x", r.centre.x * s / px.x}, {"y", 1 - r.centre.y * s / px.y}, {"w", r.size.x * s / px.x}, {"h", r.size.y * s / px.y}};
 }
 
-nlohmann::json object(Runtime& rt, const std::string& path) {
-    GameObject* o = findByPath(rt.scene(), path);
+nlohmann::json object(GameObject* o) {
     if (!o || !o->activeInHierarchy()) return {{"found", false}};
     const Vec3 p = o->transform().position();
     const Animator* a = o->getComponent<Animator>();
@@ -42,6 +42,7 @@ nlohmann::json widget(Runtime& rt, const std::string& path) {
     nlohmann::json j = onScreen(rt, w->rect());
     j["found"] = true;
     j["shown"] = o->activeInHierarchy();
+    if (const Label* l = o->getComponent<Label>()) j["text"] = l->text;
     return j;
 }
 
@@ -69,7 +70,8 @@ std::string probeAnswer(Runtime& rt, const std::string& query) {
     const std::string arg = space == std::string::npos ? std::string() : query.substr(space + 1);
     nlohmann::json j;
     if (verb == "scene") j = {{"scene", rt.scene().name()}, {"frames", framesDrawn}};
-    else if (verb == "object") j = object(rt, arg);
+    else if (verb == "object") j = object(findByPath(rt.scene(), arg));
+    else if (verb == "tag") j = object(rt.scene().findWithTag(arg));
     else if (verb == "widget") j = widget(rt, arg);
     else if (verb == "touch") j = touchControls(rt);
     else j = {{"error", "unknown probe '" + verb + "'"}};

@@ -20,8 +20,9 @@ void disconnectBrowserPage();
 /// The probe's answer to `query` as one JSON object (the probe's own text, for tests):
 ///   "scene"               {"scene": NAME, "frames": N}
 ///   "object PATH"         {"found": bool, "x", "y", "z", "state": animator state or ""}
-///   "widget PATH"         {"found": bool, "shown": bool, "x", "y", "w", "h"} in 0..1 of the
-///                         screen, y down (the widget's centre and size)
+///   "tag TAG"             the same for the first object with that tag
+///   "widget PATH"         {"found": bool, "shown": bool, "x", "y", "w", "h", "text"?} in 0..1
+///                         of the screen, y down (the widget's centre and size; a label's text)
 ///   "touch"               {"controls": [{"name", "x", "y", "w", "h"}...]} every shown touch control
 std::string probeAnswer(Runtime& rt, const std::string& query);
 

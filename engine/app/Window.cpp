@@ -62,8 +62,9 @@ bool Window::open(const AppOptions& options, std::string& error) {
         error = "no display to open a window on; run `callejon --headless` for the headless mode: no window, no sound";
         return false;
     }
-#if defined(__ANDROID__) || defined(__IPHONEOS__)
-    const bool gles = true;  // phones have only OpenGL ES
+#if defined(__ANDROID__) || defined(__IPHONEOS__) || defined(__EMSCRIPTEN__)
+    const bool gles = true;  // phones have only OpenGL ES; browsers WebGL 2, which is ES 3.0
+    (void)options;
 #else
     const bool gles = options.gles;
 #endif
