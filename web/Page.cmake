@@ -14,7 +14,23 @@ target_link_options(callejon PRIVATE
   # A self-built SDL2 calls these from its JavaScript side.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-funcs.json"
   "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets"
-  "--exclude-file=*.md")
+  "--exclude-file=*.md"
+  "--exclude-file=*/assets/fonts/*"
+  "--preload-file=${CMAKE_BINARY_DIR}/packed/DejaVuSans.ttf@/assets/fonts/DejaVuSans.ttf")
+
+# The font goes down the wire cut to the characters the text atlas can hold (Latin, punctuation,
+# arrows, shapes, symbols; no Greek, Cyrillic or hinting: a third of the download otherwise).
+find_program(PYFTSUBSET pyftsubset REQUIRED)
+add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/packed/DejaVuSans.ttf"
+  DEPENDS "${CMAKE_SOURCE_DIR}/assets/fonts/DejaVuSans.ttf"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/packed"
+  COMMAND ${PYFTSUBSET} "${CMAKE_SOURCE_DIR}/assets/fonts/DejaVuSans.ttf"
+          "--unicodes=U+0020-024F,U+2000-206F,U+20A0-20CF,U+2100-214F,U+2190-23FF,U+25A0-25FF,U+2600-27BF"
+          "--layout-features=*" --legacy-kern --no-hinting --notdef-outline "--name-IDs=*"
+          "--output-file=${CMAKE_BINARY_DIR}/packed/DejaVuSans.ttf"
+  COMMAND_EXPAND_LISTS VERBATIM)
+add_custom_target(callejon_font DEPENDS "${CMAKE_BINARY_DIR}/packed/DejaVuSans.ttf")
+add_dependencies(callejon callejon_font)
 set(page_files index.html page.js sw.js manifest.webmanifest icon.svg icon-192.png icon-512.png)
 set(page_outputs)
 foreach(f ${page_files})
@@ -25,4 +41,4 @@ endforeach()
 add_custom_target(callejon_page ALL DEPENDS ${page_outputs})
 # Packed assets change without the program relinking: relink when any of them changes.
 file(GLOB_RECURSE packed_assets CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
-set_property(TARGET callejon APPEND PROPERTY LINK_DEPENDS ${packed_assets})
+set_property(TARGET callejon APPEND PROPERTY LINK_DEPENDS ${packed_assets} "${CMAKE_BINARY_DIR}/packed/DejaVuSans.ttf")

@@ -123,6 +123,7 @@ class Player {
   // Draws the page's last screenshot into a 2D canvas and counts its distinct colours.
   async screenshotColours() {
     const png = await this.page.screenshot({ encoding: 'base64' });
+    if (process.env.SHOTS) fs.writeFileSync(path.join(process.env.SHOTS, `${this.shots = (this.shots || 0) + 1}.png`), Buffer.from(png, 'base64'));
     return this.page.evaluate(async (data) => {
       const img = new Image();
       img.src = `data:image/png;base64,${data}`;
@@ -225,7 +226,7 @@ const checks = {
   },
 
   async 'the bot reaches the exit of Nivel04'(p) {
-    await p.open('?scene=Nivel04&autoplay&seed=7');
+    await p.open(`?scene=Nivel04&autoplay&seed=7${process.env.BOTQ || ''}`);
     const verdict = await p.until('the bot\'s verdict', () => p.page.evaluate(() => window.callejonLog.find((l) => /autoplay: /.test(l))), 240000);
     if (!/goal reached/.test(verdict)) throw new Error(verdict);
     return verdict.replace(/^callejon: /, '');
@@ -238,6 +239,7 @@ const checks = {
     await p.frames(10);
     const canvas = await p.page.evaluate(() => [Module.canvas.width, Module.canvas.height, innerWidth, innerHeight]);
     if (canvas[0] >= canvas[1]) throw new Error(`the canvas stayed landscape: ${canvas[0]}x${canvas[1]}`);
+    if (process.env.SHOTS) await p.screenshotColours();
     const { controls } = await p.probe('touch');
     if (controls.length < 4) throw new Error(`only ${controls.length} touch controls shown`);
     for (const c of controls) {
