@@ -69,7 +69,7 @@ std::string probeAnswer(Runtime& rt, const std::string& query) {
     const std::string verb = query.substr(0, space);
     const std::string arg = space == std::string::npos ? std::string() : query.substr(space + 1);
     nlohmann::json j;
-    if (verb == "scene") j = {{"scene", rt.scene().name()}, {"frames", framesDrawn}};
+    if (verb == "scene") j = {{"scene", rt.scene().name()}, {"frames", framesDrawn}, {"time", rt.time.time}};
     else if (verb == "object") j = object(findByPath(rt.scene(), arg));
     else if (verb == "tag") j = object(rt.scene().findWithTag(arg));
     else if (verb == "widget") j = widget(rt, arg);

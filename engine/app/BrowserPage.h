@@ -18,7 +18,7 @@ void browserFrameDrawn();
 void disconnectBrowserPage();
 
 /// The probe's answer to `query` as one JSON object (the probe's own text, for tests):
-///   "scene"               {"scene": NAME, "frames": N}
+///   "scene"               {"scene": NAME, "frames": drawn frames, "time": game seconds}
 ///   "object PATH"         {"found": bool, "x", "y", "z", "state": animator state or ""}
 ///   "tag TAG"             the same for the first object with that tag
 ///   "widget PATH"         {"found": bool, "shown": bool, "x", "y", "w", "h", "text"?} in 0..1

@@ -225,11 +225,16 @@ const checks = {
     return 'Chispa still owned, money 0 after the reload';
   },
 
+  // A small, plain window: the software rasteriser keeps up, so the bot sees frames near 60 Hz.
   async 'the bot reaches the exit of Nivel04'(p) {
-    await p.open(`?scene=Nivel04&autoplay&seed=7${process.env.BOTQ || ''}`);
-    const verdict = await p.until('the bot\'s verdict', () => p.page.evaluate(() => window.callejonLog.find((l) => /autoplay: /.test(l))), 240000);
+    const t0 = Date.now();
+    await p.open('?scene=Nivel04&autoplay&seed=7&quality=0', { width: 640, height: 360 });
+    const verdict = await p.until('the bot\'s verdict', () => p.page.evaluate(() => window.callejonLog.find((l) => /autoplay: /.test(l))), 300000);
+    const summary = await p.page.evaluate(() => window.callejonLog.find((l) => /summary: /.test(l)) || '');
+    const { frames } = await p.probe('scene');
     if (!/goal reached/.test(verdict)) throw new Error(verdict);
-    return verdict.replace(/^callejon: /, '');
+    const fps = frames / ((Date.now() - t0) / 1000);
+    return `${verdict.replace(/^callejon: /, '')}; ${summary.replace(/^callejon: summary: /, '')}; ${fps.toFixed(0)} fps`;
   },
 
   async 'a phone held upright keeps every touch control on screen'(p) {
