@@ -7,9 +7,7 @@
 #include "engine/audio/MixerOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/gl/Renderer.h"
-#include "engine/scene/SceneLoader.h"
 
 #include <SDL2/SDL.h>
 
@@ -99,7 +97,7 @@ bool Window::open(const AppOptions& options, std::string& error) {
 void Window::openSound() {
     std::string error;
     if (!soundDeviceMayExist(error)) {
-        debugLog("no sound device (" + error + "); the game plays silent");
+        warningLog("no sound device (" + error + "); the game plays silent");
         return;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
@@ -109,7 +107,7 @@ void Window::openSound() {
     } else {
         error = SDL_GetError();
     }
-    debugLog("no sound device (" + error + "); the game plays silent");
+    warningLog("no sound device (" + error + "); the game plays silent");
 }
 
 struct Window::Loop {
@@ -129,12 +127,10 @@ struct Window::Loop {
     int code = 0;  // set when a step ends the run on its own account
 };
 
-bool Window::start(const AppOptions& options, PlaySession& session, const std::function<bool(Runtime&)>& firstScene) {
+bool Window::start(const AppOptions& options, PlaySession& session, RuntimeHooks hooks,
+                   const std::function<bool(Runtime&)>& firstScene) {
     loop_ = std::make_unique<Loop>(options, session);
     Loop& l = *loop_;
-    RuntimeHooks hooks;
-    hooks.makePhysics = makePhysics;
-    hooks.populateScene = populateSceneByName;
     hooks.pollEvents = [&l](Runtime& rt) {
         l.events->poll(rt);
         l.session.poll(rt);
@@ -199,7 +195,7 @@ int Window::finish() {
         std::cerr << "callejon: no screenshot: the game ended before its last frame\n";
         return 1;
     }
-    return code;
+    return l.taps.report(l.elapsed, code);
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/app/AppOptions.h"
+#include "engine/core/Runtime.h"
 
 #include <functional>
 #include <memory>
@@ -30,10 +31,12 @@ public:
     // per animation frame) run the same code. start builds the runtime and loads the first scene
     // with `firstScene` (false: the run ends before it began); step is whatever the loop does
     // per drawn frame (false: the run is over: the window closed, the game quit, the options'
-    // time is up); finish says how it went and gives the exit code. `session` supplies the
+    // time is up); finish says how it went and gives the exit code. `hooks` are the game's; the
+    // window adds its events and drawing. `session` supplies the
     // bot's or a replay's input and records what was played; it and the options must outlive
     // the loop.
-    bool start(const AppOptions& options, PlaySession& session, const std::function<bool(Runtime&)>& firstScene);
+    bool start(const AppOptions& options, PlaySession& session, RuntimeHooks hooks,
+               const std::function<bool(Runtime&)>& firstScene);
     bool step();
     int finish();
 
