@@ -231,10 +231,8 @@ const checks = {
     await p.open('?scene=Nivel04&autoplay&seed=7&quality=0', { width: 640, height: 360 });
     const verdict = await p.until('the bot\'s verdict', () => p.page.evaluate(() => window.callejonLog.find((l) => /autoplay: /.test(l))), 300000);
     const summary = await p.page.evaluate(() => window.callejonLog.find((l) => /summary: /.test(l)) || '');
-    const { frames } = await p.probe('scene');
     if (!/goal reached/.test(verdict)) throw new Error(verdict);
-    const fps = frames / ((Date.now() - t0) / 1000);
-    return `${verdict.replace(/^callejon: /, '')}; ${summary.replace(/^callejon: summary: /, '')}; ${fps.toFixed(0)} fps`;
+    return `${verdict.replace(/^callejon: /, '')}; ${summary.replace(/^callejon: summary: /, '')}; ${((Date.now() - t0) / 1000).toFixed(0)} s real`;
   },
 
   async 'a phone held upright keeps every touch control on screen'(p) {
