@@ -225,6 +225,27 @@ const checks = {
     return 'Chispa still owned, money 0 after the reload';
   },
 
+  async 'once opened, the page plays without a network'(p) {
+    const own = await serve();  // a server of its own, shut down half-way
+    p.base = `http://127.0.0.1:${own.address().port}`;
+    await p.open();
+    await p.until('the offline cache filled', () => p.page.evaluate(async () => {
+      const reg = await navigator.serviceWorker.getRegistration();
+      if (!reg || !reg.active) return false;
+      const cache = await caches.open('callejon');
+      return (await cache.keys()).length >= 9;
+    }), 60000);
+    own.close();
+    own.closeAllConnections();
+    await sleep(200);
+    await p.reload();
+    await p.frames(10);
+    const scene = await p.probe('scene');
+    const reached = await fetch(`${p.base}/index.html`).then(() => true, () => false);  // the server is gone
+    if (scene.scene !== 'Menu' || reached) throw new Error(`offline reload: scene ${scene.scene}, network ${reached ? 'still there' : 'off'}`);
+    return 'the menu came back from the offline cache with the network off';
+  },
+
   // A small, plain window: the software rasteriser keeps up, so the bot sees frames near 60 Hz.
   async 'the bot reaches the exit of Nivel04'(p) {
     const t0 = Date.now();
