@@ -17,7 +17,7 @@ const char* AppOptions::usage() {
     return "usage: callejon [--headless] [--scene NAME] [--seconds N] [--frames N] [--data-dir DIR]\n"
            "                [--screenshot FILE.png] [--quality 0-5] [--gles] [--check-scenes] [--help]\n"
            "                [--tap OBJECT/PATH@SECONDS ...] [--log debug|warning|error]\n"
-           "                [--autoplay] [--seed N] [--record FILE | --replay FILE] [--overlay]";
+           "                [--autoplay] [--seed N] [--record FILE | --replay FILE] [--overlay] [--fps]";
 }
 
 const char* AppOptions::helpText() {
@@ -27,7 +27,7 @@ const char* AppOptions::helpText() {
            "  --headless         no window and no sound device; fixed 1/60 s frames. Without --seconds\n"
            "                     or --frames it says so and runs until interrupted (Ctrl+C)\n"
            "  --scene NAME       start at assets/scenes/NAME.json instead of the start scene\n"
-           "  --seconds N        stop after N seconds (game time when headless), 0 < N <= 1000000\n"
+           "  --seconds N        stop after N seconds of 60 Hz logic frames, 0 < N <= 1000000\n"
            "  --frames N         stop after N frames, a whole number from 1; with --seconds too, the\n"
            "                     run stops at whichever limit comes first\n"
            "  --data-dir DIR     keep the saved files in DIR (made if missing)\n"
@@ -46,6 +46,8 @@ const char* AppOptions::helpText() {
            "  --record FILE      write the seed and every frame's input to FILE\n"
            "  --replay FILE      play a recording back; fails if the world ends at another hash\n"
            "  --overlay          start with the training overlay shown (F3 shows or hides it)\n"
+           "  --fps              at the end of a windowed run, one line of its frame times and frames\n"
+           "                     per second\n"
            "  --log LEVEL        show the log from LEVEL up: debug (every print of the game), warning\n"
            "                     (the default) or error; errors always show\n"
            "  --help, -h         this text\n"
@@ -91,6 +93,7 @@ bool AppOptions::parse(const std::vector<std::string>& args, std::string& error)
         else if (a == "--screenshot") { if (!value(screenshot)) return false; }
         else if (a == "--autoplay") autoplay = true;
         else if (a == "--overlay") overlay = true;
+        else if (a == "--fps") fps = true;
         else if (a == "--record") { if (!value(record)) return false; }
         else if (a == "--replay") { if (!value(replay)) return false; }
         else if (a == "--log") {

@@ -1,10 +1,12 @@
 #include "engine/app/Window.h"
 
 #include "engine/app/EventPump.h"
+#include "engine/app/FrameTimes.h"
 #include "engine/app/PlaySession.h"
 #include "engine/app/TapScript.h"
 #include "engine/app/SoundProbe.h"
 #include "engine/audio/MixerOutput.h"
+#include "engine/core/FixedStep.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/gl/Renderer.h"
@@ -86,7 +88,10 @@ bool Window::open(const AppOptions& options, std::string& error) {
                 "); run `callejon --headless` for the headless mode";
         return false;
     }
-    SDL_GL_SetSwapInterval(1);
+    // Paced by the display: adaptive where the driver has it (a late frame shows at once rather
+    // than waiting a whole refresh), else plain vsync; the loop itself never waits or spins.
+    if (SDL_GL_SetSwapInterval(-1) != 0 && SDL_GL_SetSwapInterval(1) != 0)
+        debugLog(std::string("video: no vsync (") + SDL_GetError() + "); frames are drawn as fast as they come");
     debugLog("video: " + driver);
     renderer_ = std::make_unique<Renderer>();
     if (!renderer_->init(gles, error)) return false;
@@ -113,15 +118,25 @@ void Window::openSound() {
 struct Window::Loop {
     Loop(const AppOptions& o, PlaySession& s) : options(o), session(s), taps(o.taps) {}
 
+    /// After each logic frame; false ends this drawn frame's logic (the bot is done, time is up).
+    bool afterStep() {
+        session.afterFrame(*rt);
+        ++steps;
+        taps.play(*rt, static_cast<double>(steps) * FixedStep::kSeconds);
+        return !session.finished() && !(timeLimit() > 0 && steps * FixedStep::kSeconds >= timeLimit());
+    }
+    double timeLimit() const { return options.seconds ? *options.seconds : -1; }
+
     const AppOptions& options;
     PlaySession& session;
     std::unique_ptr<EventPump> events;
     std::unique_ptr<Runtime> rt;
     TapScript taps;
+    FrameTimes times;
     int width = 0, height = 0;
     double tick = 0;
     Uint64 last = 0;
-    double elapsed = 0;
+    long steps = 0;  // logic frames so far; --seconds and --tap count these, as headless runs do
     long frames = 0;
     bool shot = false;
     int code = 0;  // set when a step ends the run on its own account
@@ -154,8 +169,8 @@ bool Window::start(const AppOptions& options, PlaySession& session, RuntimeHooks
 bool Window::lastFrame() const {
     const Loop& l = *loop_;
     const long frameLimit = l.options.frames ? *l.options.frames : -1;
-    const double timeLimit = l.options.seconds ? *l.options.seconds : -1;
-    return (frameLimit > 0 && l.frames >= frameLimit) || (timeLimit > 0 && l.elapsed >= timeLimit) || l.session.finished();
+    return (frameLimit > 0 && l.frames >= frameLimit) ||
+           (l.timeLimit() > 0 && l.steps * FixedStep::kSeconds >= l.timeLimit()) || l.session.finished();
 }
 
 bool Window::step() {
@@ -163,12 +178,17 @@ bool Window::step() {
     Runtime& rt = *l.rt;
     if (rt.quitRequested() || l.events->closed() || l.session.finished()) return false;
     const Uint64 now = SDL_GetPerformanceCounter();
-    const double real = static_cast<double>(now - l.last) * l.tick;
+    // The first drawn frame runs one logic frame, so nothing is drawn before the scene starts.
+    const double real = l.frames == 0 ? FixedStep::kSeconds : static_cast<double>(now - l.last) * l.tick;
     l.last = now;
-    rt.frame(l.session.frameSeconds(static_cast<float>(real)));
-    l.session.afterFrame(rt);
-    l.elapsed += real;
-    l.taps.play(rt, l.elapsed);
+    if (l.session.replaying()) {
+        // A recording holds its own frame times: one recorded frame per drawn frame.
+        rt.frame(l.session.frameSeconds(static_cast<float>(real)));
+        l.afterStep();
+    } else {
+        rt.advance(real, [&l] { return l.afterStep(); });
+    }
+    l.times.add(real);
     ++l.frames;
     // The bot's goal or the replay's end is a last frame too: the screenshot shows it.
     const bool last = lastFrame();
@@ -189,13 +209,14 @@ bool Window::step() {
 int Window::finish() {
     Loop& l = *loop_;
     if (l.code != 0) return l.code;  // the screenshot failed: said already
+    if (l.options.fps) std::cerr << "callejon: frame times: " << l.times.summary() << '\n';
     const int code = l.session.finish(*l.rt);
     if (!l.options.screenshot.empty() && !l.shot) {
         // Closed or quit before the last frame: the picture asked for was never taken.
         std::cerr << "callejon: no screenshot: the game ended before its last frame\n";
         return 1;
     }
-    return l.taps.report(l.elapsed, code);
+    return l.taps.report(static_cast<double>(l.steps) * FixedStep::kSeconds, code);
 }
 
 } // namespace engine
