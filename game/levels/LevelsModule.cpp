@@ -1,6 +1,7 @@
 #include "game/levels/LevelsModule.h"
 
 #include "engine/core/ComponentType.h"
+#include "game/levels/AvisoDeAmenazas.h"
 #include "game/levels/Brujula.h"
 #include "game/levels/Camara.h"
 #include "game/levels/Entrar.h"
@@ -33,6 +34,7 @@ void registerLevelsComponents(engine::ComponentRegistry& registry) {
         .add<Camara>("Camara")
         .add<Recuperador>("Recuperador")
         .add<MasDinero>("MasDinero")
-        .add<RedDeSeguridad>("RedDeSeguridad");
+        .add<RedDeSeguridad>("RedDeSeguridad")
+        .add<AvisoDeAmenazas>("AvisoDeAmenazas");
 }
 } // namespace game
