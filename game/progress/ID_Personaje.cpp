@@ -87,8 +87,7 @@ void ID_Personaje::Comprar() {
     if (dinero == 0 || dinero < CostoPersonaje) {
         const std::int64_t falta = std::int64_t{CostoPersonaje} - std::max(dinero, 0);
         // The rule refuses an empty purse even for a free fighter: nothing is missing then but money.
-        avisar(falta > 0 ? "Te faltan " + std::to_string(falta) + "$: gana más en la calle o mira un anuncio."
-                         : "Sin dinero no hay compra: gana algo en la calle.");
+        avisar(falta > 0 ? "Faltan " + std::to_string(falta) + "$ · anuncio: +100$" : "Sin dinero no hay compra");
         return;
     }
     avisar("");
