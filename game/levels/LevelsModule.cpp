@@ -3,6 +3,7 @@
 #include "engine/core/ComponentType.h"
 #include "game/levels/Brujula.h"
 #include "game/levels/Camara.h"
+#include "game/levels/Emboscada.h"
 #include "game/levels/Entrar.h"
 #include "game/levels/MasDinero.h"
 #include "game/levels/MisionAdmin.h"
@@ -33,6 +34,7 @@ void registerLevelsComponents(engine::ComponentRegistry& registry) {
         .add<Camara>("Camara")
         .add<Recuperador>("Recuperador")
         .add<MasDinero>("MasDinero")
-        .add<RedDeSeguridad>("RedDeSeguridad");
+        .add<RedDeSeguridad>("RedDeSeguridad")
+        .add<Emboscada>("Emboscada");
 }
 } // namespace game
