@@ -88,6 +88,7 @@ void MixerOutput::stop(const AudioSource& source) {
     Mix_HaltChannel(it->second);
     // Stopping is also what a destroyed source does last: its channel goes to the next source.
     free_.push_back(it->second);
+    playing_.erase(it->second);
     channels_.erase(it);
 }
 
