@@ -1,6 +1,7 @@
 // engine/input/GamepadControls.h — a game controller on the touch kit's names: the left stick
 // moves the "Joystick" axes (y up, a dead zone), A presses "K", B presses "L", the right
-// shoulder holds "J", Start presses the key "pad start" (the game pauses on it). Values come already normalised to [-1, 1] from the app's SDL mapping.
+// shoulder holds "J", and Start presses the key "pad start". Values come already normalised to
+// [-1, 1] from the app's SDL mapping.
 #pragma once
 
 #include "engine/core/Math.h"
