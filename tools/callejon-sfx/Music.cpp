@@ -44,8 +44,8 @@ struct Song {
 
 double phaseSine(double phase) { return sine(2 * kPi * phase); }
 
-// Each voice starts from silence at its own step and ends inside the bar, so a bar sounds the
-// same wherever it stands and repeated bars are the same samples.
+// Each voice starts from silence at its own step, so a bar sounds the same wherever it stands
+// and repeated bars are the same samples (but for the tail of the bar before).
 void addKick(std::vector<double>& out, std::size_t at, double gain) {
     double phase = 0;
     const std::size_t n = kMusicRate * 22 / 100;
@@ -115,17 +115,23 @@ int noteSteps(const std::array<int, kSteps>& line, int step) {
     return end - step;
 }
 
+std::size_t barLength(const Song& song) { return std::size_t(kMusicRate) * 60 * 4 / std::size_t(song.bpm); }
+
+// Drums ring past the bar's end: the bar is rendered with room for their tails, which the loop
+// lays over the start of the next bar (the first one, after the last) so nothing is cut short.
+constexpr std::size_t kTail = kMusicRate / 4;
+
 std::vector<double> renderBar(const Song& song, const Bar& bar) {
-    const std::size_t barLength = std::size_t(kMusicRate) * 60 * 4 / std::size_t(song.bpm);
-    const std::size_t step = barLength / kSteps;
-    std::vector<double> out(barLength, 0.0);
+    const std::size_t length = barLength(song);
+    const std::size_t step = length / kSteps;
+    std::vector<double> out(length + kTail, 0.0);
     for (int s = 0; s < kSteps; ++s) {
         const std::size_t at = step * std::size_t(s);
         const auto hit = [&](std::string_view line) { return s < int(line.size()) ? line[std::size_t(s)] : '.'; };
         if (hit(bar.kick) != '.') addKick(out, at, hit(bar.kick) == 'x' ? 1.0 : 0.6);
         if (hit(bar.snare) != '.') addSnare(out, at, hit(bar.snare) == 'x' ? 1.0 : 0.45, 77u + std::uint32_t(s));
         if (hit(bar.hat) != '.') addHat(out, at, hit(bar.hat) == 'x' ? 1.0 : 0.55, 901u + std::uint32_t(s));
-        const std::size_t left = barLength - at;
+        const std::size_t left = length - at;
         if (int n = bar.bass[std::size_t(s)]; n != kRest)
             addBass(out, at, std::min(left, step * std::size_t(noteSteps(bar.bass, s)) * 9 / 10), song.root - 12 + n);
         if (int n = bar.lead[std::size_t(s)]; n != kRest)
@@ -139,8 +145,12 @@ std::vector<double> renderBar(const Song& song, const Bar& bar) {
 std::vector<double> play(const Song& song) {
     std::vector<std::vector<double>> bars;
     for (const Bar& b : song.bars) bars.push_back(renderBar(song, b));
-    std::vector<double> out;
-    for (int i : song.order) out.insert(out.end(), bars[std::size_t(i)].begin(), bars[std::size_t(i)].end());
+    const std::size_t length = barLength(song);
+    std::vector<double> out(length * song.order.size(), 0.0);
+    for (std::size_t k = 0; k < song.order.size(); ++k) {
+        const std::vector<double>& bar = bars[std::size_t(song.order[k])];
+        for (std::size_t i = 0; i < bar.size(); ++i) out[(k * length + i) % out.size()] += bar[i];
+    }
     double loudest = 0;
     for (double v : out) loudest = std::max(loudest, v < 0 ? -v : v);
     if (loudest > 0)
