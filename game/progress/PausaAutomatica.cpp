@@ -38,7 +38,8 @@ void PausaAutomatica::teclas() {
         engine::send(datos->gameObject(), msg::pausarJuego);
         return;
     }
-    if (datos->pausado() && in.keyPressed("m"))
+    // While paused the panel covers the touch controls, so "L" pressed now is a pad's B.
+    if (datos->pausado() && (in.keyPressed("m") || in.buttonPressed("L")))
         if (engine::Button* menu = BotonMenu.get()) menu->click();
 }
 

@@ -138,6 +138,18 @@ TEST_F(Level, MLeavesForTheMenuOnlyFromThePausePanel) {
     EXPECT_EQ(world.rt.time.timeScale, 1) << "the clock runs again in the menu";
 }
 
+TEST_F(Level, APadsBLeavesForTheMenuFromThePausePanel) {
+    feed({padButtonDown(SDL_CONTROLLER_BUTTON_B)});
+    world.rt.run(2);
+    EXPECT_EQ(world.scene().name(), "Nivel01") << "B in play is the special";
+    feed({padButtonDown(SDL_CONTROLLER_BUTTON_START)});
+    world.rt.run(1);
+    ASSERT_TRUE(datos().pausado());
+    feed({padButtonDown(SDL_CONTROLLER_BUTTON_B)});
+    world.rt.run(3);
+    EXPECT_EQ(world.scene().name(), "Menu");
+}
+
 TEST_F(Level, TheGameOverPanelIgnoresThePauseKeys) {
     engine::sendByName(world.object("Usuario"), "PlayerMuerto");
     world.rt.run(1);
