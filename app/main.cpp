@@ -1,6 +1,7 @@
 // app/main.cpp — `callejon`: the game's window, or its headless run (see --help).
 #include "engine/app/Application.h"
 #include "game/GameModule.h"
+#include "game/GameRuntime.h"
 #include "game/autoplay/AutoplayModule.h"
 
 #include <SDL2/SDL_main.h>  // on phones SDL starts the game: there `main` becomes SDL_main
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
         std::cerr << "callejon: " << error << '\n' << engine::AppOptions::usage() << '\n';
         return 2;
     }
-    engine::Application app(options, {CALLEJON_INSTALL_ASSETS, CALLEJON_SOURCE_ASSETS}, game::registerAll, game::playHooks());
+    engine::Application app(options, {CALLEJON_INSTALL_ASSETS, CALLEJON_SOURCE_ASSETS}, {game::runtimeHooks, game::prepareRuntime},
+                           game::playHooks());
     return app.run();
 }

@@ -4,10 +4,8 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Runtime.h"
-#include "engine/physics/Physics.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/scene/Template.h"
-#include "game/GameModule.h"
+#include "game/GameRuntime.h"
 
 #include <memory>
 #include <stdexcept>
@@ -16,18 +14,10 @@
 namespace bench_support {
 
 /// Real Bullet physics and scenes loaded by name; no window, no drawing.
-inline engine::RuntimeHooks headlessHooks() {
-    engine::RuntimeHooks h;
-    h.makePhysics = engine::makePhysics;
-    h.populateScene = engine::populateSceneByName;
-    return h;
-}
+inline engine::RuntimeHooks headlessHooks() { return game::runtimeHooks(); }
 
 /// Every game component registered, assets read from the source tree.
-inline void prepareGame(engine::Runtime& rt) {
-    rt.assets.setRoot(CALLEJON_SOURCE_ASSETS);
-    game::registerAll(rt);
-}
+inline void prepareGame(engine::Runtime& rt) { game::prepareRuntime(rt, CALLEJON_SOURCE_ASSETS); }
 
 /// A template of the shipped assets; a bench cannot go on without it, so failure throws.
 inline std::shared_ptr<const engine::Template> loadTemplate(engine::Runtime& rt, const std::string& path) {

@@ -1,5 +1,8 @@
 #include "engine/app/AppOptions.h"
 
+#include "engine/core/Log.h"
+
+#include <algorithm>
 #include <charconv>
 
 namespace engine {
@@ -15,9 +18,9 @@ bool number(const std::string& text, T& out) {
 } // namespace
 
 const char* AppOptions::usage() {
-    return "usage: callejon [--headless] [--scene NAME] [--seconds N | --frames N] [--data-dir DIR]\n"
+    return "usage: callejon [--headless] [--scene NAME] [--seconds N] [--frames N] [--data-dir DIR]\n"
            "                [--screenshot FILE.png] [--quality 0-5] [--gles] [--check-scenes] [--help]\n"
-           "                [--tap OBJECT/PATH@SECONDS ...]\n"
+           "                [--tap OBJECT/PATH@SECONDS ...] [--log debug|warning|error]\n"
            "                [--autoplay] [--seed N] [--record FILE | --replay FILE] [--overlay]";
 }
 
@@ -29,37 +32,44 @@ const char* AppOptions::helpText() {
            "                     or --frames it says so and runs until interrupted (Ctrl+C)\n"
            "  --scene NAME       start at assets/scenes/NAME.json instead of the start scene\n"
            "  --seconds N        stop after N seconds (game time when headless), 0 < N <= 1000000\n"
-           "  --frames N         stop after N frames, a whole number from 1\n"
+           "  --frames N         stop after N frames, a whole number from 1; with --seconds too, the\n"
+           "                     run stops at whichever limit comes first\n"
            "  --data-dir DIR     keep the saved files in DIR (made if missing)\n"
            "  --screenshot FILE  write the last frame to FILE as a PNG (windowed runs); the run fails\n"
            "                     if it cannot be written\n"
-           "  --quality 0-5      start at this graphics quality level\n"
+           "  --quality 0-5      play this run at this graphics quality level, whatever is saved\n"
            "  --gles             ask for an OpenGL ES 3.0 context instead of OpenGL 3.3 core\n"
            "  --check-scenes     check settings.json, quality.json and every scene and template, and\n"
            "                     that every scene they name exists; one line per problem, then exit\n"
            "  --tap PATH@SECONDS press the widget at that object path at that moment, as a finger\n"
-           "                     would (Interfaz/Jugar/BotonJugar@2.5); repeat it for more presses\n"
+           "                     would (Interfaz/Jugar/BotonJugar@2.5); repeat it for more presses.\n"
+           "                     The run fails if no such widget is shown then, or if it ends first\n"
            "  --autoplay         the bot plays through the touch kit until its goal: the next scene from\n"
            "                     a level, the menu again from Menu, every fighter beaten elsewhere\n"
            "  --seed N           seed the random source (a whole number from 0)\n"
            "  --record FILE      write the seed and every frame's input to FILE\n"
            "  --replay FILE      play a recording back; fails if the world ends at another hash\n"
            "  --overlay          start with the training overlay shown (F3 shows or hides it)\n"
+           "  --log LEVEL        show the log from LEVEL up: debug (every print of the game), warning\n"
+           "                     (the default) or error; errors always show\n"
            "  --help, -h         this text\n"
            "\n"
            "Environment:\n"
-           "  CALLEJON_ASSETS    the assets folder (the one holding scenes/), before the built-in places\n"
+           "  CALLEJON_ASSETS    the assets folder (the one holding scenes/); the run fails if it is not one\n"
            "  CALLEJON_DATA_DIR  the data folder when --data-dir is not given; else the per-user folder\n"
-           "  CALLEJON_QUIET_LOG set to 1 to keep the debug log off standard error\n"
+           "  CALLEJON_LOG       the log level when --log is not given: debug, warning or error\n"
+           "  CALLEJON_QUIET_LOG set to 1 to show only errors (the tests set it); 0 leaves the log as it is\n"
            "  CALLEJON_BOT_TRACE set to 1 for a line every two seconds of what the bot sees\n"
+           "  CALLEJON_WINDOW    the window's size as WIDTHxHEIGHT (720x1280 tries the phone upright)\n"
            "\n"
-           "Exit codes: 0 done; 1 a scene, asset, data folder or screenshot failed, a recording refused\n"
-           "or replayed to another hash, or the bot stopped short of its goal; 2 a bad option or no\n"
-           "display to open a window on; 3 the bot made no progress for a game-time minute; 4 the bot\n"
-           "lost every life.";
+           "Exit codes: 0 done; 1 a scene, asset, data folder, screenshot or --tap failed, a recording\n"
+           "refused, unwritable or replayed to another hash, or the bot stopped short of its goal;\n"
+           "2 a bad option or no display to open a window on; 3 the bot made no progress for a\n"
+           "game-time minute; 4 the bot lost every life.";
 }
 
 bool AppOptions::parse(const std::vector<std::string>& args, std::string& error) {
+    std::vector<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -68,6 +78,11 @@ bool AppOptions::parse(const std::vector<std::string>& args, std::string& error)
                 return false;
             }
             out = args[++i];
+            if (a == "--tap") return true;  // repeated on purpose
+            if (std::find(given.begin(), given.end(), a) != given.end())
+                notes.push_back(a + " is given more than once; the last one, '" + out + "', counts");
+            else
+                given.push_back(a);
             return true;
         };
         std::string v;
@@ -82,6 +97,10 @@ bool AppOptions::parse(const std::vector<std::string>& args, std::string& error)
         else if (a == "--overlay") overlay = true;
         else if (a == "--record") { if (!value(record)) return false; }
         else if (a == "--replay") { if (!value(replay)) return false; }
+        else if (a == "--log") {
+            if (!value(log)) return false;
+            if (!parseLogLevel(log)) { error = "--log takes debug, warning or error, not '" + log + "'"; return false; }
+        }
         else if (a == "--seed") {
             std::uint64_t s = 0;
             if (!value(v)) return false;

@@ -33,6 +33,9 @@ struct AppOptions {
     std::string replay;             ///< play this recording back instead of any input
     bool autoplay = false;          ///< the game's bot plays
     bool overlay = false;           ///< start with the training overlay shown (F3 toggles it)
+    std::string log;                ///< lowest log level shown: debug, warning or error; empty: CALLEJON_LOG
+    /// Lines to show before the run: options given twice (the last one counts).
+    std::vector<std::string> notes;
 
     /// Parses argv; false with `error` holding the one line to show.
     bool parse(const std::vector<std::string>& args, std::string& error);

@@ -9,11 +9,10 @@
 #include "engine/app/Window.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Quality.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Excerpt.h"
 #include "engine/scene/SceneCheck.h"
-#include "engine/scene/SceneLoader.h"
 
 #include <SDL2/SDL.h>
 
@@ -56,26 +55,35 @@ void preferX11WithoutWayland() {
 #endif
 }
 
+std::string commandLineSceneProblem(Runtime& rt, const std::string& name) {
+    if (!isSceneName(name)) return "--scene " + excerpt(name) + ": scenes are named without folders or leading dots";
+    std::error_code ec;
+    if (fs::is_regular_file(rt.assets.resolve("scenes/" + name + ".json"), ec)) return {};
+    return "--scene " + excerpt(name) + ": there is no file scenes/" + excerpt(name) + ".json";
+}
+
 } // namespace
 
-Application::Application(AppOptions options, std::vector<fs::path> fallbacks, Registration registration, PlayHooks play)
-    : options_(std::move(options)), fallbacks_(std::move(fallbacks)), registration_(std::move(registration)),
-      play_(std::move(play)) {}
+Application::Application(AppOptions options, std::vector<fs::path> fallbacks, GameSetUp game, PlayHooks play)
+    : options_(std::move(options)), fallbacks_(std::move(fallbacks)), game_(std::move(game)), play_(std::move(play)) {}
 
 int Application::run() {
     if (options_.help) {
         std::cout << AppOptions::usage() << "\n\n" << AppOptions::helpText() << '\n';
         return 0;
     }
+    if (const auto level = parseLogLevel(options_.log)) setLogLevel(*level);
+    for (const std::string& note : options_.notes) say(note);
     if (!prepare()) return 1;
     if (options_.checkScenes) return checkScenes();
     return options_.headless ? runHeadless() : runWindowed();
 }
 
 bool Application::prepare() {
-    const fs::path assets = findAssets(executableDir(), fallbacks_);
+    std::string why;
+    const fs::path assets = findAssets(executableDir(), fallbacks_, &why);
     if (assets.empty()) {
-        say("cannot find the assets folder; set CALLEJON_ASSETS to the folder that holds scenes/");
+        say(why.empty() ? "cannot find the assets folder; set CALLEJON_ASSETS to the folder that holds scenes/" : why);
         return false;
     }
     assets_ = assets;
@@ -90,27 +98,30 @@ bool Application::prepare() {
     return true;
 }
 
+RuntimeHooks Application::hooks() const { return game_.hooks ? game_.hooks() : RuntimeHooks{}; }
+
 void Application::setUp(Runtime& rt) const {
-    rt.assets.setRoot(assets_);
+    if (game_.prepare) game_.prepare(rt, assets_);
+    else rt.assets.setRoot(assets_);
     rt.dataFolder = data_;
-    if (registration_) registration_(rt);
 }
 
 int Application::checkScenes() {
-    RuntimeHooks hooks;
-    hooks.makePhysics = makePhysics;
-    Runtime rt(hooks);
+    Runtime rt(hooks());
     setUp(rt);
     std::vector<std::string> problems;
     std::string start, error;
-    if (readStartScene(rt.assets.resolve("settings.json"), start, error)) {
-        if (!options_.scene.empty()) start = options_.scene;
-    } else {
+    if (!readStartScene(rt.assets.resolve("settings.json"), start, error)) {
         problems.push_back(error);
         start.clear();
     }
     std::vector<std::string> required;
-    if (!start.empty()) required.push_back(start);
+    if (!options_.scene.empty()) {
+        // The scene asked for on the command line is checked as such, not as settings.json's.
+        if (std::string problem = commandLineSceneProblem(rt, options_.scene); !problem.empty()) problems.push_back(problem);
+    } else if (!start.empty()) {
+        required.push_back(start);
+    }
     SceneCheckReport report = checkScenesAndTemplates(rt, required);
     for (std::string& p : report.problems) problems.push_back(std::move(p));
     for (const std::string& note : report.notes) std::cout << "callejon: note: " << note << '\n';
@@ -140,7 +151,7 @@ bool Application::startScene(const PlaySession& session, std::string& name) cons
 }
 
 void Application::applyStartOptions(Runtime& rt) const {
-    if (options_.quality) rt.setQuality(*options_.quality);
+    if (options_.quality) rt.pinQuality(*options_.quality);
     registerOverlayMarks(rt.overlay);
     rt.overlay.shown = options_.overlay;
 }
@@ -150,8 +161,15 @@ bool Application::loadFirstScene(Runtime& rt, PlaySession& session) const {
     if (!startScene(session, name)) return false;
     // Seeded before the scene is built, so its creation steps draw from the seeded source.
     session.begin(rt, name);
-    if (rt.loadSceneNow(name)) return true;
-    say("the scene '" + name + "' could not be loaded (see the line above)");
+    // Why it failed goes into the one line said here, whatever the log shows.
+    LogCapture why(LogCapture::Sees::Takes);
+    if (rt.loadSceneNow(name)) {
+        why.release();
+        return true;
+    }
+    std::string reason;
+    for (const std::string& line : why.lines()) reason += (reason.empty() ? "" : "; ") + line;
+    say("the scene '" + name + "' could not be loaded" + (reason.empty() ? "" : ": " + reason));
     return false;
 }
 
@@ -165,9 +183,7 @@ void noteInterrupt(int) { interrupted = 1; }
 
 int Application::runHeadless() {
     if (!options_.screenshot.empty()) say("--screenshot is ignored in the headless mode: nothing is drawn");
-    RuntimeHooks hooks;
-    hooks.makePhysics = makePhysics;
-    hooks.populateScene = populateSceneByName;
+    RuntimeHooks hooks = this->hooks();
     PlaySession session(options_, play_);
     std::string error;
     if (!session.open(error)) {
@@ -180,9 +196,9 @@ int Application::runHeadless() {
     applyStartOptions(rt);
     if (!loadFirstScene(rt, session)) return 1;
     constexpr float kFrame = 1.0f / 60;
-    long limit = -1;
-    if (options_.frames) limit = *options_.frames;
-    else if (options_.seconds) limit = std::max(1L, std::lround(*options_.seconds * 60));
+    long limit = -1;  // whichever of --frames and --seconds comes first
+    if (options_.seconds) limit = std::max(1L, std::lround(*options_.seconds * 60));
+    if (options_.frames) limit = limit < 0 ? *options_.frames : std::min(limit, *options_.frames);
     if (limit < 0 && !session.endsOnItsOwn()) say("headless without --seconds or --frames: running until interrupted (Ctrl+C)");
     // An interrupt ends the run between frames, so the last line still says how far it got.
     interrupted = 0;
@@ -199,7 +215,8 @@ int Application::runHeadless() {
     std::signal(SIGINT, oldInt);
     std::signal(SIGTERM, oldTerm);
     say("headless: " + std::to_string(done) + " frames of " + rt.scene().name() + (interrupted ? ", interrupted" : ""));
-    return session.finish(rt);
+    const int code = session.finish(rt);
+    return taps.report(static_cast<double>(done) * kFrame, code);
 }
 
 int Application::runWindowed() {
@@ -219,7 +236,7 @@ int Application::runWindowed() {
         say(error);
         return 2;
     }
-    return window.play(options_, session, [&](Runtime& rt) {
+    return window.play(options_, session, hooks(), [&](Runtime& rt) {
         setUp(rt);
         applyStartOptions(rt);
         return loadFirstScene(rt, session);

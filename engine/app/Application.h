@@ -4,6 +4,7 @@
 
 #include "engine/app/AppOptions.h"
 #include "engine/app/PlayHooks.h"
+#include "engine/core/Runtime.h"
 
 #include <filesystem>
 #include <functional>
@@ -12,23 +13,28 @@
 namespace engine {
 
 class PlaySession;
-class Runtime;
+
+/// What the game brings to every runtime the app makes: the hooks it starts from (physics,
+/// scene loading) and what readies it before it starts (its assets folder, its component types
+/// and asset kinds). The window adds its events and drawing to those hooks.
+struct GameSetUp {
+    std::function<RuntimeHooks()> hooks;
+    std::function<void(Runtime&, const std::filesystem::path& assets)> prepare;
+};
 
 class Application {
 public:
-    /// Registers the component types and asset kinds in a fresh runtime, before it starts.
-    using Registration = std::function<void(Runtime&)>;
-
     /// `assetFallbacks`: folders tried after the usual places (the install and source trees).
-    Application(AppOptions options, std::vector<std::filesystem::path> assetFallbacks, Registration registration,
-                PlayHooks play = {});
+    Application(AppOptions options, std::vector<std::filesystem::path> assetFallbacks, GameSetUp game, PlayHooks play = {});
 
     /// The process exit code.
     int run();
 
 private:
     bool prepare();
-    /// Points a fresh runtime at the assets folder and registers what the game brings.
+    /// The game's hooks for a fresh runtime.
+    RuntimeHooks hooks() const;
+    /// Readies a fresh runtime: the game's set-up, then the data folder.
     void setUp(Runtime& rt) const;
     int checkScenes();
     int runHeadless();
@@ -41,7 +47,7 @@ private:
 
     AppOptions options_;
     std::vector<std::filesystem::path> fallbacks_;
-    Registration registration_;
+    GameSetUp game_;
     PlayHooks play_;
     std::filesystem::path assets_;  // found by prepare()
     std::filesystem::path data_;    // chosen by prepare()

@@ -1,5 +1,7 @@
 #include "engine/app/AssetPath.h"
 
+#include "engine/core/Excerpt.h"
+
 #include <cstdlib>
 #include <system_error>
 
@@ -12,9 +14,14 @@ fs::path executableDir() {
     return ec ? fs::current_path() : self.parent_path();
 }
 
-fs::path findAssets(const fs::path& exe, const std::vector<fs::path>& fallbacks) {
+fs::path findAssets(const fs::path& exe, const std::vector<fs::path>& fallbacks, std::string* why) {
     std::vector<fs::path> candidates;
-    if (const char* env = std::getenv("CALLEJON_ASSETS"); env && *env) candidates.emplace_back(env);
+    if (const char* env = std::getenv("CALLEJON_ASSETS"); env && *env) {
+        std::error_code ec;
+        if (fs::is_directory(fs::path(env) / "scenes", ec)) return fs::weakly_canonical(env, ec);
+        if (why) *why = "CALLEJON_ASSETS=" + excerpt(env, 80) + " is no assets folder (it has no scenes/ folder)";
+        return {};
+    }
     candidates.push_back(exe / "assets");
     candidates.push_back(exe / ".." / "share" / "callejon" / "assets");
     candidates.insert(candidates.end(), fallbacks.begin(), fallbacks.end());

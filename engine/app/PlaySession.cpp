@@ -3,14 +3,33 @@
 #include "engine/app/EventPump.h"
 #include "engine/app/TapScript.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Excerpt.h"
 #include "engine/core/StateHash.h"
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 
 namespace engine {
 namespace {
+namespace fs = std::filesystem;
+
 void say(const std::string& line) { std::cerr << "callejon: " << line << '\n'; }
+
+// Found before playing, not when the session is over and its frames would be lost.
+bool recordingCanBeWritten(const std::string& file, std::string& error) {
+    const fs::path target = file;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::error_code ec;
+    const std::string shown = excerpt(file, 80);
+    if (!fs::is_directory(folder, ec)) error = "cannot record to " + shown + ": there is no folder " + excerpt(folder.string(), 80);
+    else if (fs::exists(target, ec) && !fs::is_regular_file(target, ec)) error = "cannot record to " + shown + ": it is there and is no plain file";
+    else if (::access(folder.c_str(), W_OK) != 0) error = "cannot record to " + shown + ": the folder cannot be written";
+    return error.empty();
+}
+
 } // namespace
 
 PlaySession::PlaySession(const AppOptions& options, const PlayHooks& hooks) : options_(options) {
@@ -19,6 +38,7 @@ PlaySession::PlaySession(const AppOptions& options, const PlayHooks& hooks) : op
 }
 
 bool PlaySession::open(std::string& error) {
+    if (!options_.record.empty() && !recordingCanBeWritten(options_.record, error)) return false;
     if (options_.replay.empty()) return true;
     replay_ = InputRecording::load(options_.replay, error);
     if (!replay_) {
@@ -105,7 +125,8 @@ int PlaySession::finish(Runtime& rt) {
     const std::string hash = hashWorld(rt);
     int code = 0;
     if (driver_) {
-        say(driver_->verdict());
+        // A recording's or a replay's own line carries the hash; a plain bot run says it here.
+        say(driver_->verdict() + (record_ || replay_ ? "" : ", world hash " + hash));
         code = driver_->outcome().value_or(1);
     }
     if (record_) {

@@ -19,6 +19,9 @@ public:
 
     /// Plays every press whose moment has come by `seconds` since the start.
     void play(Runtime& rt, double seconds);
+    /// At the end of a run that lasted `seconds`: says which presses found no widget or never
+    /// came, and returns the exit code, 1 for such a press when `code` was 0.
+    int report(double seconds, int code) const;
     /// The router the presses go through (a recording taps it).
     PointerRouter& pointers() { return router_; }
 
@@ -26,6 +29,7 @@ private:
     static constexpr int kFinger = 1000;  // away from real fingers and the mouse
     std::vector<ScriptedTap> taps_;
     std::size_t next_ = 0;
+    int missed_ = 0;  // presses that found no widget
     PointerRouter router_;
 };
 

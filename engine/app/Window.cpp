@@ -7,9 +7,7 @@
 #include "engine/audio/MixerOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/gl/Renderer.h"
-#include "engine/scene/SceneLoader.h"
 
 #include <SDL2/SDL.h>
 
@@ -97,7 +95,7 @@ bool Window::open(const AppOptions& options, std::string& error) {
 void Window::openSound() {
     std::string error;
     if (!soundDeviceMayExist(error)) {
-        debugLog("no sound device (" + error + "); the game plays silent");
+        warningLog("no sound device (" + error + "); the game plays silent");
         return;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
@@ -107,14 +105,11 @@ void Window::openSound() {
     } else {
         error = SDL_GetError();
     }
-    debugLog("no sound device (" + error + "); the game plays silent");
+    warningLog("no sound device (" + error + "); the game plays silent");
 }
 
-int Window::play(const AppOptions& options, PlaySession& session, const std::function<bool(Runtime&)>& start) {
+int Window::play(const AppOptions& options, PlaySession& session, RuntimeHooks hooks, const std::function<bool(Runtime&)>& start) {
     std::unique_ptr<EventPump> events;
-    RuntimeHooks hooks;
-    hooks.makePhysics = makePhysics;
-    hooks.populateScene = populateSceneByName;
     hooks.pollEvents = [&](Runtime& rt) {
         events->poll(rt);
         session.poll(rt);
@@ -166,7 +161,7 @@ int Window::play(const AppOptions& options, PlaySession& session, const std::fun
         std::cerr << "callejon: no screenshot: the game ended before its last frame\n";
         return 1;
     }
-    return code;
+    return taps.report(elapsed, code);
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/app/AppOptions.h"
+#include "engine/core/Runtime.h"
 
 #include <functional>
 #include <memory>
@@ -29,7 +30,7 @@ public:
     /// Runs until the window closes, the game quits or the options' time is up; `start` loads
     /// the first scene (false ends the run). Returns the exit code.
     /// `session` supplies the bot's or a replay's input and records what was played.
-    int play(const AppOptions& options, PlaySession& session, const std::function<bool(Runtime&)>& start);
+    int play(const AppOptions& options, PlaySession& session, RuntimeHooks hooks, const std::function<bool(Runtime&)>& start);
 
 private:
     void openSound();

@@ -16,7 +16,7 @@ void FieldSound::bind(Binding<FieldSound>& b) {
 
 void FieldSound::start() {
     const auto v = readNumberField(gameObject(), source, field, this);
-    if (!v) debugLog("FieldSound on " + gameObject().name + ": no number field '" + field + "'; silent");
+    if (!v) warningLog("FieldSound on " + gameObject().name + ": no number field '" + field + "'; silent");
     above_ = v && *v > atMost;
 }
 

@@ -46,7 +46,7 @@ Mix_Chunk* MixerOutput::chunkFor(const AudioClip& clip) {
     auto it = chunks_.find(&clip);
     if (it != chunks_.end()) return it->second.get();
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(clip.bytes.data(), static_cast<int>(clip.bytes.size())), 1);
-    if (!chunk) debugLog("sound " + clip.path + " cannot be played: " + Mix_GetError());
+    if (!chunk) warningLog("sound " + clip.path + " cannot be played: " + Mix_GetError());
     chunks_[&clip].reset(chunk);  // a clip that failed is not tried again
     return chunk;
 }

@@ -36,7 +36,7 @@ void Component::invoke(std::string_view handler, float delay) {
 
 void Component::invokeRepeating(std::string_view handler, float delay, float period) {
     if (period <= 0) {
-        debugLog("InvokeRepeating " + std::string(handler) + ": the period must be above 0 seconds");
+        warningLog("InvokeRepeating " + std::string(handler) + ": the period must be above 0 seconds");
         return;
     }
     if (const HandlerSlot* slot = callable(*this, handler))

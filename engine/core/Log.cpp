@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,12 +16,33 @@ std::vector<LogCapture*>& captures() {
     return list;
 }
 
-bool quiet() {
-    static const bool value = [] {
-        const char* v = std::getenv("CALLEJON_QUIET_LOG");
-        return v != nullptr && v[0] != '\0' && v[0] != '0';
-    }();
-    return value;
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// A bad value is said once, straight to standard error: the log is not set up yet.
+void badVariable(const char* name, const char* value, const char* meaning) {
+    std::fprintf(stderr, "%s: '%.40s' is not %s; ignored\n", name, value, meaning);
+}
+
+LogLevel levelFromEnvironment() {
+    if (const char* quiet = std::getenv("CALLEJON_QUIET_LOG")) {
+        const auto on = parseSwitch(quiet);
+        if (!on) badVariable("CALLEJON_QUIET_LOG", quiet, "1 or 0");
+        if (on.value_or(false)) return LogLevel::Error;
+    }
+    if (const char* name = std::getenv("CALLEJON_LOG"); name && *name) {
+        if (const auto level = parseLogLevel(name)) return *level;
+        badVariable("CALLEJON_LOG", name, "debug, warning or error");
+    }
+    return LogLevel::Warning;
+}
+
+std::optional<LogLevel>& chosenLevel() {
+    static std::optional<LogLevel> level;
+    return level;
 }
 
 double steadySeconds() {
@@ -30,40 +52,69 @@ double steadySeconds() {
 
 } // namespace
 
+std::optional<LogLevel> parseLogLevel(std::string_view name) {
+    const std::string n = lowered(name);
+    if (n == "debug") return LogLevel::Debug;
+    if (n == "warning" || n == "warnings") return LogLevel::Warning;
+    if (n == "error" || n == "errors") return LogLevel::Error;
+    return std::nullopt;
+}
+
+std::optional<bool> parseSwitch(std::string_view value) {
+    const std::string v = lowered(value);
+    if (v == "1" || v == "true" || v == "yes" || v == "on") return true;
+    if (v.empty() || v == "0" || v == "false" || v == "no" || v == "off") return false;
+    return std::nullopt;
+}
+
+void setLogLevel(LogLevel lowest) { chosenLevel() = lowest; }
+
+LogLevel logLevel() {
+    std::optional<LogLevel>& level = chosenLevel();
+    if (!level) level = levelFromEnvironment();
+    return *level;
+}
+
 /// The printed side of the log: collapses runs of one line within the repeat window.
 struct LogPrinter {
     std::function<double()> clock = steadySeconds;
     std::string last;
+    LogLevel lastLevel = LogLevel::Debug;
     bool hasLast = false;
     double windowStart = 0;
     int repeats = 0;
 
     ~LogPrinter() { flush(); }
 
-    void write(std::string_view line) {
+    void write(LogLevel level, std::string_view line) {
         const double now = clock();
-        if (hasLast && line == last && now - windowStart < kRepeatWindow) {
+        if (hasLast && line == last && level == lastLevel && now - windowStart < kRepeatWindow) {
             ++repeats;
             return;
         }
         flush();
         last.assign(line);
+        lastLevel = level;
         hasLast = true;
         windowStart = now;
-        emit(line);
+        emit(level, line);
     }
 
     void flush() {
         if (repeats == 0) return;
         const std::string summary = last + " (repeated " + std::to_string(repeats) + (repeats == 1 ? " more time)" : " more times)");
         repeats = 0;
-        emit(summary);
+        emit(lastLevel, summary);
     }
 
-    static void emit(std::string_view line) {
-        if (!quiet()) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    static void emit(LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error || level >= logLevel())
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
         for (LogCapture* c : captures())
-            if (c->sees_ == LogCapture::Sees::Printed) c->lines_.emplace_back(line);
+            if (c->sees_ == LogCapture::Sees::Printed) {
+                c->lines_.emplace_back(line);
+                c->levels_.push_back(level);
+            }
     }
 };
 
@@ -74,11 +125,20 @@ LogPrinter& printer() {
 }
 } // namespace
 
-void debugLog(std::string_view line) {
-    for (LogCapture* c : captures())
-        if (c->sees_ == LogCapture::Sees::Written) c->lines_.emplace_back(line);
-    printer().write(line);
+void writeLog(LogLevel level, std::string_view line) {
+    bool taken = false;
+    for (LogCapture* c : captures()) {
+        if (c->sees_ == LogCapture::Sees::Printed) continue;
+        c->lines_.emplace_back(line);
+        c->levels_.push_back(level);
+        taken = taken || c->sees_ == LogCapture::Sees::Takes;
+    }
+    if (!taken) printer().write(level, line);
 }
+
+void debugLog(std::string_view line) { writeLog(LogLevel::Debug, line); }
+void warningLog(std::string_view line) { writeLog(LogLevel::Warning, line); }
+void errorLog(std::string_view line) { writeLog(LogLevel::Error, line); }
 
 void flushDebugLog() { printer().flush(); }
 
@@ -90,6 +150,11 @@ void setDebugLogClock(std::function<double()> clock) {
 }
 
 LogCapture::LogCapture(Sees sees) : sees_(sees) { captures().push_back(this); }
+
+void LogCapture::release() {
+    for (std::size_t i = 0; i < lines_.size(); ++i) printer().write(levels_[i], lines_[i]);
+    clear();
+}
 
 LogCapture::~LogCapture() {
     auto& list = captures();

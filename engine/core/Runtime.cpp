@@ -15,7 +15,15 @@ Runtime::Runtime(RuntimeHooks h) : hooks(std::move(h)) {
 
 Runtime::~Runtime() = default;
 
-void Runtime::setQuality(int level) { quality_ = std::clamp(level, 0, 5); }
+void Runtime::setQuality(int level) {
+    if (!qualityPinned_) quality_ = std::clamp(level, 0, 5);
+}
+
+void Runtime::pinQuality(int level) {
+    qualityPinned_ = false;
+    setQuality(level);
+    qualityPinned_ = true;
+}
 
 void Runtime::loadScene(std::string name) { pendingScene_ = std::move(name); }
 
@@ -68,7 +76,7 @@ void Runtime::finishScene() {
     if (pendingScene_) {
         const std::string name = std::move(*pendingScene_);
         pendingScene_.reset();
-        if (!loadSceneNow(name)) debugLog("LoadScene " + name + ": the scene could not be loaded");
+        if (!loadSceneNow(name)) errorLog("LoadScene " + name + ": the scene could not be loaded");
     }
 }
 

@@ -76,6 +76,9 @@ public:
     /// The graphics quality level, 0 to 5; out-of-range values are clamped.
     int quality() const { return quality_; }
     void setQuality(int level);
+    /// Holds the level for the rest of this runtime's life (the command line's choice):
+    /// later `setQuality` calls, such as a saved game's level, leave it as it is.
+    void pinQuality(int level);
 
     /// Loads `name` at the end of this frame; the old scene's objects all end.
     void loadScene(std::string name);
@@ -104,6 +107,7 @@ private:
     std::optional<std::string> pendingScene_;
     std::int64_t physicsDebt_ = 0;  // game-time ticks not yet stepped
     int quality_ = 3;
+    bool qualityPinned_ = false;
     bool quitRequested_ = false;
 };
 

@@ -24,7 +24,7 @@ void Scheduler::adopt(Sequence sequence, Component& owner) {
     if (!h) return;
     auto& p = h.promise();
     if (p.error) {
-        debugLog("sequence of " + owner.type().name + " on '" + owner.gameObject().name + "' failed in its first step");
+        warningLog("sequence of " + owner.type().name + " on '" + owner.gameObject().name + "' failed in its first step");
         h.destroy();
         return;
     }
@@ -75,7 +75,7 @@ void Scheduler::resumeOwned(Sequence::Handle h, Component& owner) {
     h.resume();
     auto& p = h.promise();
     if (p.error) {
-        debugLog("sequence of " + owner.type().name + " on '" + owner.gameObject().name + "' failed");
+        warningLog("sequence of " + owner.type().name + " on '" + owner.gameObject().name + "' failed");
         h.destroy();
         return;
     }

@@ -112,7 +112,7 @@ void BulletWorld::add(RigidBody& body) {
     entry->owner.object = &body.gameObject();
     entry->owner.family = entry->id;
     if (!w.bodyByObject.emplace(&body.gameObject(), entry.get()).second)
-        debugLog("RigidBody on '" + body.gameObject().name + "': the object already has a rigid body; this one is ignored");
+        warningLog("RigidBody on '" + body.gameObject().name + "': the object already has a rigid body; this one is ignored");
     w.bodyByComponent[&body] = entry.get();
     w.bodies.push_back(std::move(entry));
     w.dirty = true;

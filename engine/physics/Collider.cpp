@@ -18,7 +18,7 @@ void Collider::awake() {
     // Only registration here: the scene sets the fields after this, so Bullet's shape is made
     // at the next physics step or ray cast.
     if (auto* world = BulletWorld::of(scene())) world->add(*this);
-    else debugLog(type().name + " on '" + gameObject().name + "': the scene has no physics world; it will touch nothing");
+    else warningLog(type().name + " on '" + gameObject().name + "': the scene has no physics world; it will touch nothing");
 }
 
 void Collider::setTrigger(bool trigger) {

@@ -25,7 +25,7 @@ BulletWorld* worldOf(const RigidBody& rb) { return BulletWorld::of(rb.scene()); 
 void RigidBody::awake() {
     // The Bullet body is made at the next physics step or ray cast, once the fields are set.
     if (auto* world = worldOf(*this)) world->add(*this);
-    else debugLog("RigidBody on '" + gameObject().name + "': the scene has no physics world; it will not move");
+    else warningLog("RigidBody on '" + gameObject().name + "': the scene has no physics world; it will not move");
 }
 
 void RigidBody::setKinematic(bool kinematic) {

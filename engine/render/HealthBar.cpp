@@ -23,7 +23,7 @@ std::optional<float> HealthBar::read() const {
     if (auto v = readNumberField(gameObject(), source, field, this)) return v;
     if (!told_) {
         told_ = true;
-        debugLog("HealthBar on " + gameObject().name + ": no number field '" + field + "'" +
+        warningLog("HealthBar on " + gameObject().name + ": no number field '" + field + "'" +
                  (source.empty() ? "" : " on " + source) + "; no bar shown");
     }
     return std::nullopt;

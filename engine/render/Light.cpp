@@ -16,7 +16,7 @@ void Light::bind(Binding<Light>& b) {
 
 void Light::start() {
     if (kind != "directional" && kind != "point")
-        debugLog("Light on " + gameObject().name + ": kind '" + kind + "' is neither directional nor point; drawn as point");
+        warningLog("Light on " + gameObject().name + ": kind '" + kind + "' is neither directional nor point; drawn as point");
 }
 
 } // namespace engine

@@ -230,7 +230,7 @@ void RenderList::addMesh(const MeshRenderer& mesh, const QualityLevel& q) {
             add(Shape::Sphere, glm::scale(glm::translate(base, {0, side * middle, 0}), {s.x, std::min(end, s.y), s.z}),
                 mesh.color, mesh.emissive, q);
     } else if (reported_.insert(mesh.shape).second) {
-        debugLog("MeshRenderer on " + mesh.gameObject().name + ": unknown shape '" + mesh.shape +
+        warningLog("MeshRenderer on " + mesh.gameObject().name + ": unknown shape '" + mesh.shape +
                  "' (box, sphere, capsule, cylinder or plane); not drawn");
     }
 }

@@ -242,12 +242,12 @@ bool loadSceneFile(Scene& scene, const std::filesystem::path& file, std::string&
 bool populateSceneByName(Scene& scene) {
     std::string error;
     if (!isSceneName(scene.name())) {
-        debugLog("\"" + excerpt(scene.name()) + "\" is no scene name: scenes are named without folders or leading dots");
+        errorLog("\"" + excerpt(scene.name()) + "\" is no scene name: scenes are named without folders or leading dots");
         return false;
     }
     const auto file = scene.runtime().assets.resolve("scenes/" + scene.name() + ".json");
     if (loadSceneFile(scene, file, error)) return true;
-    debugLog(error);
+    errorLog(error);
     return false;
 }
 
@@ -287,7 +287,7 @@ GameObject& instantiate(Scene& scene, const Template& source, Vec3 position, Qua
     if (!built) {
         // Only a template that skipped its check gets here. The game goes on without the clone:
         // what was half built goes, and the caller gets an empty object that goes too.
-        debugLog(error);
+        warningLog(error);
         if (GameObject* partial = builder.firstObject()) scene.destroy(*partial);
         made = &scene.createObject(rootName(source), parent);
         scene.destroy(*made);

@@ -36,7 +36,7 @@ Vec2 Anchor::position(Vec2 canvasSize) const {
 void Anchor::start() {
     Vec2 f;
     if (!fraction(point, f))
-        debugLog("Anchor on " + gameObject().name + ": unknown point '" + point + "'; using the centre");
+        warningLog("Anchor on " + gameObject().name + ": unknown point '" + point + "'; using the centre");
 }
 
 } // namespace engine

@@ -39,7 +39,7 @@ void ButtonCall::send(GameObject& self) const {
     MessageArg arg;
     std::string error;
     if (!makeArgument(arg, error)) {
-        debugLog("Button " + self.name + ", message " + message + ": " + error);
+        warningLog("Button " + self.name + ", message " + message + ": " + error);
         return;
     }
     sendByName(*to, message, arg);

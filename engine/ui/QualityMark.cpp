@@ -16,7 +16,7 @@ void QualityMark::bind(Binding<QualityMark>& b) {
 void QualityMark::start() {
     Button* button = gameObject().getComponent<Button>();
     if (!button) {
-        debugLog("QualityMark on " + gameObject().name + ": no button on its object to mark");
+        warningLog("QualityMark on " + gameObject().name + ": no button on its object to mark");
         return;
     }
     color_ = button->color;

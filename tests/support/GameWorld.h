@@ -2,30 +2,19 @@
 // every component type registered, assets read from the source tree.
 #pragma once
 
-#include "engine/core/Runtime.h"
-#include "engine/physics/Physics.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Runtime.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Template.h"
-#include "game/GameModule.h"
+#include "game/GameRuntime.h"
 
 #include <string>
 
 namespace testing_support {
 
-inline engine::RuntimeHooks headlessHooks() {
-    engine::RuntimeHooks hooks;
-    hooks.makePhysics = engine::makePhysics;
-    hooks.populateScene = engine::populateSceneByName;
-    return hooks;
-}
-
 struct GameWorld {
-    GameWorld() {
-        rt.assets.setRoot(CALLEJON_SOURCE_ASSETS);
-        game::registerAll(rt);
-    }
-    engine::Runtime rt{headlessHooks()};
+    GameWorld() { game::prepareRuntime(rt, CALLEJON_SOURCE_ASSETS); }
+    engine::Runtime rt{game::runtimeHooks()};
 
     engine::Scene& scene() { return rt.scene(); }
 

@@ -154,6 +154,9 @@ int main(int argc, char** argv) {
         return fail(std::string("unknown record \"") + argv[3] +
                     "\"; it is DataGame, Compra, DataControles, DataAvance or DataSonido");
     }
+    if (command.empty()) std::cerr << "callejon-save: a command is needed\n";
+    else if (command == "show" || command == "write") std::cerr << "callejon-save: " << command << " takes other arguments\n";
+    else std::cerr << "callejon-save: unknown command '" << std::string(command.substr(0, 40)) << "'\n";
     std::cerr << kUsage;
     return 2;
 }

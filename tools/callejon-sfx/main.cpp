@@ -63,10 +63,21 @@ bool writeWav(const std::filesystem::path& file, const std::vector<double>& samp
 
 } // namespace
 
+constexpr const char* kUsage = "usage: callejon-sfx FOLDER | --list | --help";
+
 int main(int argc, char** argv) {
-    const std::string arg = argc == 2 ? argv[1] : "";
-    if (arg.empty() || arg == "--help") {
-        std::cerr << "usage: callejon-sfx FOLDER | --list\n";
+    const std::string arg = argc >= 2 ? argv[1] : "";
+    if (arg == "--help" || arg == "-h") {
+        std::cout << kUsage << "\n\n"
+                  << "Writes the game's sound effects into FOLDER (made if missing) as 16-bit mono WAV files,\n"
+                     "the same bytes on every run; --list says what each file is for.\n"
+                     "Exit codes: 0 done; 1 a file or the folder cannot be written; 2 a bad option.\n";
+        return 0;
+    }
+    if (argc != 2 || arg.empty() || (arg.starts_with("-") && arg != "--list")) {
+        std::cerr << "callejon-sfx: "
+                  << (argc > 2 ? "one folder only" : argc < 2 || arg.empty() ? "a folder is needed" : "unknown option '" + arg.substr(0, 40) + "'")
+                  << '\n' << kUsage << '\n';
         return 2;
     }
     if (arg == "--list") {
@@ -77,6 +88,10 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = arg;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+    if (!std::filesystem::is_directory(folder, ec)) {
+        std::cerr << "callejon-sfx: the folder " << folder.string() << " cannot be made\n";
+        return 1;
+    }
     for (const auto& e : sfx::effects()) {
         const auto samples = e.make();
         if (!writeWav(folder / e.file, samples, sfx::kRate, 16)) {

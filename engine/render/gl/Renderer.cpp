@@ -82,9 +82,9 @@ void Renderer::Impl::useAssets(const Assets& assets) {
     if (readFrom == &assets) return;
     readFrom = &assets;
     // Without its font the game still plays; the canvas shows no text.
-    if (std::string why; !font.load(assets.resolve("fonts/DejaVuSans.ttf"), why)) debugLog("renderer: " + why + "; no text is drawn");
+    if (std::string why; !font.load(assets.resolve("fonts/DejaVuSans.ttf"), why)) warningLog("renderer: " + why + "; no text is drawn");
     quality = QualityTable();
-    if (std::string why; !quality.read(assets.resolve("quality.json"), why)) debugLog(why + "; using plain defaults");
+    if (std::string why; !quality.read(assets.resolve("quality.json"), why)) warningLog(why + "; using plain defaults");
 }
 
 bool Renderer::init(bool gles, std::string& error) {
@@ -111,7 +111,7 @@ void Renderer::draw(Runtime& rt, int width, int height) {
     if (rt.overlay.shown) r.drawOverlay(rt.overlay, rt.canvas.size(), width);
     if (!r.checked) {  // a driver that refuses something says so once, not every frame
         r.checked = true;
-        if (const GLenum e = glGetError(); e != GL_NO_ERROR) debugLog("renderer: OpenGL error " + std::to_string(e) + " in the first frame");
+        if (const GLenum e = glGetError(); e != GL_NO_ERROR) warningLog("renderer: OpenGL error " + std::to_string(e) + " in the first frame");
     }
 }
 

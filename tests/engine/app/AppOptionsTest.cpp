@@ -32,6 +32,7 @@ std::string summary(const AppOptions& o) {
     if (!o.screenshot.empty()) add("shot=" + o.screenshot);
     if (o.quality) add("quality=" + std::to_string(*o.quality));
     for (const auto& t : o.taps) add("tap=" + t.object + "@" + std::to_string(t.at).substr(0, 4));
+    if (!o.log.empty()) add("log=" + o.log);
     return s;
 }
 
@@ -81,6 +82,11 @@ const std::vector<OptionCase> kOptions = {
     {"data_dir_empty", {"--data-dir", ""}, false, "--data-dir needs a value"},
     {"tap_at_nan", {"--tap", "Salir@nan"}, false, "--tap takes OBJECT/PATH@SECONDS, not 'Salir@nan'"},
     {"tap_at_inf", {"--tap", "Salir@inf"}, false, "--tap takes a moment of at most 1000000 seconds, not 'Salir@inf'"},
+    {"log_debug", {"--log", "debug"}, true, "log=debug"},
+    {"log_errors", {"--log", "error"}, true, "log=error"},
+    {"log_word", {"--log", "mucho"}, false, "--log takes debug, warning or error, not 'mucho'"},
+    {"log_missing", {"--log"}, false, "--log needs a value"},
+    {"frames_and_seconds", {"--frames", "30", "--seconds", "2"}, true, "seconds=2.00 frames=30"},
 };
 
 class Options : public ::testing::TestWithParam<OptionCase> {};
@@ -115,5 +121,29 @@ TEST(OptionsUsage, HelpExplainsEveryOptionAndEnvironmentVariable) {
     for (const char* o : {"--headless", "--scene", "--seconds", "--frames", "--data-dir", "--screenshot", "--quality", "--gles",
                           "--check-scenes", "--help", "CALLEJON_ASSETS", "CALLEJON_DATA_DIR", "CALLEJON_QUIET_LOG",
                           "until interrupted", "Exit codes"})
+        EXPECT_NE(help.find(o), std::string::npos) << o;
+}
+
+TEST(OptionsUsage, AnOptionGivenTwiceSaysTheLastOneCounts) {
+    struct Case { std::vector<std::string> args; std::vector<std::string> notes; };
+    const std::vector<Case> cases = {
+        {{"--scene", "Menu", "--scene", "Calle"}, {"--scene is given more than once; the last one, 'Calle', counts"}},
+        {{"--frames", "1", "--frames", "2", "--frames", "3"},
+         {"--frames is given more than once; the last one, '2', counts", "--frames is given more than once; the last one, '3', counts"}},
+        {{"--tap", "A@1", "--tap", "B@2"}, {}},  // presses are meant to repeat
+        {{"--scene", "Menu", "--frames", "1"}, {}},
+    };
+    for (const Case& c : cases) {
+        AppOptions o;
+        std::string error;
+        ASSERT_TRUE(o.parse(c.args, error)) << error;
+        EXPECT_EQ(o.notes, c.notes) << c.args.front();
+    }
+}
+
+TEST(OptionsUsage, HelpNamesTheNewOptionsAndVariables) {
+    const std::string help = AppOptions::helpText();
+    for (const char* o : {"--autoplay", "--seed", "--record", "--replay", "--overlay", "--log", "CALLEJON_LOG",
+                          "CALLEJON_WINDOW", "CALLEJON_BOT_TRACE"})
         EXPECT_NE(help.find(o), std::string::npos) << o;
 }

@@ -61,3 +61,53 @@ TEST(Log, TheWindowDecidesWhatIsCounted) {
         EXPECT_EQ(log.printed.lines(), c.printed) << c.gaps.size() << " repeats";
     }
 }
+
+TEST(Log, LevelsDecideWhatStandardErrorShowsButCapturesSeeEveryLine) {
+    const engine::LogLevel before = engine::logLevel();
+    LogCapture written;
+    for (const auto level : {engine::LogLevel::Debug, engine::LogLevel::Warning, engine::LogLevel::Error}) {
+        engine::setLogLevel(level);
+        engine::debugLog("Golpe1");
+        engine::warningLog("no sound device");
+        engine::errorLog("scenes/X.json: cannot be read");
+    }
+    engine::setLogLevel(before);
+    EXPECT_EQ(written.count("Golpe1"), 3);
+    EXPECT_EQ(written.count("no sound device"), 3);
+    EXPECT_EQ(written.count("cannot be read"), 3);
+}
+
+TEST(Log, ATakingCaptureKeepsLinesOffTheStreamUntilReleased) {
+    PrintedLog log;
+    LogCapture written;
+    {
+        LogCapture taken(LogCapture::Sees::Takes);
+        engine::errorLog("scenes/X.json: cannot be read");
+        EXPECT_TRUE(log.printed.lines().empty()) << "its owner says it in a line of its own";
+        EXPECT_EQ(taken.lines(), std::vector<std::string>{"scenes/X.json: cannot be read"});
+    }
+    {
+        LogCapture taken(LogCapture::Sees::Takes);
+        engine::debugLog("cargar");
+        taken.release();
+        EXPECT_TRUE(taken.lines().empty());
+    }
+    EXPECT_EQ(log.printed.lines(), std::vector<std::string>{"cargar"});
+    EXPECT_EQ(written.count("cannot be read") + written.count("cargar"), 2) << "readers of the written log lose nothing";
+}
+
+TEST(Log, NamesOfLevelsAndSwitches) {
+    using engine::LogLevel;
+    struct Case { const char* text; std::optional<LogLevel> level; std::optional<bool> on; };
+    const std::vector<Case> cases = {
+        {"debug", LogLevel::Debug, std::nullopt},   {"Warning", LogLevel::Warning, std::nullopt},
+        {"errors", LogLevel::Error, std::nullopt},  {"1", std::nullopt, true},
+        {"true", std::nullopt, true},               {"ON", std::nullopt, true},
+        {"0", std::nullopt, false},                 {"false", std::nullopt, false},
+        {"", std::nullopt, false},                  {"maybe", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::parseLogLevel(c.text), c.level) << c.text;
+        EXPECT_EQ(engine::parseSwitch(c.text), c.on) << c.text;
+    }
+}
