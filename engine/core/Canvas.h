@@ -6,6 +6,8 @@
 
 #include "engine/core/Math.h"
 
+#include <algorithm>
+
 namespace engine {
 
 class Canvas {
@@ -34,6 +36,14 @@ public:
     /// How much bigger than on the 1280×720 reference a physically sized group is drawn on
     /// this screen, so it keeps its size in the hand in portrait and landscape alike.
     float physicalFactor() const { return unitsPerPoint() / kReferenceUnitsPerPoint; }
+
+    /// How much larger than on the reference window a layout made for the reference of this
+    /// orientation (1280 × 720, or 720 × 1280 upright) is drawn so it fills the screen whole:
+    /// physicalFactor() on a phone-shaped window, less on a squarer one.
+    float fitFactor() const {
+        const Vec2 reference = size_.y > size_.x ? Vec2{kReference.y, kReference.x} : kReference;
+        return std::min(size_.x / reference.x, size_.y / reference.y);
+    }
 
     static constexpr float kPointsPerInch = 160;
     static constexpr float kPhoneShortSide = 2.65f;  ///< inches: a 6-inch phone's narrow side

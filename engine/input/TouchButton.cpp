@@ -25,6 +25,12 @@ float TouchButton::shownRadius() const {
     return std::max(radius * std::max(r.scale.x, r.scale.y), minimum);
 }
 
+CanvasRect TouchButton::shownRect() const {
+    CanvasRect r = rect();
+    r.size = Vec2{2 * shownRadius()};
+    return r;
+}
+
 float TouchButton::diameterPoints() const { return 2 * shownRadius() / runtime().canvas.unitsPerPoint(); }
 
 bool TouchButton::hitTest(Vec2 p) const { return glm::length(p - rect().centre) <= shownRadius(); }

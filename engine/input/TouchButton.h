@@ -32,6 +32,9 @@ public:
     float diameterPoints() const;
 
     Vec2 extent() const override { return Vec2{radius * 2}; }
+    bool pressable() const override { return true; }
+    bool round() const override { return true; }
+    CanvasRect shownRect() const override;
     bool receivesPointer() const override;
     bool hitTest(Vec2 p) const override;
 

@@ -36,6 +36,8 @@ public:
     bool held() const { return finger_ != kNone; }
 
     Vec2 extent() const override { return Vec2{radius * 2}; }
+    bool pressable() const override { return true; }
+    bool round() const override { return true; }
     bool receivesPointer() const override;
     /// A circle a little wider than the travel, so a thumb that lands near the edge counts.
     bool hitTest(Vec2 p) const override;

@@ -4,14 +4,22 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 namespace engine {
 
-void Anchor::bind(Binding<Anchor>& b) { b.field("point", &Anchor::point).field("physical", &Anchor::physical); }
+void Anchor::bind(Binding<Anchor>& b) { 
+    b.field("point", &Anchor::point).field("portraitPoint", &Anchor::portraitPoint).field("physical", &Anchor::physical)
+     .field("fit", &Anchor::fit);
+}
 
-float Anchor::factor() const { return physical ? runtime().canvas.physicalFactor() : 1.0f; }
+float Anchor::factor() const {
+    if (!physical) return 1.0f;
+    const Canvas& c = runtime().canvas;
+    return fit ? c.fitFactor() : c.physicalFactor();
+}
 
 bool Anchor::fraction(std::string_view name, Vec2& out) {
     static const std::array<std::pair<std::string_view, Vec2>, 9> points{{
@@ -29,14 +37,16 @@ bool Anchor::fraction(std::string_view name, Vec2& out) {
 
 Vec2 Anchor::position(Vec2 canvasSize) const {
     Vec2 f{0.5f, 0.5f};
-    fraction(point, f);
+    const bool upright = canvasSize.y > canvasSize.x && !portraitPoint.empty();
+    fraction(upright ? portraitPoint : point, f);
     return f * canvasSize;
 }
 
 void Anchor::start() {
     Vec2 f;
-    if (!fraction(point, f))
-        warningLog("Anchor on " + gameObject().name + ": unknown point '" + point + "'; using the centre");
+    for (const std::string* name : {&point, &portraitPoint})
+        if (!name->empty() && !fraction(*name, f))
+            warningLog("Anchor on " + gameObject().name + ": unknown point '" + *name + "'; using the centre");
 }
 
 } // namespace engine

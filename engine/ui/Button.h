@@ -32,6 +32,7 @@ public:
 
     Vec2 extent() const override { return {size.x, size.y}; }
     bool receivesPointer() const override { return true; }
+    float minimumPoints() const override { return kThumbPoints; }
 
     bool hovered() const { return hovered_; }
     bool pressed() const { return pressedBy_ != kNoPointer; }

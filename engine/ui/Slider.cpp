@@ -34,11 +34,11 @@ void Slider::setValue(float v) {
     if (target && !message.empty()) sendByName(*target, message, MessageArg{value});
 }
 
-bool Slider::hitTest(Vec2 p) const {
+CanvasRect Slider::touchRect() const {
     CanvasRect r = rect();
-    r.size.y = std::max(r.size.y * 1.6f, r.size.y + 24 * r.scale.y);
+    r.size.y = std::max({r.size.y * 1.6f, r.size.y + 24 * r.scale.y, thumbUnits()});
     r.size.x += r.size.y * 0.5f;
-    return r.contains(p);
+    return r;
 }
 
 void Slider::dragTo(Vec2 p) {

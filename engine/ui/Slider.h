@@ -28,8 +28,11 @@ public:
 
     Vec2 extent() const override { return {size.x, size.y}; }
     bool receivesPointer() const override { return true; }
-    /// The knob sticks out of the bar: a thumb may grab it a little above or below.
-    bool hitTest(Vec2 p) const override;
+    bool pressable() const override { return true; }
+    /// The knob sticks out of the bar: a thumb may grab it a little above or below (and,
+    /// laid out in points, anywhere a thumb's width across the bar).
+    bool hitTest(Vec2 p) const override { return touchRect().contains(p); }
+    CanvasRect touchRect() const override;
 
     static void bind(Binding<Slider>& b);
 

@@ -31,7 +31,15 @@ CanvasRect Widget::rect() const {
     const Vec3 s = transform().lossyScale() * physicalFactor(transform());
     r.scale = {s.x, s.y};
     r.size = extent() * r.scale;
+    // A group laid out in points keeps what a finger presses thumb-sized however it is scaled.
+    if (minimumPoints() > 0 && r.size.x > 0 && r.size.y > 0)
+        r.size = glm::max(r.size, Vec2{thumbUnits() * minimumPoints() / kThumbPoints});
     return r;
+}
+
+float Widget::thumbUnits() const {
+    const Anchor* a = anchorOf(transform());
+    return a && a->physical ? kThumbPoints * scene().runtime().canvas.unitsPerPoint() : 0.0f;
 }
 
 } // namespace engine

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+/// A thumb's width in points: nothing a finger presses is smaller.
+inline constexpr float kThumbPoints = 44;
+
 struct CanvasRect {
     Vec2 centre{0};
     Vec2 size{0};   ///< canvas units, scale applied
@@ -30,8 +33,24 @@ public:
     /// Takes pointer presses (and so hides what lies under it from them).
     virtual bool receivesPointer() const { return false; }
     virtual bool hitTest(Vec2 canvasPoint) const { return rect().contains(canvasPoint); }
+    /// The least width and height, in points (1/160 inch), it is drawn and hit at under an
+    /// Anchor laid out in points (`physical`), whatever the scale: a thumb's 44 for what a
+    /// finger presses, 0 for what only shows.
+    virtual float minimumPoints() const { return 0; }
+    /// A finger presses it (layouts keep other controls off it).
+    virtual bool pressable() const { return minimumPoints() > 0; }
 
     CanvasRect rect() const;
+    /// The box it draws in, when that is more than its rectangle (a button kept thumb-sized).
+    virtual CanvasRect shownRect() const { return rect(); }
+    /// The box a finger is taken in, when that is more than what it draws (a slider's grip).
+    virtual CanvasRect touchRect() const { return shownRect(); }
+    /// Round (a touch button or stick): shownRect() is the square around its circle.
+    virtual bool round() const { return false; }
+
+protected:
+    /// A thumb's width in canvas units under an Anchor laid out in points; 0 elsewhere.
+    float thumbUnits() const;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/KeepClear.h"
 #include "game/contract/Names.h"
 #include "game/progress/SavedFile.h"
 #include "game/progress/SavedFileNames.h"
@@ -30,6 +31,9 @@ void AjustesControles::bind(engine::Binding<AjustesControles>& b) {
 
 namespace {
 
+constexpr int kAchiques = 12;        // steps of shrinking a group that has no room
+constexpr float kAchique = 0.92f;    // each one 8 % smaller
+
 float valor(const engine::Ref<engine::Slider>& s) { return s ? s->value : 0.0f; }
 
 // A group's place in the layout: its local position and one scale for all three axes.
@@ -55,18 +59,49 @@ void leer(const engine::Ref<engine::Transform>& grupo, float& x, float& y, float
 
 void AjustesControles::start() {
     if (CargarAlInicio) Load();
+    mantenerALaVista();
 }
 
 // Edit step: the sliders' values go straight onto the groups, z flattened to the canvas.
+// Then the groups are kept in view: while editing every frame, else when the screen changes
+// (turned, resized) and the frame after, once the rest of the layout has followed it.
 void AjustesControles::update() {
-    if (!editar) return;
-    colocar(Joy, {valor(JoyX), valor(JoyY), 0}, valor(JoyScale));
-    colocar(Btns, {valor(BtnsX), valor(BtnsY), 0}, valor(BtnsScale));
+    if (editar) {
+        colocar(Joy, {valor(JoyX), valor(JoyY), 0}, valor(JoyScale));
+        colocar(Btns, {valor(BtnsX), valor(BtnsY), 0}, valor(BtnsScale));
+    }
+    if (runtime().canvas.size() != pantallaVista_) revisiones_ = 2;
+    if (editar || revisiones_ > 0) mantenerALaVista();
+    if (revisiones_ > 0) --revisiones_;
+}
+
+// The stick keeps its place first and the buttons give way; buttons with nowhere to go push
+// the stick instead. A group too big for any free place on this screen is made smaller
+// until it fits (or stops shrinking: its buttons keep a thumb's size).
+void AjustesControles::mantenerALaVista() {
+    pantallaVista_ = runtime().canvas.size();
+    engine::Transform* joy = Joy.get();
+    engine::Transform* btns = Btns.get();
+    const std::vector<engine::CanvasRect> fijos = engine::pressableBoxesOutside(scene(), {joy, btns});
+    auto despejar = [&](engine::Transform* grupo, engine::Transform* otro) {
+        if (!grupo) return;
+        std::vector<engine::CanvasRect> otros = fijos;
+        if (otro)
+            if (const auto caja = engine::groupBox(*otro)) otros.push_back(*caja);
+        for (int vez = 0; vez < kAchiques && !engine::keepClear(*grupo, otros, pantallaVista_); ++vez)
+            grupo->setLocalScale(grupo->localScale() * kAchique);
+    };
+    despejar(joy, nullptr);
+    despejar(btns, joy);
+    despejar(joy, btns);
 }
 
 void AjustesControles::Load() {
     // A file that cannot be read (values that are no numbers included) leaves the scene's layout.
-    if (const auto d = fetch<DataControles>(controlLayoutFile(runtime().dataFolder))) aplicar(*d);
+    if (const auto d = fetch<DataControles>(controlLayoutFile(runtime().dataFolder))) {
+        aplicar(*d);
+        mantenerALaVista();  // a layout kept on another screen, or a damaged one, comes back in view
+    }
 }
 
 void AjustesControles::aplicar(const DataControles& d) {

@@ -37,6 +37,11 @@ private:
     void start() override;
     void update() override;
     void aplicar(const DataControles& d);
+    /// Keeps both groups whole on the screen, apart, and off every other control.
+    void mantenerALaVista();
+
+    engine::Vec2 pantallaVista_{0};  // the canvas size the groups were last kept on
+    int revisiones_ = 0;             // frames left to look again after the screen changed
 };
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "engine/render/gl/Font.h"
 
+#include "engine/core/Log.h"
+
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
@@ -12,7 +14,20 @@ namespace {
 
 constexpr int kLatinFirst = 32, kLatinCount = 224;  // ASCII and Latin-1: ñ, á, ¿, ¡
 constexpr int kSymbolFirst = 0x2600, kSymbolCount = 0x80;  // ♥ ★ and the like
-constexpr int kAtlasSide = 1024;
+constexpr int kFirstSide = 512;      // most sizes fit here; bigger text doubles the side
+constexpr int kLargestSide = 4096;   // every GLES 3 device takes 2048; 4096 where the driver allows
+
+// Sizes above 48 px share an atlas per 8 px: text that big reads the same a few pixels off.
+int sizeKey(float pixels) {
+    const int px = std::max(6, static_cast<int>(std::lround(pixels)));
+    return px <= 48 ? px : std::min((px + 4) / 8 * 8, Font::kLargestRaster);
+}
+
+int largestSide() {
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &most);
+    return std::clamp(static_cast<int>(most), 2048, kLargestSide);
+}
 
 } // namespace
 
@@ -33,38 +48,74 @@ bool Font::load(const std::filesystem::path& file, std::string& error) {
 }
 
 const Font::Atlas& Font::atlas(float pixels) {
-    const int key = std::clamp(static_cast<int>(std::lround(pixels)), 6, 160);
+    const int key = sizeKey(pixels);
     auto& slot = atlases_[key];
     if (slot) return *slot;
     slot = std::make_unique<Atlas>();
     Atlas& a = *slot;
-    a.pixels = static_cast<float>(key);
-    a.latin.resize(kLatinCount);
-    a.symbols.resize(kSymbolCount);
-    std::vector<unsigned char> bitmap(kAtlasSide * kAtlasSide);
-    stbtt_pack_context pc;
-    stbtt_PackBegin(&pc, bitmap.data(), kAtlasSide, kAtlasSide, 0, 1, nullptr);
-    if (key < 40) stbtt_PackSetOversampling(&pc, 2, 1);  // small text: finer horizontal placement
-    stbtt_pack_range ranges[2] = {};
-    ranges[0] = {a.pixels, kLatinFirst, nullptr, kLatinCount, a.latin.data(), 0, 0};
-    ranges[1] = {a.pixels, kSymbolFirst, nullptr, kSymbolCount, a.symbols.data(), 0, 0};
-    stbtt_PackFontRanges(&pc, bytes_.data(), 0, ranges, 2);
-    stbtt_PackEnd(&pc);
+    std::vector<unsigned char> bitmap;
+    const int most = largestSide();
+    // Grow the sheet until every glyph has its place; if even the largest sheet is too small,
+    // raster smaller and let the quads scale up (never a missing glyph).
+    for (float raster = static_cast<float>(key);; raster = std::floor(raster * 0.85f)) {
+        bool packed = false;
+        for (int side = kFirstSide; side <= most && !packed; side *= 2) packed = pack(a, raster, side, bitmap);
+        if (packed || raster <= 6) break;
+    }
+    if (!a.complete) debugLog("font: the glyphs of " + std::to_string(key) + " px text do not all fit; some show blank");
     int asc = 0, desc = 0, gap = 0;
     stbtt_GetFontVMetrics(&info_, &asc, &desc, &gap);
     const float scale = stbtt_ScaleForPixelHeight(&info_, a.pixels);
     a.ascent = asc * scale;
     a.descent = desc * scale;
+    upload(a, bitmap);
+    return a;
+}
 
+bool Font::pack(Atlas& a, float raster, int side, std::vector<unsigned char>& bitmap) {
+    a.pixels = raster;
+    a.side = side;
+    a.latin.assign(kLatinCount, {});
+    a.symbols.assign(kSymbolCount, {});
+    bitmap.assign(static_cast<std::size_t>(side) * side, 0);
+    stbtt_pack_context pc;
+    if (!stbtt_PackBegin(&pc, bitmap.data(), side, side, 0, 1, nullptr)) return false;
+    if (raster < 40) stbtt_PackSetOversampling(&pc, 2, 1);  // small text: finer horizontal placement
+    stbtt_pack_range ranges[2] = {};
+    ranges[0] = {raster, kLatinFirst, nullptr, kLatinCount, a.latin.data(), 0, 0};
+    ranges[1] = {raster, kSymbolFirst, nullptr, kSymbolCount, a.symbols.data(), 0, 0};
+    a.complete = stbtt_PackFontRanges(&pc, bytes_.data(), 0, ranges, 2) != 0;
+    stbtt_PackEnd(&pc);
+    return a.complete;
+}
+
+void Font::upload(Atlas& a, const std::vector<unsigned char>& bitmap) {
     glGenTextures(1, &a.texture);
     glBindTexture(GL_TEXTURE_2D, a.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSide, kAtlasSide, 0, GL_RED, GL_UNSIGNED_BYTE, bitmap.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, a.side, a.side, 0, GL_RED, GL_UNSIGNED_BYTE, bitmap.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return a;
+}
+
+const stbtt_packedchar* Font::packed(const Atlas& a, char32_t c) {
+    if (c >= kLatinFirst && c < kLatinFirst + kLatinCount) return &a.latin[c - kLatinFirst];
+    if (c >= kSymbolFirst && c < kSymbolFirst + kSymbolCount) return &a.symbols[c - kSymbolFirst];
+    return nullptr;
+}
+
+std::vector<char32_t> Font::glyphsCovered() {
+    std::vector<char32_t> out;
+    for (int c = kLatinFirst; c < kLatinFirst + kLatinCount; ++c) out.push_back(static_cast<char32_t>(c));
+    for (int c = kSymbolFirst; c < kSymbolFirst + kSymbolCount; ++c) out.push_back(static_cast<char32_t>(c));
+    return out;
+}
+
+bool Font::hasShape(char32_t c) const {
+    const int g = stbtt_FindGlyphIndex(&info_, static_cast<int>(c));
+    return g != 0 && !stbtt_IsGlyphEmpty(&info_, g);
 }
 
 std::vector<char32_t> Font::decodeUtf8(std::string_view s) {
@@ -86,14 +137,11 @@ std::vector<char32_t> Font::decodeUtf8(std::string_view s) {
 }
 
 bool Font::glyph(const Atlas& a, char32_t c, float& x, GlyphQuad& q) const {
-    const std::vector<stbtt_packedchar>* table = nullptr;
-    int index = 0;
-    if (c >= kLatinFirst && c < kLatinFirst + kLatinCount) table = &a.latin, index = static_cast<int>(c) - kLatinFirst;
-    else if (c >= kSymbolFirst && c < kSymbolFirst + kSymbolCount) table = &a.symbols, index = static_cast<int>(c) - kSymbolFirst;
-    else table = &a.latin, index = '?' - kLatinFirst;
+    const stbtt_packedchar* p = packed(a, c);
+    if (!p) p = packed(a, '?');
     stbtt_aligned_quad aq;
     float y = 0;
-    stbtt_GetPackedQuad(table->data(), kAtlasSide, kAtlasSide, index, &x, &y, &aq, 0);
+    stbtt_GetPackedQuad(p, a.side, a.side, 0, &x, &y, &aq, 0);
     q = {{aq.x0, aq.y0}, {aq.x1, aq.y1}, {aq.s0, aq.t0}, {aq.s1, aq.t1}};
     return true;
 }

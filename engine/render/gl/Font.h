@@ -1,5 +1,6 @@
 // engine/render/gl/Font.h — DejaVu Sans from assets/fonts, rasterised by stb_truetype into a
-// glyph atlas per pixel size, so text is crisp at whatever scale the canvas is shown.
+// glyph atlas per pixel size, so text is crisp at whatever scale the canvas is shown. Each
+// atlas grows until every glyph it covers has its place, so no size shows blank glyphs.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -31,10 +32,15 @@ public:
     bool load(const std::filesystem::path& file, std::string& error);
     bool loaded() const { return loaded_; }
 
+    /// Text above this many pixels is drawn from this size's atlas, scaled up.
+    static constexpr int kLargestRaster = 128;
+
     /// The atlas for text `pixels` tall; made on first use.
     struct Atlas {
         GLuint texture = 0;
-        float pixels = 0;
+        int side = 0;       ///< texels, square
+        float pixels = 0;   ///< the size its glyphs were rastered at
+        bool complete = false;  ///< every covered glyph was packed
         float ascent = 0, descent = 0;  ///< pixels; descent is negative
         std::vector<stbtt_packedchar> latin, symbols;
     };
@@ -47,7 +53,16 @@ public:
 
     static std::vector<char32_t> decodeUtf8(std::string_view text);
 
+    /// Every code point the atlases hold (others draw as '?').
+    static std::vector<char32_t> glyphsCovered();
+    /// Where `c` sits in `a`; null for a code point no atlas covers.
+    static const stbtt_packedchar* packed(const Atlas& a, char32_t c);
+    /// The font draws something for `c` (not a space, not a missing glyph).
+    bool hasShape(char32_t c) const;
+
 private:
+    bool pack(Atlas& a, float raster, int side, std::vector<unsigned char>& bitmap);
+    static void upload(Atlas& a, const std::vector<unsigned char>& bitmap);
     bool glyph(const Atlas& a, char32_t c, float& x, GlyphQuad& q) const;
 
     std::vector<unsigned char> bytes_;
