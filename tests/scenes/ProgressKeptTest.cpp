@@ -138,7 +138,7 @@ TEST(MusicAndVolumes, VolumesAreKeptInTheirOwnFileAndFollowedEverywhere) {
     w.open("Ajustes");
     EXPECT_FALSE(w.exists("AjustesSonido.Data"));
     EXPECT_EQ(w.rt.sound.musicVolume(), 1);
-    w.tap("Interfaz/Arriba/VolumenMusica");  // the middle of the bar
+    w.tap("Interfaz/Sonido/VolumenMusica");  // the middle of the bar
     EXPECT_NEAR(w.rt.sound.musicVolume(), 0.5f, 0.02f);
     EXPECT_EQ(w.rt.sound.effectsVolume(), 1);
     const auto kept = game::fetch<game::DataSonido>(game::soundSettingsFile(w.rt.dataFolder));
@@ -151,8 +151,8 @@ TEST(MusicAndVolumes, VolumesAreKeptInTheirOwnFileAndFollowedEverywhere) {
     EXPECT_EQ(w.rt.sound.musicVolume(), 0.25f);
     EXPECT_EQ(w.rt.sound.effectsVolume(), 0.75f);
     w.open("Ajustes");
-    EXPECT_EQ(w.component<Slider>("Interfaz/Arriba/VolumenMusica").value, 0.25f);
-    EXPECT_EQ(w.component<Slider>("Interfaz/Arriba/VolumenEfectos").value, 0.75f);
+    EXPECT_EQ(w.component<Slider>("Interfaz/Sonido/VolumenMusica").value, 0.25f);
+    EXPECT_EQ(w.component<Slider>("Interfaz/Sonido/VolumenEfectos").value, 0.75f);
 }
 
 TEST(MusicAndVolumes, EverySceneOfPlayLoopsItsOwnTrackAsMusic) {
