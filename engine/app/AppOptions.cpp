@@ -31,7 +31,7 @@ const char* AppOptions::helpText() {
            "  --headless         no window and no sound device; fixed 1/60 s frames. Without --seconds\n"
            "                     or --frames it says so and runs until interrupted (Ctrl+C)\n"
            "  --scene NAME       start at assets/scenes/NAME.json instead of the start scene\n"
-           "  --seconds N        stop after N seconds (game time when headless), 0 < N <= 1000000\n"
+           "  --seconds N        stop after N seconds of 60 Hz logic frames, 0 < N <= 1000000\n"
            "  --frames N         stop after N frames, a whole number from 1; with --seconds too, the\n"
            "                     run stops at whichever limit comes first\n"
            "  --data-dir DIR     keep the saved files in DIR (made if missing)\n"

@@ -11,7 +11,7 @@ namespace engine {
 /// A press of a widget at a moment of the run: `--tap Interfaz/Jugar/BotonJugar@2.5`.
 struct ScriptedTap {
     std::string object;  ///< path of names from a root object of the scene shown then
-    double at = 0;       ///< seconds since the start (game time when headless)
+    double at = 0;       ///< seconds of 60 Hz logic frames since the start
 };
 
 struct AppOptions {
@@ -22,7 +22,7 @@ struct AppOptions {
     std::string scene;              ///< empty: the start setting's scene
     static constexpr double kMaxSeconds = 1e6;  ///< about 11 days: a soak run, not forever by mistake
 
-    std::optional<double> seconds;  ///< stop after this long (game time when headless), finite, at most kMaxSeconds
+    std::optional<double> seconds;  ///< stop after this long in 60 Hz logic frames, finite, at most kMaxSeconds
     std::optional<long> frames;     ///< stop after this many frames
     std::string dataDir;            ///< empty: CALLEJON_DATA_DIR, else SDL's pref path
     std::string screenshot;         ///< PNG of the last frame

@@ -5,6 +5,7 @@
 #include "engine/app/TapScript.h"
 #include "engine/app/SoundProbe.h"
 #include "engine/audio/MixerOutput.h"
+#include "engine/core/FixedStep.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/gl/Renderer.h"
@@ -129,22 +130,33 @@ int Window::play(const AppOptions& options, PlaySession& session, RuntimeHooks h
     const double timeLimit = options.seconds ? *options.seconds : -1;
     const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
-    double elapsed = 0;
+    long steps = 0;  // logic frames so far; --seconds and --tap count these, as headless runs do
     long frames = 0;
     bool shot = false;
     TapScript taps(options.taps);
     session.attach(taps);
+    const auto afterStep = [&] {
+        session.afterFrame(rt);
+        ++steps;
+        taps.play(rt, static_cast<double>(steps) * FixedStep::kSeconds);
+        return !session.finished() && !(timeLimit > 0 && steps * FixedStep::kSeconds >= timeLimit);
+    };
     while (!rt.quitRequested() && !events->closed() && !session.finished()) {
         const Uint64 now = SDL_GetPerformanceCounter();
-        const double real = static_cast<double>(now - last) * tick;
+        // The first drawn frame runs one logic frame, so nothing is drawn before the scene starts.
+        const double real = frames == 0 ? FixedStep::kSeconds : static_cast<double>(now - last) * tick;
         last = now;
-        rt.frame(session.frameSeconds(static_cast<float>(real)));
-        session.afterFrame(rt);
-        elapsed += real;
-        taps.play(rt, elapsed);
+        if (session.replaying()) {
+            // A recording holds its own frame times: one recorded frame per drawn frame.
+            rt.frame(session.frameSeconds(static_cast<float>(real)));
+            afterStep();
+        } else {
+            rt.advance(real, afterStep);
+        }
         ++frames;
         // The bot's goal or the replay's end is a last frame too: the screenshot shows it.
-        const bool lastFrame = (frameLimit > 0 && frames >= frameLimit) || (timeLimit > 0 && elapsed >= timeLimit) || session.finished();
+        const bool lastFrame = (frameLimit > 0 && frames >= frameLimit) ||
+                               (timeLimit > 0 && steps * FixedStep::kSeconds >= timeLimit) || session.finished();
         if (lastFrame && !options.screenshot.empty()) {
             std::string error;
             shot = renderer_->saveScreenshot(options.screenshot, width, height, error);
@@ -161,7 +173,7 @@ int Window::play(const AppOptions& options, PlaySession& session, RuntimeHooks h
         std::cerr << "callejon: no screenshot: the game ended before its last frame\n";
         return 1;
     }
-    return taps.report(elapsed, code);
+    return taps.report(static_cast<double>(steps) * FixedStep::kSeconds, code);
 }
 
 } // namespace engine

@@ -90,31 +90,54 @@ float millisecondsSince(Clock::time_point& since) {
 }
 } // namespace
 
-void Runtime::frame(float realSeconds) {
+void Runtime::step(float realSeconds) {
     freezeRegistration();
     // The overlay's graph times the phases; the clock is read only while it shows.
     const bool timed = overlay.shown;
     Clock::time_point mark = timed ? Clock::now() : Clock::time_point{};
-    FrameCost cost;
     beginFrame(realSeconds);
     if (hooks.pollEvents) hooks.pollEvents(*this);  // input and UI events
     scene_->runStartPhase();                        // creation steps
-    if (timed) cost.logic = millisecondsSince(mark);
+    if (timed) pendingCost_.logic += millisecondsSince(mark);
     stepPhysics();                                  // fixed 0.02 s steps, triggers after each
-    if (timed) cost.physics = millisecondsSince(mark);
+    if (timed) pendingCost_.physics += millisecondsSince(mark);
     scene_->runUpdates();                           // per-frame handlers, creation order
     scene_->runDueCalls();                          // sequence steps, delayed and repeating calls
     scene_->advanceAnimation(time.deltaTime);       // animation controllers
     finishScene();                                  // deferred destroys, a pending scene load
+    if (timed) pendingCost_.logic += millisecondsSince(mark);
+}
+
+void Runtime::draw() {
+    const bool timed = overlay.shown;
+    Clock::time_point mark = timed ? Clock::now() : Clock::time_point{};
     if (timed) {
-        cost.logic += millisecondsSince(mark);
         overlay.paint(*this);
+        pendingCost_.logic += millisecondsSince(mark);
     }
     if (hooks.render) hooks.render(*this);
     if (timed) {
-        cost.render = millisecondsSince(mark);
-        overlay.addCost(cost);
+        pendingCost_.render = millisecondsSince(mark);
+        overlay.addCost(pendingCost_);
     }
+    pendingCost_ = {};
+}
+
+void Runtime::frame(float realSeconds) {
+    step(realSeconds);
+    draw();
+}
+
+int Runtime::advance(double realSeconds, const std::function<bool()>& afterStep) {
+    const int due = fixedStep_.take(realSeconds);
+    int done = 0;
+    while (done < due && !quitRequested_) {
+        step(FixedStep::kSeconds);
+        ++done;
+        if (afterStep && !afterStep()) break;
+    }
+    draw();
+    return done;
 }
 
 void Runtime::run(int count, float seconds) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Canvas.h"
+#include "engine/core/FixedStep.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Hands.h"
 #include "engine/core/Input.h"
@@ -90,8 +91,21 @@ public:
     /// The application went to the background or came back; reaches every component.
     void applicationPaused(bool paused);
 
-    /// One frame of `realSeconds` of wall-clock time.
+    /// One logic frame of `realSeconds` of wall-clock time, then drawn (tests, headless runs,
+    /// replays, which bring their own frame times).
     void frame(float realSeconds);
+    /// One logic frame, not drawn: input and UI events through animation and a pending load.
+    void step(float realSeconds);
+    /// Draws what the last logic frames left (with the training overlay's marks).
+    void draw();
+    /// A display's frame: `realSeconds` of wall-clock time since the last call runs the fixed
+    /// 60 Hz logic frames it covers (none when drawing is faster; at most FixedStep::kMostSteps
+    /// after a stall), then draws once. `afterStep` runs after each logic frame; returning false
+    /// ends the batch (a bot that reached its goal). Returns the logic frames run. The window
+    /// and the browser page both drive the game through this.
+    int advance(double realSeconds, const std::function<bool()>& afterStep = {});
+    /// The display's fixed-step clock (what advance owes and has dropped).
+    const FixedStep& fixedStep() const { return fixedStep_; }
     /// Convenience for tests and headless runs: `count` frames of `seconds` each.
     void run(int count, float seconds = 1.0f / 60);
 
@@ -106,6 +120,8 @@ private:
     std::unique_ptr<Scene> scene_;
     std::optional<std::string> pendingScene_;
     std::int64_t physicsDebt_ = 0;  // game-time ticks not yet stepped
+    FixedStep fixedStep_;           // real time not yet turned into logic frames
+    FrameCost pendingCost_;         // the logic frames since the last draw, for the overlay
     int quality_ = 3;
     bool qualityPinned_ = false;
     bool quitRequested_ = false;

@@ -9,7 +9,8 @@
 namespace engine {
 
 void GroundRing::bind(Binding<GroundRing>& b) {
-    b.field("radius", &GroundRing::radius).field("color", &GroundRing::color).field("offset", &GroundRing::offset);
+    b.field("radius", &GroundRing::radius).field("color", &GroundRing::color).field("offset", &GroundRing::offset)
+        .field("beat", &GroundRing::beat);
 }
 
 // Held means somewhere under a figure (its hand); a level's plain group of weapons is no hand.
@@ -20,6 +21,7 @@ bool GroundRing::shown() const {
 }
 
 float GroundRing::pulse() const {
+    if (!beat) return 1;
     const double t = runtime().time.time;
     return 0.8f + 0.2f * static_cast<float>(std::sin(t * 4.0));
 }

@@ -22,6 +22,13 @@ namespace {
 constexpr float kFocusAhead = 10;
 /// A sight line stops this short of the kept figure, so what it holds or stands on never fades.
 constexpr float kSightMargin = 0.4f;
+/// Where the sight lines end on a kept figure, as fractions of its height (up) and of its
+/// height times bulk (sideways, in the camera's right): feet to crown and both shoulders, so a
+/// sign or an awning hiding only its head or its legs fades too.
+struct SightPoint { float up, side; };
+constexpr SightPoint kSightPoints[] = {{0.08f, 0}, {0.35f, 0}, {0.6f, 0}, {0.92f, 0}, {0.75f, -0.16f}, {0.75f, 0.16f}};
+/// Flat shapes (a sign's face, a plane) still block sight: each side is at least this thick.
+constexpr float kThinnest = 0.02f;
 /// An occluder's alpha moves this much a frame: about a sixth of a second to fade.
 constexpr float kFadeStep = 0.12f;
 /// Shakes of figures farther than this from the camera are not felt.
@@ -93,7 +100,7 @@ void RenderList::gather(const Scene& scene, float aspect, const QualityLevel& q)
     view.farClip = std::max(std::min(camera->farClip, q.drawDistance), view.nearClip + 1);
     view.view = glm::inverse(glm::translate(glm::mat4(1), view.eye) * glm::mat4_cast(t.rotation()));
     // x right, y up, z forward: the engine's left-handed frame maps straight to the screen.
-    view.projection = glm::perspectiveLH_NO(glm::radians(std::clamp(camera->fieldOfView, 1.0f, 170.0f)),
+    view.projection = glm::perspectiveLH_NO(glm::radians(camera->verticalFieldOfView(aspect)),
                                             std::max(aspect, 0.01f), view.nearClip, view.farClip);
     view.viewProjection = view.projection * view.view;
     const glm::mat4 m = glm::transpose(view.viewProjection);
@@ -164,8 +171,10 @@ void RenderList::findSightLines(const Scene& scene) {
         for (const Figure* f : o->getComponents<Figure>()) {
             if (!f->keepInSight) continue;
             const glm::mat4 world = f->transform().worldMatrix();
-            for (float k : {0.6f, 0.92f}) {
-                const Vec3 target{world * Vec4(0, f->height * k, 0, 1)};
+            const Vec3 right = glm::normalize(glm::cross(Vec3{0, 1, 0}, view.forward) + Vec3{1e-6f, 0, 0});
+            for (const SightPoint& k : kSightPoints) {
+                const Vec3 target =
+                    Vec3{world * Vec4(0, f->height * k.up, 0, 1)} + right * (f->height * f->bulk * k.side);
                 const Vec3 along = target - view.eye;
                 const float d = glm::length(along);
                 if (d <= kSightMargin) continue;
@@ -180,6 +189,15 @@ bool RenderList::blocksSight(const glm::mat4& model) const {
     const glm::mat4 inv = glm::inverse(model);
     for (const Segment& s : sight_)
         if (segmentMeetsUnitCube(Vec3(inv * Vec4(s.from, 1)), Vec3(inv * Vec4(s.to, 1)))) return true;
+    return false;
+}
+
+bool RenderList::sphereBlocksSight(Vec3 centre, float radius) const {
+    for (const Segment& s : sight_) {
+        const Vec3 d = s.to - s.from;
+        const float t = std::clamp(glm::dot(centre - s.from, d) / std::max(glm::dot(d, d), 1e-9f), 0.0f, 1.0f);
+        if (glm::distance(s.from + d * t, centre) < radius) return true;
+    }
     return false;
 }
 
@@ -212,7 +230,7 @@ Vec3 RenderList::shakeFrom(const Scene& scene) const {
 void RenderList::addMesh(const MeshRenderer& mesh, const QualityLevel& q) {
     const glm::mat4 base = glm::translate(mesh.transform().worldMatrix(), mesh.offset);
     const Vec3 s = mesh.size;
-    alpha_ = fadeFor(&mesh, blocksSight(glm::scale(base, s)));
+    alpha_ = fadeFor(&mesh, blocksSight(glm::scale(base, glm::max(s, Vec3{kThinnest}))));
     struct Solid {  // back to solid for whatever comes next
         float& a;
         ~Solid() { a = 1; }
@@ -278,7 +296,8 @@ void RenderList::addSpark(const Figure& figure, const glm::mat4& world, const Qu
 void RenderList::addRing(const GroundRing& ring, const QualityLevel& q) {
     if (!ring.shown()) return;
     const Vec3 centre = ring.transform().transformPoint(ring.offset);
-    const Vec3 ground{centre.x, 0.03f, centre.z};
+    // Just over the ground under the ring's centre; an offset up lifts it over a kerb.
+    const Vec3 ground{centre.x, std::max(centre.y, 0.0f) + 0.03f, centre.z};
     const float r = ring.radius * ring.pulse();
     const Vec4 color = ring.color * Vec4{ring.pulse(), ring.pulse(), ring.pulse(), 1};
     constexpr int kPieces = 14;
@@ -308,9 +327,10 @@ void RenderList::addLight(const Light& light, const QualityLevel& q, std::vector
         air.fogColor = Vec3(light.fogColor);
         return;
     }
-    const PointLight p{light.transform().position(), std::max(light.range, 0.01f), color};
+    PointLight p{light.transform().position(), std::max(light.range, 0.01f), color};
     if (glm::distance(p.position, view.eye) - p.range > q.drawDistance) return;
     if (!inView(p.position, p.range)) return;
+    p.halo = fadeFor(&light, sphereBlocksSight(p.position, p.haloRadius()));
     points.push_back(p);
 }
 

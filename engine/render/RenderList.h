@@ -34,6 +34,11 @@ struct PointLight {
     Vec3 position{0};
     float range = 10;  ///< metres
     Vec3 color{1};     ///< colour × intensity
+    /// How strongly its halo glows: dimmed while the halo stands between the camera and a
+    /// figure that must stay in sight (a neon sign by the fighter).
+    float halo = 1;
+    /// The halo's size, metres.
+    float haloRadius() const { return range * 0.2f < 0.8f ? 0.8f : (range * 0.2f > 3.0f ? 3.0f : range * 0.2f); }
 };
 
 struct RenderView {
@@ -104,6 +109,7 @@ private:
     void findSightLines(const Scene& scene);
     Vec3 shakeFrom(const Scene& scene) const;
     bool blocksSight(const glm::mat4& model) const;
+    bool sphereBlocksSight(Vec3 centre, float radius) const;
     /// The fade of an occluder, eased a step each frame toward see-through or solid.
     float fadeFor(const void* key, bool blocking);
     void addLight(const class Light& light, const QualityLevel& q, std::vector<PointLight>& points);

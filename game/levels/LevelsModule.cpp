@@ -1,6 +1,7 @@
 #include "game/levels/LevelsModule.h"
 
 #include "engine/core/ComponentType.h"
+#include "game/levels/AvisoDeAmenazas.h"
 #include "game/levels/Brujula.h"
 #include "game/levels/Camara.h"
 #include "game/levels/Emboscada.h"
@@ -35,6 +36,7 @@ void registerLevelsComponents(engine::ComponentRegistry& registry) {
         .add<Recuperador>("Recuperador")
         .add<MasDinero>("MasDinero")
         .add<RedDeSeguridad>("RedDeSeguridad")
-        .add<Emboscada>("Emboscada");
+        .add<Emboscada>("Emboscada")
+        .add<AvisoDeAmenazas>("AvisoDeAmenazas");
 }
 } // namespace game

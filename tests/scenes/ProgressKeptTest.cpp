@@ -3,6 +3,7 @@
 // says why a purchase did not happen and marks the chosen fighter, the settings keep the two
 // volumes in a file of their own, the story can be skipped, and the finale brings its boss.
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Send.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -210,24 +211,27 @@ TEST(StoryControls, KeysTurnThePagesAndEscSkips) {
     EXPECT_EQ(w.scene().name(), "Nivel01");
 }
 
-// The last level's boss waits hidden and comes out at the gate, beside the guards.
-TEST(LastLevel, ThePatronComesOutAfterEightSecondsOrWhenThePlayerNears) {
+// The last level's boss waits hidden and comes out at the gate, to the guards' help.
+TEST(LastLevel, ThePatronComesOutAfterTwelveSecondsOrWhenThePlayerNearsTheGate) {
     for (bool walkIn : {false, true}) {
         MenuWorld w;
         w.open("Nivel04");
         GameObject& patron = w.object("Guardias/Patron");
         EXPECT_FALSE(patron.activeSelf());
+        GameObject* player = w.scene().findWithTag("Player");
+        ASSERT_NE(player, nullptr);
         if (walkIn) {
-            GameObject* player = w.scene().findWithTag("Player");
-            ASSERT_NE(player, nullptr);
-            player->transform().setPosition({0, 0, 19});
+            player->transform().setPosition({0, 0, 24});
             w.runFor(0.5f);
-            EXPECT_TRUE(patron.activeSelf()) << "walking into the yard's mouth";
+            EXPECT_TRUE(patron.activeSelf()) << "walking up to the gate";
         } else {
-            w.runFor(7.5f);
+            for (int s = 0; s < 11; ++s) {  // the guards beat a player who stands still
+                engine::sendByName(*player, "RecargarVida", MessageArg(std::int32_t{100}));
+                w.runFor(1);
+            }
             EXPECT_FALSE(patron.activeSelf());
-            w.runFor(1);
-            EXPECT_TRUE(patron.activeSelf()) << "after eight seconds";
+            w.runFor(1.5f);
+            EXPECT_TRUE(patron.activeSelf()) << "after twelve seconds";
         }
         EXPECT_EQ(w.scene().findAllWithTag("Fighter").size(), 3u) << "two guards and the boss";
     }

@@ -143,7 +143,7 @@ void Renderer::Impl::haloPass() {
     std::vector<Vec4> data;
     data.reserve(list.glowing.size() * 2);
     for (const PointLight& p : list.glowing) {
-        const float radius = std::clamp(p.range * 0.2f, 0.8f, 3.0f);
+        const float radius = p.haloRadius();
         Vec3 toEye = v.eye - p.position;
         const float d = glm::length(toEye);
         if (d < radius + v.nearClip + 0.5f) continue;
@@ -152,7 +152,7 @@ void Renderer::Impl::haloPass() {
         // the halo, and shrunk to keep its look from where the camera stands.
         const float k = (d - radius) / d;
         data.push_back(Vec4(p.position + toEye * radius, radius * k));
-        const float strength = std::min(glm::length(p.color), 2.5f);
+        const float strength = std::min(glm::length(p.color), 2.5f) * p.halo;
         data.push_back(Vec4(glm::normalize(p.color + Vec3{1e-4f}) * strength, 0.32f));
     }
     if (data.empty()) return;

@@ -12,6 +12,7 @@
 #include "engine/render/Figure.h"
 #include "engine/render/GroundRing.h"
 #include "engine/render/HealthBar.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderList.h"
 
@@ -168,6 +169,48 @@ TEST_F(Street, WhatStandsBetweenTheCameraAndTheKeptFigureFadesWhileInTheWay) {
     delante.transform().setPosition({4, 0, 1});
     for (int i = 0; i < 10; ++i) gather();
     EXPECT_EQ(translucentCount(), 0u) << "solid again once out of the way";
+}
+
+TEST_F(Street, ASignOrPropHidingOnlyTheHeadTheLegsOrAShoulderFadesToo) {
+    struct Prop { const char* name; Vec3 at, size; };
+    // The camera stands at (0, 6.5, -9) looking down at a fighter 1.8 m tall at (0, 0, 2).
+    const Prop props[] = {
+        {"a flat sign over the head", {0, 3.86f, -3}, {1, 0.3f, 0}},
+        {"a rail before the shins", {0, 1.3f, 0}, {1, 0.2f, 0.2f}},
+        {"a pole before the right shoulder", {0.235f, 2.3f, 0}, {0.08f, 0.5f, 0.08f}},
+    };
+    fighter("Jugador", {0, 0, 2}, true);
+    frames(1);
+    for (const Prop& p : props) {
+        MeshRenderer& m = *rt.scene().createObject(p.name).addComponent<MeshRenderer>();
+        m.transform().setPosition(p.at);
+        m.size = p.size;
+        for (int i = 0; i < 10; ++i) gather();
+        ASSERT_EQ(translucentCount(), 1u) << p.name;
+        EXPECT_FLOAT_EQ(list.translucent[static_cast<int>(Shape::Box)].front().color.a, RenderList::kOccluderAlpha) << p.name;
+        m.gameObject().transform().setPosition({-9, 4, -3});
+        for (int i = 0; i < 10; ++i) gather();
+        EXPECT_EQ(translucentCount(), 0u) << p.name << ": solid again once out of the way";
+    }
+}
+
+TEST_F(Street, ANeonGlowBetweenTheCameraAndTheKeptFigureDimsAndOneAsideKeepsItsGlow) {
+    fighter("Jugador", {0, 0, 2}, true);
+    auto neon = [&](const char* name, Vec3 at) -> Light& {
+        GameObject& o = rt.scene().createObject(name);
+        o.transform().setPosition(at);
+        auto* l = o.addComponent<Light>();
+        l->range = 7;
+        return *l;
+    };
+    neon("Letrero", {0, 3.5f, -3});
+    neon("Lejos", {8, 3.5f, -3});
+    frames(1);
+    for (int i = 0; i < 10; ++i) gather();
+    ASSERT_EQ(list.glowing.size(), 2u);
+    for (const PointLight& p : list.glowing)
+        EXPECT_FLOAT_EQ(p.halo, p.position.x == 0 ? RenderList::kOccluderAlpha : 1.0f) << p.position.x;
+    for (const PointLight& p : list.lights) EXPECT_GT(glm::length(p.color), 0.5f) << "a dimmed halo still lights the street";
 }
 
 TEST_F(Street, AHealthBarShowsAfterALossForItsSecondsAndABossesAlwaysWithItsName) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <string>
 
@@ -243,4 +244,28 @@ TEST_F(RenderListTest, TheHandAnchorFollowsTheRightFistThroughAPunch) {
     EXPECT_GT(hand.transform().position().x, resting.x + 0.1f) << "the jab reaches forward";
     EXPECT_LT(glm::distance(bat.transform().position(), hand.transform().transformPoint({0, 0, 0.3f})), 1e-4f)
         << "what the hand holds goes with it";
+}
+
+TEST_F(RenderListTest, AViewThatMustShowSoMuchAcrossOpensUpOnAnUprightScreenOnly) {
+    struct Screen { const char* name; float aspect; float vertical; };
+    Camera& c = camera("Vista", {0, 0, 0});
+    c.fieldOfView = 50;
+    EXPECT_FLOAT_EQ(c.verticalFieldOfView(9.0f / 16), 50) << "no minimum: the same on every screen";
+    c.minWideFieldOfView = 56;
+    const float upright = glm::degrees(2 * std::atan(std::tan(glm::radians(28.0f)) / (9.0f / 16)));
+    const Screen screens[] = {
+        {"landscape 16:9", 16.0f / 9, 50},   // already 79 degrees across
+        {"square", 1, 56},                    // 50 across would be too narrow
+        {"upright 9:16", 9.0f / 16, upright},
+        {"absurdly narrow", 0.01f, 170},      // never past the limit
+    };
+    for (const Screen& s : screens) {
+        EXPECT_NEAR(c.verticalFieldOfView(s.aspect), s.vertical, 1e-3f) << s.name;
+        const float across = glm::degrees(2 * std::atan(std::tan(glm::radians(c.verticalFieldOfView(s.aspect)) * 0.5f) * s.aspect));
+        if (s.vertical < 170) EXPECT_GE(across, 56 - 1e-3f) << s.name;
+    }
+    // The drawn view uses it: the projection's vertical scale is 1 / tan(half the field).
+    rt.canvas.setScreen(720, 1280);
+    list.gather(rt.scene(), 9.0f / 16, quality);
+    EXPECT_NEAR(list.view.projection[1][1], 1 / std::tan(glm::radians(upright) * 0.5f), 1e-4f);
 }
