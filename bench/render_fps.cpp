@@ -2,7 +2,8 @@
 // window with 50 extra figures on screen (ten rows of five, walking, punching and standing
 // guard in front of the camera). A frame is the whole frame the player waits for: the game's
 // frame (1/60 s, physics and fighters included), the renderer's draw and the buffer swap, with
-// vsync off. Needs a display: run it under `xvfb-run -a -s "-screen 0 1280x720x24"` (Mesa's
+// vsync off. BM_PassTimes draws the same frames waiting for each pass to end, and reports the
+// milliseconds of each (gather, shadow, street, sky, effects, present, canvas). Needs a display: run it under `xvfb-run -a -s "-screen 0 1280x720x24"` (Mesa's
 // llvmpipe draws in software there) or with SDL_VIDEODRIVER=offscreen. With RENDER_FPS_SHOTS
 // naming a folder, the last frame of each level is saved there as qualityN.png.
 #include "bench/GameRuntime.h"
@@ -17,6 +18,7 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <memory>
@@ -83,12 +85,13 @@ void addCrowd(engine::Scene& scene) {
     }
 }
 
-void BM_SandboxFrame(benchmark::State& state) {
+void sandbox(benchmark::State& state, bool timePasses) {
     Display& d = display();
     if (!d.renderer) {
         state.SkipWithError(d.error.c_str());
         return;
     }
+    d.renderer->timePasses(timePasses);
     const int quality = static_cast<int>(state.range(0));
     engine::RuntimeHooks hooks = bench_support::headlessHooks();
     hooks.render = [&](engine::Runtime& rt) { d.renderer->draw(rt, kWidth, kHeight); };
@@ -107,7 +110,17 @@ void BM_SandboxFrame(benchmark::State& state) {
         SDL_PumpEvents();
     };
     for (int i = 0; i < kWarmUp; ++i) frame();
-    for (auto _ : state) frame();
+    std::array<double, engine::kPassCount> passMs{};
+    for (auto _ : state) {
+        frame();
+        for (int p = 0; p < engine::kPassCount; ++p) passMs[p] += d.renderer->stats().passMs[p];
+    }
+    if (timePasses) {
+        for (int p = 0; p < engine::kPassCount; ++p)
+            state.counters[engine::kPassNames[p]] = passMs[p] / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        d.renderer->timePasses(false);
+        return;
+    }
     if (const char* shots = std::getenv("RENDER_FPS_SHOTS")) {  // a folder: see what was measured
         rt.frame(1.0f / 60);
         std::string error;
@@ -120,7 +133,11 @@ void BM_SandboxFrame(benchmark::State& state) {
     state.counters["drawCalls"] = s.drawCalls;
     state.counters["lamps"] = s.lights;
 }
+void BM_SandboxFrame(benchmark::State& state) { sandbox(state, false); }
+void BM_PassTimes(benchmark::State& state) { sandbox(state, true); }
+
 BENCHMARK(BM_SandboxFrame)->DenseRange(0, 5)->ArgName("quality")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_PassTimes)->DenseRange(0, 5)->ArgName("quality")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 } // namespace
 

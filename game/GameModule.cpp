@@ -13,7 +13,7 @@
 #include "game/boss/BossModule.h"
 #include "game/contract/Names.h"
 #include "game/levels/LevelsModule.h"
-#include "game/levels/RevisionDeNiveles.h"
+#include "game/RevisionDeNiveles.h"
 #include "game/menus/MenusModule.h"
 #include "game/opponents/OpponentsModule.h"
 #include "game/player/PlayerModule.h"

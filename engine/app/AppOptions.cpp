@@ -21,7 +21,7 @@ const char* AppOptions::usage() {
     return "usage: callejon [--headless] [--scene NAME] [--seconds N] [--frames N] [--data-dir DIR]\n"
            "                [--screenshot FILE.png] [--quality 0-5] [--gles] [--check-scenes] [--help]\n"
            "                [--tap OBJECT/PATH@SECONDS ...] [--log debug|warning|error]\n"
-           "                [--autoplay] [--seed N] [--record FILE | --replay FILE] [--overlay]";
+           "                [--autoplay] [--seed N] [--record FILE | --replay FILE] [--overlay] [--fps]";
 }
 
 const char* AppOptions::helpText() {
@@ -50,6 +50,8 @@ const char* AppOptions::helpText() {
            "  --record FILE      write the seed and every frame's input to FILE\n"
            "  --replay FILE      play a recording back; fails if the world ends at another hash\n"
            "  --overlay          start with the training overlay shown (F3 shows or hides it)\n"
+           "  --fps              at the end of a windowed run, one line of its frame times and frames\n"
+           "                     per second\n"
            "  --log LEVEL        show the log from LEVEL up: debug (every print of the game), warning\n"
            "                     (the default) or error; errors always show\n"
            "  --help, -h         this text\n"
@@ -95,6 +97,7 @@ bool AppOptions::parse(const std::vector<std::string>& args, std::string& error)
         else if (a == "--screenshot") { if (!value(screenshot)) return false; }
         else if (a == "--autoplay") autoplay = true;
         else if (a == "--overlay") overlay = true;
+        else if (a == "--fps") fps = true;
         else if (a == "--record") { if (!value(record)) return false; }
         else if (a == "--replay") { if (!value(replay)) return false; }
         else if (a == "--log") {

@@ -33,6 +33,7 @@ struct AppOptions {
     std::string replay;             ///< play this recording back instead of any input
     bool autoplay = false;          ///< the game's bot plays
     bool overlay = false;           ///< start with the training overlay shown (F3 toggles it)
+    bool fps = false;               ///< say at the end how long the window's frames took
     std::string log;                ///< lowest log level shown: debug, warning or error; empty: CALLEJON_LOG
     /// Lines to show before the run: options given twice (the last one counts).
     std::vector<std::string> notes;

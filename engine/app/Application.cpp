@@ -183,6 +183,7 @@ void noteInterrupt(int) { interrupted = 1; }
 
 int Application::runHeadless() {
     if (!options_.screenshot.empty()) say("--screenshot is ignored in the headless mode: nothing is drawn");
+    if (options_.fps) say("--fps is ignored in the headless mode: its frames are fixed 1/60 s ones");
     RuntimeHooks hooks = this->hooks();
     PlaySession session(options_, play_);
     std::string error;

@@ -1,6 +1,7 @@
 #include "engine/app/Window.h"
 
 #include "engine/app/EventPump.h"
+#include "engine/app/FrameTimes.h"
 #include "engine/app/PlaySession.h"
 #include "engine/app/TapScript.h"
 #include "engine/app/SoundProbe.h"
@@ -85,7 +86,10 @@ bool Window::open(const AppOptions& options, std::string& error) {
                 "); run `callejon --headless` for the headless mode";
         return false;
     }
-    SDL_GL_SetSwapInterval(1);
+    // Paced by the display: adaptive where the driver has it (a late frame shows at once rather
+    // than waiting a whole refresh), else plain vsync; the loop itself never waits or spins.
+    if (SDL_GL_SetSwapInterval(-1) != 0 && SDL_GL_SetSwapInterval(1) != 0)
+        debugLog(std::string("video: no vsync (") + SDL_GetError() + "); frames are drawn as fast as they come");
     debugLog("video: " + driver);
     renderer_ = std::make_unique<Renderer>();
     if (!renderer_->init(gles, error)) return false;
@@ -141,6 +145,7 @@ int Window::play(const AppOptions& options, PlaySession& session, RuntimeHooks h
         taps.play(rt, static_cast<double>(steps) * FixedStep::kSeconds);
         return !session.finished() && !(timeLimit > 0 && steps * FixedStep::kSeconds >= timeLimit);
     };
+    FrameTimes times;
     while (!rt.quitRequested() && !events->closed() && !session.finished()) {
         const Uint64 now = SDL_GetPerformanceCounter();
         // The first drawn frame runs one logic frame, so nothing is drawn before the scene starts.
@@ -153,6 +158,7 @@ int Window::play(const AppOptions& options, PlaySession& session, RuntimeHooks h
         } else {
             rt.advance(real, afterStep);
         }
+        times.add(real);
         ++frames;
         // The bot's goal or the replay's end is a last frame too: the screenshot shows it.
         const bool lastFrame = (frameLimit > 0 && frames >= frameLimit) ||
@@ -167,6 +173,7 @@ int Window::play(const AppOptions& options, PlaySession& session, RuntimeHooks h
         SDL_GL_SwapWindow(window_);
         if (lastFrame) break;
     }
+    if (options.fps) std::cerr << "callejon: frame times: " << times.summary() << '\n';
     const int code = session.finish(rt);
     if (!options.screenshot.empty() && !shot) {
         // Closed or quit before the last frame: the picture asked for was never taken.

@@ -1,7 +1,7 @@
 // engine/input/KeyboardControls.h — the desktop's keys on the touch kit's names: WASD and the
 // arrow keys move the "Joystick" axes, Shift holds "J", and every key press is also a key
 // press by its own name ("k", "l"), which the game reads beside "K" and "L". Key names are
-// lower case ("a", "left", "left shift"). The keys are one hand among others (engine/input/
+// lower case ("a", "left", "left shift"). The keys are one hand among others (engine/core/
 // Hands.h): letting go of Shift keeps "J" held while a finger holds it, and releasing the
 // arrows hands the stick back to a thumb still on it.
 #pragma once

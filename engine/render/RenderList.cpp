@@ -33,6 +33,12 @@ constexpr float kThinnest = 0.02f;
 constexpr float kFadeStep = 0.12f;
 /// Shakes of figures farther than this from the camera are not felt.
 constexpr float kShakeDistance = 15;
+/// Shapes whose top is no higher than this, metres, cast no shadow worth a texel.
+constexpr float kFlatOnTheGround = 0.05f;
+/// Boxes lit by lamps are cut into pieces this long at most (a lamp reaches 7 to 12 m)...
+constexpr float kPieceLength = 8;
+/// ...and into this many pieces at most along one axis.
+constexpr int kMostPieces = 16;
 
 /// Whether the segment a..b meets the unit cube centred at the origin (slab test).
 bool segmentMeetsUnitCube(Vec3 a, Vec3 b) {
@@ -58,6 +64,25 @@ bool drawn(const GameObject& o) { return !o.destroyed() && o.activeInHierarchy()
 float boundingRadius(const glm::mat4& m) {
     return 0.5f * std::sqrt(glm::dot(Vec3(m[0]), Vec3(m[0])) + glm::dot(Vec3(m[1]), Vec3(m[1])) +
                             glm::dot(Vec3(m[2]), Vec3(m[2])));
+}
+
+/// How strongly a lamp lights the nearest point of the box `m` (the unit cube under it): its
+/// fall-off there times its brightness; 0 when it does not reach the box.
+float lampReach(const PointLight& lamp, const glm::mat4& m) {
+    const Vec3 centre{m[3]};
+    const Vec3 d = lamp.position - centre;
+    Vec3 nearest = centre;
+    for (int k = 0; k < 3; ++k) {
+        const Vec3 axis{m[k]};
+        const float length = glm::length(axis);
+        if (length < 1e-6f) continue;
+        const Vec3 unit = axis / length;
+        nearest += unit * std::clamp(glm::dot(d, unit), -0.5f * length, 0.5f * length);
+    }
+    const Vec3 gap = lamp.position - nearest;
+    const float share = 1 - glm::dot(gap, gap) / (lamp.range * lamp.range);
+    if (share <= 0) return 0;
+    return share * share * (glm::length(lamp.color) + 1e-6f);
 }
 
 } // namespace
@@ -139,8 +164,25 @@ void RenderList::gather(const Scene& scene, float aspect, const QualityLevel& q)
         return glm::distance(a.position, focus) < glm::distance(b.position, focus);
     });
     glowing = points;
-    points.resize(std::min<std::size_t>(points.size(), static_cast<std::size_t>(std::max(q.lampLights, 0))));
+    points.resize(std::min<std::size_t>(points.size(), static_cast<std::size_t>(std::clamp(q.lampLights, 0, kMaxLamps))));
     lights = std::move(points);
+    assignLamps();
+}
+
+void RenderList::assignLamps() {
+    if (lights.empty()) return;
+    std::array<std::pair<float, int>, kMaxLamps> reach{};
+    auto fill = [&](Instance& inst) {
+        int n = 0;
+        for (int i = 0; i < static_cast<int>(lights.size()); ++i)
+            if (const float r = lampReach(lights[i], inst.model); r > 0) reach[n++] = {r, i};
+        std::sort(reach.begin(), reach.begin() + n, [](auto& a, auto& b) { return a.first > b.first; });
+        for (int k = 0; k < kLampSlots; ++k) inst.lampSlot(k) = k < n ? static_cast<float>(reach[k].second) : kNoLamp;
+    };
+    for (auto& list : visible)
+        for (Instance& inst : list) fill(inst);
+    for (auto& list : translucent)
+        for (Instance& inst : list) fill(inst);
 }
 
 bool RenderList::inView(Vec3 c, float r) const {
@@ -154,14 +196,39 @@ void RenderList::add(Shape shape, const glm::mat4& model, Vec4 color, bool emiss
     const float radius = boundingRadius(model);
     if (glm::distance(centre, view.eye) - radius > q.drawDistance) return;
     Instance inst{model, color, {emissive ? 1.0f : 0.0f, 0, 0, 0}};
-    casters[static_cast<int>(shape)].push_back(inst);
+    // What lies flat on the ground (the street, its paint) shades nothing but itself: leaving
+    // it out of the moon's map spares the fill of the whole map.
+    const float top = centre.y + 0.5f * (std::abs(model[0].y) + std::abs(model[1].y) + std::abs(model[2].y));
+    if (top > kFlatOnTheGround) casters[static_cast<int>(shape)].push_back(inst);
     if (!inView(centre, radius)) return;
     if (alpha_ < 0.999f) {
         inst.color.a *= alpha_;
         translucent[static_cast<int>(shape)].push_back(inst);
+    } else if (shape == Shape::Box && q.lampLights > 0) {
+        addPieces(model, inst);  // pieces see-through would show their inner faces: opaque only
     } else {
         visible[static_cast<int>(shape)].push_back(inst);
     }
+}
+
+void RenderList::addPieces(const glm::mat4& model, const Instance& inst) {
+    std::array<int, 3> cuts{};
+    for (int k = 0; k < 3; ++k)
+        cuts[k] = std::clamp(static_cast<int>(std::ceil(glm::length(Vec3(model[k])) / kPieceLength)), 1, kMostPieces);
+    auto& boxes = visible[static_cast<int>(Shape::Box)];
+    if (cuts == std::array<int, 3>{1, 1, 1}) {
+        boxes.push_back(inst);
+        return;
+    }
+    const Vec3 size{1.0f / static_cast<float>(cuts[0]), 1.0f / static_cast<float>(cuts[1]), 1.0f / static_cast<float>(cuts[2])};
+    for (int i = 0; i < cuts[0]; ++i)
+        for (int j = 0; j < cuts[1]; ++j)
+            for (int k = 0; k < cuts[2]; ++k) {
+                const Vec3 at = (Vec3{static_cast<float>(i), static_cast<float>(j), static_cast<float>(k)} + 0.5f) * size - 0.5f;
+                Instance piece = inst;
+                piece.model = glm::scale(glm::translate(model, at), size);
+                if (inView(Vec3(piece.model[3]), boundingRadius(piece.model))) boxes.push_back(piece);
+            }
 }
 
 void RenderList::findSightLines(const Scene& scene) {

@@ -24,10 +24,25 @@ class Camera;
 enum class Shape { Box, Sphere, Cylinder, Plane, Count };
 inline constexpr int kShapeCount = static_cast<int>(Shape::Count);
 
+/// How many lamps light one frame at most, and how many of them one instance is lit by: a
+/// software rasteriser pays for every lamp on every pixel, so each shape only looks at the
+/// few that reach it.
+inline constexpr int kMaxLamps = 16;
+inline constexpr int kLampSlots = 6;
+/// The slot value that names no lamp (the shader keeps a dark lamp there).
+inline constexpr float kNoLamp = static_cast<float>(kMaxLamps);
+
 struct Instance {
     glm::mat4 model{1};
     Vec4 color{1};
     Vec4 extra{0};  ///< x: 1 when emissive (lit signs, lamps, windows)
+    /// Indices into RenderList::lights of the lamps that reach this shape, strongest first
+    /// (slots 0-3, then 4-5); kNoLamp in the slots left over.
+    Vec4 lamps{kNoLamp};
+    Vec4 moreLamps{kNoLamp};
+
+    float& lampSlot(int k) { return k < 4 ? lamps[k] : moreLamps[k - 4]; }
+    float lampSlot(int k) const { return k < 4 ? lamps[k] : moreLamps[k - 4]; }
 };
 
 struct PointLight {
@@ -81,7 +96,8 @@ public:
     /// Within the draw distance of the view, in view or not: what casts shadows.
     std::array<std::vector<Instance>, kShapeCount> casters;
     /// The lamps and signs that light their surroundings, nearest to where the camera looks
-    /// first, as many as the quality level allows.
+    /// first, as many as the quality level allows (at most kMaxLamps). Long boxes in view are
+    /// cut into pieces when lamps are on, so each piece is lit only by the lamps near it.
     std::vector<PointLight> lights;
     /// Every lamp and sign in view, lighting or not: where halos glow.
     std::vector<PointLight> glowing;
@@ -101,6 +117,10 @@ public:
 
 private:
     void add(Shape shape, const glm::mat4& model, Vec4 color, bool emissive, const QualityLevel& q);
+    /// A box in view, cut into pieces no longer than kPieceLength along each axis.
+    void addPieces(const glm::mat4& model, const Instance& inst);
+    /// Fills each instance's lamp slots from `lights`.
+    void assignLamps();
     void addMesh(const class MeshRenderer& mesh, const QualityLevel& q);
     void addFigure(const class Figure& figure, const QualityLevel& q);
     void addSpark(const class Figure& figure, const glm::mat4& world, const QualityLevel& q);

@@ -41,11 +41,11 @@ constexpr double kPressEvery = 0.7;     // s between button presses
 constexpr float kCloser = 0.5f;         // m nearer the mark that counts as progress
 constexpr double kGiveUpMark = 4;       // s without getting nearer a mark before trying another
 constexpr double kGiveUpSwinging = 10;  // s of swings that none lands before trying another mark
-constexpr double kShunFor = 20;
+constexpr double kShunFor = 20;         // s a mark given up on is left alone
 constexpr double kBlockWindow = 0.5;    // s over which a push must carry the fighter...
 constexpr float kBlockedUnder = 0.4f;   // ...this far, m, or it counts as blocked
-constexpr double kSidestep = 0.5;       // s
-constexpr int kBlockedTries = 3;         // s a mark given up on is left alone
+constexpr double kSidestep = 0.5;       // s of stepping aside after a blocked push
+constexpr int kBlockedTries = 3;        // blocked pushes in a row before the mark is given up on
 
 float flat(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 

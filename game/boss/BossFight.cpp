@@ -4,12 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Send.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/SceneLoader.h"
-#include "engine/scene/Template.h"
 #include "game/contract/Names.h"
+#include "game/fighters/Cuerpo.h"
 
 #include <array>
 #include <string>
@@ -24,10 +22,7 @@ constexpr float kEntreGolpes = 0.25f;        // from one blow's strike to the ne
 constexpr float kInvulnerableAlGolpear = 0.1f;  // added as each blow begins, s
 constexpr float kAlcanceGolpe = 0.8f;        // reach of a strike from the eyes, m
 constexpr float kInvulnerableDano2 = 3;      // after a strong hit taken, s
-constexpr float kAntesDeDesaparecer = 1.5f;  // death to drop and removal, s
 constexpr std::int32_t kCarasEsquivar = 20;  // the dodge draw is 0 to 19
-constexpr std::size_t kSonidoDano = 0;
-constexpr std::size_t kSonidoMuerte = 1;
 
 struct DatosGolpe {
     std::array<std::string_view, 5> bloqueos;  // states in which the blow does not begin, in test order
@@ -120,7 +115,7 @@ void IA_Gefe01::Dano1(std::int32_t Damage) {
     if (enAlguno({anim::RecojerArma, anim::Revivir, anim::Esquivar, anim::Dano2, anim::Muerto})) return;
     if (murio || tiempoInvulnerable > 0 || EstadoIA.Vida <= 0) return;
     disparar(anim::Dano1);
-    sonar(kSonidoDano);
+    sonar(cuerpo::kSonidoDano);
     EstadoIA.Vida -= static_cast<float>(Damage);
     if (EstadoIA.Vida <= 0 && !murio) Muerto();
 }
@@ -130,7 +125,7 @@ void IA_Gefe01::Dano2(std::int32_t Damage) {
     if (enAlguno({anim::Revivir, anim::RecojerArma, anim::Esquivar, anim::Dano2, anim::Muerto})) return;
     if (murio || EstadoIA.Vida <= 0) return;
     disparar(anim::Dano2);
-    sonar(kSonidoDano);
+    sonar(cuerpo::kSonidoDano);
     tiempoInvulnerable = kInvulnerableDano2;
     EstadoIA.Vida -= static_cast<float>(Damage);
     if (EstadoIA.Vida <= 0 && !murio) Muerto();
@@ -142,14 +137,11 @@ void IA_Gefe01::Empujar2(Vec3 EnemyPos) { empujar(EnemyPos, 2); }
 // Not normalised: a farther attacker pushes harder. No test of death, so the fallen boss
 // still slides until it is removed.
 void IA_Gefe01::empujar(Vec3 EnemyPos, float factor) {
-    if (enEstado(anim::Dano2) || tiempoInvulnerable > 0 || !rb) return;
-    const Vec3 desde = transform().position() - EnemyPos;
-    rb->addForce(desde * FuerzaEmpuje * factor * runtime().time.fixedDeltaTime());
+    if (enEstado(anim::Dano2) || tiempoInvulnerable > 0) return;
+    cuerpo::empujar(rb.get(), transform().position(), EnemyPos, FuerzaEmpuje, factor, runtime().time.fixedDeltaTime());
 }
 
-void IA_Gefe01::Tiempo() {
-    if (tiempoInvulnerable > 0) tiempoInvulnerable -= runtime().time.deltaTime;
-}
+void IA_Gefe01::Tiempo() { cuerpo::descontar(tiempoInvulnerable, runtime().time.deltaTime); }
 
 // ---- death -----------------------------------------------------------------------------
 
@@ -158,23 +150,14 @@ void IA_Gefe01::Muerto() {
     murio = true;
     tiempoInvulnerable = 0;
     run(MuerteFinal());
-    sonar(kSonidoMuerte);  // cuts off the hurt sound the killing hit started
+    sonar(cuerpo::kSonidoMuerte);  // cuts off the hurt sound the killing hit started
 }
 
-// The drop appears where the body lies then: knock-back may have moved it since the fall.
+// Unlike a street fighter, the boss says so at its end when it has nothing to drop.
 engine::Sequence IA_Gefe01::MuerteFinal() {
-    co_await wait(kAntesDeDesaparecer);
-    if (Items.empty()) {
-        engine::debugLog("IA_Gefe01 on '" + gameObject().name + "': no Items to drop");
-    } else {
-        const int i = runtime().random.range(0, static_cast<int>(Items.size()));
-        if (const engine::TemplateRef& item = Items[static_cast<std::size_t>(i)])
-            engine::instantiate(scene(), *item, transform().position(), transform().rotation());
-    }
-    FinMision();
-    scene().destroy(gameObject());
+    co_await wait(cuerpo::kAntesDeDesaparecer);
+    if (Items.empty()) engine::debugLog("IA_Gefe01 on '" + gameObject().name + "': no Items to drop");
+    cuerpo::desaparecer(*this, Items);
 }
-
-void IA_Gefe01::FinMision() { engine::send(gameObject(), msg::Fin); }
 
 } // namespace game

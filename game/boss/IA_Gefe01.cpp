@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "game/contract/Names.h"
+#include "game/fighters/Cuerpo.h"
 
 #include <glm/geometric.hpp>
 
@@ -65,7 +66,6 @@ constexpr float kVidaMinima = 1;          // alive while at least this
 constexpr float kGiroExtraActor = 0.15f;  // the model turns this much faster than the body
 constexpr float kLadoMejorAngulo = 1.4f;  // half-side of the square around the player for a new marker, m
 constexpr std::int32_t kSliderMaximo = 20;
-constexpr std::size_t kSonidoDano = 0;
 constexpr std::string_view kEstoyMuerto = "Estoy muerto";
 constexpr std::string_view kFijado = "fijado";
 } // namespace
@@ -74,7 +74,7 @@ constexpr std::string_view kFijado = "fijado";
 
 void IA_Gefe01::start() {
     AD = gameObject().getComponent<engine::AudioSource>();
-    if (AD && kSonidoDano < AC.size()) AD->clip = AC[kSonidoDano];
+    cuerpo::prepararSonido(AD.get(), AC);
     rb = gameObject().getComponent<engine::RigidBody>();
     Animador = gameObject().getComponent<engine::Animator>();
     invoke(calls::EncontrarPlayer, kPrimeraDecision);
@@ -90,22 +90,17 @@ void IA_Gefe01::start() {
 // A boss short of a part still fights without it (silent, unmoved, or without eyes); the
 // scene's maker hears of it once.
 void IA_Gefe01::revisarPiezas() const {
-    std::string faltan;
-    auto falta = [&faltan](bool ausente, const std::string& que) {
-        if (ausente) faltan += (faltan.empty() ? "" : ", ") + que;
-    };
-    falta(!AD, "an audio source");
-    falta(!rb, "a rigid body");
-    falta(!Animador, "an animation controller");
-    falta(AC.size() < 2, "AC with a hurt and a death clip");
-    falta(!Ojos, "Ojos");
-    falta(!Target, "Target");
-    falta(!Yo, "Yo");
-    falta(!Actor, "Actor");
-    falta(!Mira, "Mira");
-    falta(!Mira2, "Mira2");
+    cuerpo::Faltantes falta;
+    falta.partes(AD.get(), rb.get(), Animador.get());
+    falta.sonidos(AC);
+    falta.si(!Ojos, "Ojos");
+    falta.si(!Target, "Target");
+    falta.si(!Yo, "Yo");
+    falta.si(!Actor, "Actor");
+    falta.si(!Mira, "Mira");
+    falta.si(!Mira2, "Mira2");
+    falta.informar("IA_Gefe01", gameObject());
     const std::string& quien = gameObject().name;
-    if (!faltan.empty()) engine::debugLog("IA_Gefe01 on '" + quien + "': missing " + faltan);
     for (auto [nombre, valor] : {std::pair{"evadir", evadir}, std::pair{"BuscarMejorAngulo", BuscarMejorAngulo}})
         if (valor < 0 || valor > kSliderMaximo)
             engine::debugLog("IA_Gefe01 on '" + quien + "': " + nombre + " " + std::to_string(valor) +
@@ -120,7 +115,7 @@ void IA_Gefe01::onDestroy() {
 void IA_Gefe01::update() {
     if (EstadoIA.Vida >= kVidaMinima && !murio) {
         Mirar();
-        if (tiempoInvulnerable > 0) tiempoInvulnerable -= runtime().time.deltaTime;
+        cuerpo::descontar(tiempoInvulnerable, runtime().time.deltaTime);
         MirarObjetivo();
         if (Ir) Caminar();
         return;
@@ -135,9 +130,7 @@ void IA_Gefe01::EncontrarPlayer() {
     Player = p ? &p->transform() : nullptr;
 }
 
-void IA_Gefe01::Mirar() {
-    hit = Ojos ? engine::raycastFromCentre(*Ojos) : engine::RaycastHit{};
-}
+void IA_Gefe01::Mirar() { hit = cuerpo::mirar(Ojos.get()); }
 
 // ---- turning and walking ---------------------------------------------------------------
 
@@ -224,22 +217,14 @@ void IA_Gefe01::DarUnPaso() {
 
 // ---- helpers ---------------------------------------------------------------------------
 
-bool IA_Gefe01::enEstado(std::string_view state) const { return Animador && Animador->isInState(state); }
+bool IA_Gefe01::enEstado(std::string_view state) const { return cuerpo::enEstado(Animador.get(), state); }
 
 bool IA_Gefe01::enAlguno(std::initializer_list<std::string_view> states) const {
-    for (std::string_view s : states)
-        if (enEstado(s)) return true;
-    return false;
+    return cuerpo::enAlguno(Animador.get(), states);
 }
 
-void IA_Gefe01::disparar(std::string_view trigger) {
-    if (Animador) Animador->setTrigger(trigger);
-}
+void IA_Gefe01::disparar(std::string_view trigger) { cuerpo::disparar(Animador.get(), trigger); }
 
-void IA_Gefe01::sonar(std::size_t clip) {
-    if (!AD || clip >= AC.size()) return;  // a boss short of clips stays silent
-    AD->clip = AC[clip];
-    AD->play();
-}
+void IA_Gefe01::sonar(std::size_t clip) { cuerpo::sonar(AD.get(), AC, clip); }
 
 } // namespace game

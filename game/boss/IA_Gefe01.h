@@ -25,7 +25,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/boss/EstatusIA.h"
-#include "game/player/PlayerRecords.h"
+#include "game/fighters/Movilidad.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -111,7 +111,6 @@ private:
     void Tiempo();
     void Muerto();
     engine::Sequence MuerteFinal();
-    void FinMision();
 
     void revisarPiezas() const;
     bool enEstado(std::string_view state) const;

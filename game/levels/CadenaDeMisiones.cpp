@@ -20,6 +20,43 @@ void CadenaDeMisiones::Findelamision() {
     Paso(mision);
 }
 
+void CadenaDeMisiones::Paso(std::int32_t numero) {
+    for (const PasoDeCadena& paso : cadena().pasos)
+        if (paso.numero == numero) hacer(paso.acciones);
+}
+
+void CadenaDeMisiones::hacer(const std::vector<Accion>& acciones) {
+    for (const Accion& a : acciones) hacer(a);
+}
+
+void CadenaDeMisiones::hacer(const Accion& a) {
+    using T = Accion::Tipo;
+    switch (a.tipo) {
+    case T::Texto: texto(a.indice); break;
+    case T::Nombrado: aparecer(a.indice < Peleadores.size() ? Peleadores[a.indice] : nullptr, a.punto); break;
+    case T::NombradoExacto:
+        if (a.indice < Peleadores.size()) aparecerExacto(Peleadores[a.indice], a.punto);
+        break;
+    case T::Estandar:
+        for (std::size_t i = 0; i < a.indice; ++i) estandar();
+        break;
+    case T::Oleada: oleada(a.punto); break;
+    case T::Gefe: aparecer(PeleadorGefe, a.punto); break;
+    case T::Puerta: puerta(a.indice); break;
+    case T::Abrir:
+        abrir(!a.nombre.empty() ? scene().find(a.nombre) : entrada ? &entrada->gameObject() : nullptr);
+        break;
+    case T::BuscarBrujula: {
+        engine::GameObject* compass = scene().findWithTag(tags::Brujula);
+        brujula = compass ? &compass->transform() : nullptr;
+        break;
+    }
+    case T::AvisarBrujula:
+        if (engine::Transform* compass = brujula.get()) engine::send(*compass, msg::BuscarObjetivos);
+        break;
+    }
+}
+
 // A scene short of an element its chain indexes loses that one action, says so once per
 // action, and the chain goes on (the shipped-content check catches such scenes beforehand).
 void CadenaDeMisiones::texto(std::size_t i) {
@@ -68,6 +105,26 @@ void CadenaDeMisiones::oleada(std::size_t k) {
         if (i < PeleadoresEstandar.size()) aparecer(PeleadoresEstandar[i], k);
         else engine::debugLog(gameObject().name + ": no standard fighter " + std::to_string(i) + " for its wave");
     }
+}
+
+void CadenaDeMisiones::estandar() {
+    engine::Random& random = runtime().random;
+    const int puntos = static_cast<int>(SpanwPoints.size());
+    const int r1 = random.range(0, static_cast<int>(PeleadoresEstandar.size()));
+    const int r2 = random.range(0, puntos);
+    const engine::Vec3 offset = offsetAleatorio();
+    const int r3 = random.range(0, puntos);
+    engine::Transform* posicion = punto(static_cast<std::size_t>(r2));
+    engine::Transform* giro = punto(static_cast<std::size_t>(r3));
+    if (!posicion || !giro) return;
+    clonar(r1 < static_cast<int>(PeleadoresEstandar.size()) ? PeleadoresEstandar[r1] : nullptr,
+           posicion->position() + offset, giro->rotation());
+}
+
+void CadenaDeMisiones::puerta(std::size_t i) {
+    engine::Transform* door = i < Puertas.size() ? Puertas[i].get() : nullptr;
+    if (door) engine::send(*door, msg::Destruible);
+    else engine::debugLog(gameObject().name + ": no door " + std::to_string(i) + " to make breakable");
 }
 
 void CadenaDeMisiones::abrir(engine::GameObject* destino) {

@@ -16,8 +16,6 @@
 #include "game/levels/Porton.h"
 #include "game/levels/Recuperador.h"
 #include "game/levels/RedDeSeguridad.h"
-#include "game/levels/RevisionDeNiveles.h"
-#include "engine/scene/SceneLoader.h"
 #include "game/levels/SpawnPlayer.h"
 
 namespace game {

@@ -7,12 +7,9 @@ namespace game {
 
 class Nivel01 : public CadenaDeMisiones {
 public:
-    static void bind(engine::Binding<Nivel01>& b);
+    const Cadena& cadena() const override;
 
-private:
-    void Inicio() override;
-    void Paso(std::int32_t numero) override;
-    void estandar();
+    static void bind(engine::Binding<Nivel01>& b);
 };
 
 } // namespace game

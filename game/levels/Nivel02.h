@@ -7,15 +7,9 @@ namespace game {
 
 class Nivel02 : public CadenaDeMisiones {
 public:
-    std::vector<engine::Ref<engine::Transform>> Puertas;  ///< breakable doors (ObjetoDestruible)
-    engine::Ref<engine::Transform> entrada;                ///< the level's exit (an "Abrir" handler)
+    const Cadena& cadena() const override;
 
     static void bind(engine::Binding<Nivel02>& b);
-
-private:
-    void Inicio() override;
-    void Paso(std::int32_t numero) override;
-    void puerta(std::size_t i);
 };
 
 } // namespace game

@@ -1,26 +1,22 @@
 #include "game/levels/Nivel04.h"
 
-#include "engine/core/Scene.h"
 #include "game/contract/Names.h"
 
 namespace game {
 
-void Nivel04::bind(engine::Binding<Nivel04>& b) {
-    bindComunes(b);
-    b.field("mision", &Nivel04::mision)
-     .field("Puertas", &Nivel04::Puertas)
-     .field("entrada", &Nivel04::entrada)
-     .handler<&Nivel04::Findelamision>(msg::Findelamision);
-}
+void Nivel04::bind(engine::Binding<Nivel04>& b) { bindCadena(b, true); }
+
+namespace {
+using namespace accion;
 
 // Its enemies are all placed in the scene; the third report opens the gate, behind which the
 // exit stands open from the start.
-void Nivel04::Inicio() { texto(0); }
-
-void Nivel04::Paso(std::int32_t numero) {
-    if (numero != 3) return;
-    texto(1);
-    abrir(scene().find(objects::Porton01));
+const Cadena& laCadena() {
+    static const Cadena kCadena{{texto(0)}, {{3, {texto(1), abrir(objects::Porton01)}}}};
+    return kCadena;
 }
+} // namespace
+
+const Cadena& Nivel04::cadena() const { return laCadena(); }
 
 } // namespace game

@@ -7,14 +7,9 @@ namespace game {
 
 class Nivel04 : public CadenaDeMisiones {
 public:
-    std::vector<engine::Ref<engine::Transform>> Puertas;  ///< breakable doors (ObjetoDestruible)
-    engine::Ref<engine::Transform> entrada;                ///< the level's exit (an "Abrir" handler)
+    const Cadena& cadena() const override;
 
     static void bind(engine::Binding<Nivel04>& b);
-
-private:
-    void Inicio() override;
-    void Paso(std::int32_t numero) override;
 };
 
 } // namespace game

@@ -4,9 +4,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Send.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/SceneLoader.h"
-#include "engine/scene/Template.h"
 #include "game/contract/Names.h"
+#include "game/fighters/Cuerpo.h"
 
 namespace game {
 
@@ -61,10 +60,7 @@ constexpr std::int32_t kDanoFuerte = 15;
 constexpr float kEsperaLigero = 0.2f;    // s from the swing to its blow
 constexpr float kEsperaFuerte = 0.4f;
 constexpr float kInvulnerableFuerte = 1; // s after a heavy hit
-constexpr float kAntesDeDesaparecer = 1.5f;
 constexpr float kPeriodoBusqueda = 5;    // s between wander points
-constexpr std::size_t kSonidoDano = 0;
-constexpr std::size_t kSonidoMuerte = 1;
 constexpr std::size_t kGolpesEnSerie = 3;
 } // namespace
 
@@ -79,7 +75,7 @@ void IA_Peleador::start() {
     PosInicial = transform().position();
     Enemigos.clear();
     for (engine::GameObject* o : scene().findAllWithTag(tags::Player)) Enemigos.emplace_back(o);
-    if (AD && !AC.empty()) AD->clip = AC[kSonidoDano];
+    cuerpo::prepararSonido(AD.get(), AC);
     Anim = gameObject().getComponent<engine::Animator>();
     rb = gameObject().getComponent<engine::RigidBody>();
     invokeRepeating(calls::SetTarget, 0, kPeriodoBusqueda);
@@ -89,20 +85,15 @@ void IA_Peleador::start() {
 // A fighter short of a part still runs without it (no sound, no drop, no walking); the scene's
 // maker hears of it once.
 void IA_Peleador::revisarPiezas() const {
-    std::string faltan;
-    auto falta = [&faltan](bool ausente, const char* que) {
-        if (ausente) faltan += (faltan.empty() ? "" : ", ") + std::string(que);
-    };
-    falta(!AD, "an audio source");
-    falta(!rb, "a rigid body");
-    falta(!Anim, "an animation controller");
-    falta(!camera, "camera");
-    falta(!Target, "Target");
-    falta(!IA, "IA");
-    falta(AC.size() < 2, "AC with a hurt and a death clip");
-    falta(Items.empty(), "Items with a drop");
-    falta(Golpes.size() != kGolpesEnSerie, "Golpes with three swing names");
-    if (!faltan.empty()) engine::debugLog("IA_Peleador on '" + gameObject().name + "': missing " + faltan);
+    cuerpo::Faltantes falta;
+    falta.partes(AD.get(), rb.get(), Anim.get());
+    falta.si(!camera, "camera");
+    falta.si(!Target, "Target");
+    falta.si(!IA, "IA");
+    falta.sonidos(AC);
+    falta.si(Items.empty(), "Items with a drop");
+    falta.si(Golpes.size() != kGolpesEnSerie, "Golpes with three swing names");
+    falta.informar("IA_Peleador", gameObject());
 }
 
 // The marker lives at the scene's root but belongs to this fighter: it goes when the body goes,
@@ -134,9 +125,7 @@ void IA_Peleador::update() {
     Desplasar();
 }
 
-void IA_Peleador::Mirar() {
-    Rhit = camera ? engine::raycastFromCentre(*camera) : engine::RaycastHit{};
-}
+void IA_Peleador::Mirar() { Rhit = cuerpo::mirar(camera.get()); }
 
 // Tests the value from before this frame's increment: on the frame the clock crosses 3 the
 // counter survives, so a fighter standing at the player carries its series on.
@@ -146,9 +135,7 @@ void IA_Peleador::TiempoCombo() {
     if (t < kTopeReloj) tiempoCombo = t + runtime().time.deltaTime;
 }
 
-void IA_Peleador::TiempoGolpeado() {
-    if (TimeInvulnerable > 0) TimeInvulnerable -= runtime().time.deltaTime;
-}
+void IA_Peleador::TiempoGolpeado() { cuerpo::descontar(TimeInvulnerable, runtime().time.deltaTime); }
 
 // It walks along its own forward axis while its facing catches up, so it curves toward a
 // marker to its side.
@@ -244,7 +231,7 @@ bool IA_Peleador::encajar(std::int32_t Damage) {
     if (murio) return false;
     if (enEstado(anim::Dano2) || TimeInvulnerable > 0) return false;
     Vida -= static_cast<float>(Damage);
-    sonar(kSonidoDano);
+    sonar(cuerpo::kSonidoDano);
     if (Vida <= 0) {
         Muerto();
         disparar(anim::Muerto);
@@ -275,9 +262,7 @@ void IA_Peleador::Empujar2(Vec3 EnemyPos) { empujar(EnemyPos, 2); }
 // dead fighter still slides until it is removed.
 void IA_Peleador::empujar(Vec3 EnemyPos, float factor) {
     if (enEstado(anim::Dano2) || TimeInvulnerable > 0) return;
-    if (!rb) return;
-    const Vec3 offset = transform().position() - EnemyPos;
-    rb->addForce(offset * ForceEmpuje * factor * runtime().time.fixedDeltaTime());
+    cuerpo::empujar(rb.get(), transform().position(), EnemyPos, ForceEmpuje, factor, runtime().time.fixedDeltaTime());
 }
 
 // ---- death -----------------------------------------------------------------------------
@@ -288,40 +273,26 @@ void IA_Peleador::Muerto() {
     murio = true;
     tiempoCombo = 0;
     run(MuerteFinal());
-    sonar(kSonidoMuerte);  // cuts off the hurt sound the same hit started
+    sonar(cuerpo::kSonidoMuerte);  // cuts off the hurt sound the same hit started
 }
 
 engine::Sequence IA_Peleador::MuerteFinal() {
-    co_await engine::wait(kAntesDeDesaparecer);
-    if (!Items.empty()) {
-        const int r = runtime().random.range(0, static_cast<int>(Items.size()));
-        if (const engine::TemplateRef& item = Items[static_cast<std::size_t>(r)])
-            engine::instantiate(scene(), *item, transform().position(), transform().rotation());
-    }
-    FinMision();
-    scene().destroy(gameObject());
+    co_await engine::wait(cuerpo::kAntesDeDesaparecer);
+    cuerpo::desaparecer(*this, Items);
 }
 
 void IA_Peleador::MuerteFinalPorNombre() { run(MuerteFinal()); }
 
-void IA_Peleador::FinMision() { engine::send(gameObject(), msg::Fin); }
+void IA_Peleador::FinMision() { cuerpo::finMision(gameObject()); }
 
 // ---- helpers ---------------------------------------------------------------------------
 
-bool IA_Peleador::enEstado(std::string_view state) const { return Anim && Anim->isInState(state); }
+bool IA_Peleador::enEstado(std::string_view state) const { return cuerpo::enEstado(Anim.get(), state); }
 
-bool IA_Peleador::heridoOMuerto() const {
-    return enEstado(anim::Dano1) || enEstado(anim::Dano2) || enEstado(anim::Muetro);
-}
+bool IA_Peleador::heridoOMuerto() const { return cuerpo::enAlguno(Anim.get(), {anim::Dano1, anim::Dano2, anim::Muetro}); }
 
-void IA_Peleador::disparar(std::string_view trigger) {
-    if (Anim && !trigger.empty()) Anim->setTrigger(trigger);
-}
+void IA_Peleador::disparar(std::string_view trigger) { cuerpo::disparar(Anim.get(), trigger); }
 
-void IA_Peleador::sonar(std::size_t clip) {
-    if (!AD || clip >= AC.size()) return;  // a scene short of clips stays silent
-    AD->clip = AC[clip];
-    AD->play();
-}
+void IA_Peleador::sonar(std::size_t clip) { cuerpo::sonar(AD.get(), AC, clip); }
 
 } // namespace game

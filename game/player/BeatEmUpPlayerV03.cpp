@@ -6,6 +6,7 @@
 #include "engine/core/Send.h"
 #include "engine/physics/Collider.h"
 #include "game/contract/Names.h"
+#include "game/fighters/Cuerpo.h"
 #include "game/player/Arma.h"
 
 #include <string>
@@ -120,7 +121,7 @@ void BeatEmUpPlayerV03::Botones() {
 
 void BeatEmUpPlayerV03::Mirar() {
     if (!Vivo) return;  // the dead keep their last sight
-    playerVar.hit = playerVar.Ojos ? engine::raycastFromCentre(*playerVar.Ojos) : engine::RaycastHit{};
+    playerVar.hit = cuerpo::mirar(playerVar.Ojos.get());
     const engine::Collider* c = playerVar.hit.collider.get();
     // Close up and standing or swinging, the fighter squares up to whoever is in front.
     if (playerVar.hit.distance < 1.0f && !EnEstado(anim::Caminar) && !EnEstado(anim::Correr) && c &&
@@ -133,7 +134,7 @@ void BeatEmUpPlayerV03::TiempoCombo() {
     // The clock stops just past 1.1 s and holds the chain at its start until the next swing.
     if (datosCombos.tiempoCombo < 1.1f) datosCombos.tiempoCombo += dt;
     else datosCombos.Combo = 0;
-    if (datosCombos.tiempoInvulnerable > 0) datosCombos.tiempoInvulnerable -= dt;
+    cuerpo::descontar(datosCombos.tiempoInvulnerable, dt);
 }
 
 void BeatEmUpPlayerV03::onTriggerEnter(engine::Collider& other) {
@@ -155,12 +156,14 @@ void BeatEmUpPlayerV03::onTriggerExit(engine::Collider&) {
     ArmaCerca = false;
 }
 
-bool BeatEmUpPlayerV03::EnEstado(std::string_view estado) const {
-    return playerVar.Animador && playerVar.Animador->isInState(estado);
-}
+bool BeatEmUpPlayerV03::EnEstado(std::string_view estado) const { return cuerpo::enEstado(playerVar.Animador.get(), estado); }
 
-void BeatEmUpPlayerV03::Disparar(std::string_view trigger) {
-    if (playerVar.Animador) playerVar.Animador->setTrigger(trigger);
+void BeatEmUpPlayerV03::Disparar(std::string_view trigger) { cuerpo::disparar(playerVar.Animador.get(), trigger); }
+
+// Knock-back taken, by the whole-point strength of the player's status.
+void BeatEmUpPlayerV03::empujar(engine::Vec3 EnemyPos, float factor) {
+    cuerpo::empujar(playerVar.Rb.get(), transform().position(), EnemyPos, static_cast<float>(Jugador.FuerzaEmpuje), factor,
+                    runtime().time.fixedDeltaTime());
 }
 
 float BeatEmUpPlayerV03::Valor(const std::vector<float>& valores, std::size_t i) {

@@ -74,11 +74,13 @@ private:
     // Attacks.
     engine::Sequence GolpeEspecial();
     void AvisarGolpe();
+    int EmpezarGolpe(const std::string_view (&triggers)[3], const std::vector<float>& umbrales, bool avisar);
     engine::GameObject* ObjetivoEnRango(float rango, bool inclusive) const;
 
     // Hits taken, death and lives.
     void Empujar(engine::Vec3 EnemyPos);
     void Empujar2(engine::Vec3 EnemyPos);
+    void empujar(engine::Vec3 EnemyPos, float factor);
     engine::Sequence Muerto();
     void CargarVidas(std::int32_t VidasG);
     void CargarVidasExtra(std::int32_t VidasExtra);

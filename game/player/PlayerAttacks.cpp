@@ -17,6 +17,13 @@ namespace {
 // A first hit needs this much clock since the last swing, s.
 constexpr float kPrimerGolpe = 0.2f;
 constexpr float kCosteEspecial = 25;
+
+// The three swings of each combo kind, in chain order.
+constexpr std::string_view kManos[] = {anim::Golpe1, anim::Golpe2, anim::Golpe3};
+constexpr std::string_view kArma[] = {anim::GolpeArma1, anim::GolpeArma2, anim::GolpeArma3};
+// Which of the other kind's waits each swing takes: the third waits as long as the second,
+// so element 2 of the waits is never read.
+constexpr std::size_t kEspera[] = {0, 1, 1};
 } // namespace
 
 engine::GameObject* BeatEmUpPlayerV03::ObjetivoEnRango(float rango, bool inclusive) const {
@@ -33,52 +40,37 @@ void BeatEmUpPlayerV03::AvisarGolpe() {
         engine::send(*o, msg::PreGolpe);
 }
 
+// The first step of either combo: the swing the chain is at, if the clock lets it start (the
+// first needs kPrimerGolpe, swings 2 and 3 their elements of `umbrales`); it fires, steps
+// forward (harder on the third, which closes the chain at once) and maybe warns the target.
+// Returns the swing's number, 1 to 3, or 0 when nothing starts.
+int BeatEmUpPlayerV03::EmpezarGolpe(const std::string_view (&triggers)[3], const std::vector<float>& umbrales, bool avisar) {
+    const std::int32_t combo = datosCombos.Combo;
+    if (combo < 0 || combo > 2) return 0;
+    float& tc = datosCombos.tiempoCombo;
+    const float umbral = combo == 0 ? kPrimerGolpe : Valor(umbrales, static_cast<std::size_t>(combo));
+    if (!(tc > umbral)) return 0;
+    tc = 0;
+    const bool cierra = combo == 2;
+    datosCombos.Combo = cierra ? 0 : combo + 1;
+    if (cierra) DarUnPaso2(Jugador.FuerzaEmpuje, playerVar.Rb.get());
+    else DarUnPaso(Jugador.FuerzaEmpuje, playerVar.Rb.get());
+    Disparar(triggers[combo]);
+    if (avisar) AvisarGolpe();
+    return combo + 1;
+}
+
 engine::Sequence BeatEmUpPlayerV03::CombosDeGolpes() {
     if (EnEstado(anim::Dano2) || EnEstado(anim::Dano1)) co_return;
-    float& tc = datosCombos.tiempoCombo;
-    int golpe = 0;
-    switch (datosCombos.Combo) {
-    case 0:
-        for (std::string_view estado : {anim::Golpe3, anim::GolpeEspecial, anim::GolpeArma3, anim::Dano2, anim::Dano1})
+    if (datosCombos.Combo == 0)
+        for (std::string_view estado : {anim::Golpe3, anim::GolpeEspecial, anim::GolpeArma3})
             if (EnEstado(estado)) co_return;
-        if (!(tc > kPrimerGolpe)) co_return;
-        tc = 0;
-        Disparar(anim::Golpe1);
-        datosCombos.Combo = 1;
-        DarUnPaso(Jugador.FuerzaEmpuje, playerVar.Rb.get());
-        AvisarGolpe();
-        golpe = 1;
-        co_await wait(Valor(datosCombosArmas.tiempoParaMandarGolpe, 0));
-        break;
-    case 1:
-        if (!(tc > Valor(datosCombos.tiempoPorLosCombos, 1))) co_return;
-        tc = 0;
-        Disparar(anim::Golpe2);
-        datosCombos.Combo = 2;
-        DarUnPaso(Jugador.FuerzaEmpuje, playerVar.Rb.get());
-        AvisarGolpe();
-        golpe = 2;
-        co_await wait(Valor(datosCombosArmas.tiempoParaMandarGolpe, 1));
-        break;
-    case 2:
-        if (!(tc > Valor(datosCombos.tiempoPorLosCombos, 2))) co_return;
-        if (EnEstado(anim::Dano2)) co_return;
-        datosCombos.Combo = 0;  // the third hit closes the chain at once
-        tc = 0;
-        DarUnPaso2(Jugador.FuerzaEmpuje, playerVar.Rb.get());
-        Disparar(anim::Golpe3);
-        AvisarGolpe();
-        golpe = 3;
-        // The third swing waits as long as the second: element 2 of the waits is never read.
-        co_await wait(Valor(datosCombosArmas.tiempoParaMandarGolpe, 1));
-        break;
-    default:
-        co_return;
-    }
+    const int golpe = EmpezarGolpe(kManos, datosCombos.tiempoPorLosCombos, true);
+    if (golpe == 0) co_return;
+    co_await wait(Valor(datosCombosArmas.tiempoParaMandarGolpe, kEspera[golpe - 1]));
 
     // A swing already replaced by the next one or by a flinch does not land.
-    static constexpr std::string_view kEstados[] = {anim::Golpe1, anim::Golpe2, anim::Golpe3};
-    const std::string_view propio = kEstados[golpe - 1];
+    const std::string_view propio = kManos[golpe - 1];
     engine::GameObject* objetivo = ObjetivoEnRango(datosCombos.RangoGolpear, false);
     if (objetivo && EnEstado(propio)) {
         const engine::Vec3 pos = transform().position();
@@ -94,40 +86,10 @@ engine::Sequence BeatEmUpPlayerV03::CombosDeGolpes() {
 }
 
 engine::Sequence BeatEmUpPlayerV03::CombosDeGolpesArmas() {
-    float& tc = datosCombos.tiempoCombo;
-    int golpe = 0;
-    switch (datosCombos.Combo) {
-    case 0:
-        if (EnEstado(anim::GolpeArma3) || EnEstado(anim::GolpeEspecial)) co_return;
-        if (!(tc > kPrimerGolpe)) co_return;
-        tc = 0;
-        Disparar(anim::GolpeArma1);
-        datosCombos.Combo = 1;
-        DarUnPaso(Jugador.FuerzaEmpuje, playerVar.Rb.get());
-        golpe = 1;
-        co_await wait(Valor(datosCombos.tiempoParaMandarGolpe, 0));
-        break;
-    case 1:
-        if (!(tc > Valor(datosCombosArmas.tiempoPorLosCombos, 1))) co_return;
-        tc = 0;
-        Disparar(anim::GolpeArma2);
-        datosCombos.Combo = 2;
-        DarUnPaso(Jugador.FuerzaEmpuje, playerVar.Rb.get());
-        golpe = 2;
-        co_await wait(Valor(datosCombos.tiempoParaMandarGolpe, 1));
-        break;
-    case 2:
-        if (!(tc > Valor(datosCombosArmas.tiempoPorLosCombos, 2))) co_return;
-        datosCombos.Combo = 0;
-        tc = 0;
-        DarUnPaso2(Jugador.FuerzaEmpuje, playerVar.Rb.get());
-        Disparar(anim::GolpeArma3);
-        golpe = 3;
-        co_await wait(Valor(datosCombos.tiempoParaMandarGolpe, 1));
-        break;
-    default:
-        co_return;
-    }
+    if (datosCombos.Combo == 0 && (EnEstado(anim::GolpeArma3) || EnEstado(anim::GolpeEspecial))) co_return;
+    const int golpe = EmpezarGolpe(kArma, datosCombosArmas.tiempoPorLosCombos, false);
+    if (golpe == 0) co_return;
+    co_await wait(Valor(datosCombos.tiempoParaMandarGolpe, kEspera[golpe - 1]));
 
     // No state test here: a weapon swing lands even if a flinch cut its animation.
     // "DanoArma" is delivered at once; a weapon that breaks on it has already emptied the
@@ -156,8 +118,7 @@ engine::Sequence BeatEmUpPlayerV03::CombosDeGolpesArmas() {
             break;
         }
     }
-    static constexpr std::string_view kPrints[] = {anim::Golpe1, anim::Golpe2, anim::Golpe3};
-    engine::debugLog(kPrints[golpe - 1]);  // weapon swings print the bare-hand names too
+    engine::debugLog(kManos[golpe - 1]);  // weapon swings print the bare-hand names too
 }
 
 engine::Sequence BeatEmUpPlayerV03::GolpeEspecial() {

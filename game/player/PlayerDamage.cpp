@@ -51,16 +51,13 @@ void BeatEmUpPlayerV03::Dano2(std::int32_t Damage) {
 }
 
 void BeatEmUpPlayerV03::Empujar(engine::Vec3 EnemyPos) {
-    if (datosCombos.tiempoInvulnerable > 0 || EnEstado(anim::RecojerArma) || !playerVar.Rb) return;
-    // Not normalized: an attacker farther off pushes harder.
-    const engine::Vec3 desde = transform().position() - EnemyPos;
-    playerVar.Rb->addForce(desde * static_cast<float>(Jugador.FuerzaEmpuje) * runtime().time.fixedDeltaTime());
+    if (datosCombos.tiempoInvulnerable > 0 || EnEstado(anim::RecojerArma)) return;
+    empujar(EnemyPos, 1);
 }
 
 void BeatEmUpPlayerV03::Empujar2(engine::Vec3 EnemyPos) {
-    if (datosCombos.tiempoInvulnerable > 0 || EnEstado(anim::RecojerArma) || !playerVar.Rb) return;
-    const engine::Vec3 desde = transform().position() - EnemyPos;
-    playerVar.Rb->addForce(desde * static_cast<float>(Jugador.FuerzaEmpuje) * 2.0f * runtime().time.fixedDeltaTime());
+    if (datosCombos.tiempoInvulnerable > 0 || EnEstado(anim::RecojerArma)) return;
+    empujar(EnemyPos, 2);
 }
 
 engine::Sequence BeatEmUpPlayerV03::Muerto() {

@@ -12,13 +12,6 @@ void PlayerVar::bind(engine::Binding<PlayerVar>& b) {
      .field("ContadorVida", &PlayerVar::ContadorVida);
 }
 
-void Movilidad::bind(engine::Binding<Movilidad>& b) {
-    b.field("VelocidadMovimiento", &Movilidad::VelocidadMovimiento)
-     .field("VelocidadParaCorrer", &Movilidad::VelocidadParaCorrer)
-     .field("SuabidadRotacion", &Movilidad::SuabidadRotacion)
-     .field("Correr", &Movilidad::Correr);
-}
-
 void EstatusJugador::bind(engine::Binding<EstatusJugador>& b) {
     b.field("Vida", &EstatusJugador::Vida)
      .field("DanoN", &EstatusJugador::DanoN)

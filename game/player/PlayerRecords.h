@@ -1,6 +1,6 @@
-// game/player/PlayerRecords.h — the six value records the player's fighter keeps inline.
-// Every field is set per object in the template; several are also working state that the
-// controller updates as play goes on. `Movilidad` is shared with the boss's locomotion.
+// game/player/PlayerRecords.h — the value records the player's fighter keeps inline, beside
+// `Movilidad` (game/fighters), which it shares with the boss. Every field is set per object in
+// the template; several are also working state that the controller updates as play goes on.
 #pragma once
 
 #include "engine/anim/Animator.h"
@@ -10,6 +10,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Meter.h"
+#include "game/fighters/Movilidad.h"
 
 #include <cstdint>
 #include <vector>
@@ -28,16 +29,6 @@ struct PlayerVar {
     engine::Ref<engine::Label> ContadorVida;       ///< found at creation
 
     static void bind(engine::Binding<PlayerVar>& b);
-};
-
-/// Locomotion tuning.
-struct Movilidad {
-    float VelocidadMovimiento = 0;  ///< walk speed, m/s
-    float VelocidadParaCorrer = 0;  ///< run speed, m/s
-    float SuabidadRotacion = 0;     ///< fraction of the remaining turn done per frame, 0 to 1
-    bool Correr = false;            ///< run switch; follows the run button every living frame
-
-    static void bind(engine::Binding<Movilidad>& b);
 };
 
 /// The fighter's status.

@@ -87,8 +87,8 @@ void Meshes::make(Shape shape, const Tris& tris) {
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
     glGenBuffers(1, &m.instances);
     glBindBuffer(GL_ARRAY_BUFFER, m.instances);
-    // Locations 1-4 the model matrix's columns, 5 the colour, 6 the extras.
-    for (int i = 0; i < 6; ++i) {
+    // Locations 1-4 the model matrix's columns, 5 the colour, 6 the extras, 7-8 the lamp slots.
+    for (int i = 0; i < 8; ++i) {
         glEnableVertexAttribArray(1 + i);
         glVertexAttribPointer(1 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(sizeof(Vec4) * i));
         glVertexAttribDivisor(1 + i, 1);

@@ -37,7 +37,8 @@ void SceneTarget::make(int width, int height, int samples) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
     if (samples > 1) {
-        // A multisampled picture can only be stretched once resolved at its own size.
+        // A multisampled picture can only be stretched once resolved at its own size (made
+        // even when it could go straight onto the window, which may change size).
         glGenFramebuffers(1, &resolveFbo_);
         glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
         resolveColor_ = renderbuffer(GL_RGBA8, width, height, 0);
@@ -66,7 +67,8 @@ void SceneTarget::begin(int width, int height, int samples, int windowWidth, int
 void SceneTarget::finish() {
     if (direct_) return;
     GLuint source = fbo_;
-    if (samples_ > 1) {
+    const bool same = width_ == windowWidth_ && height_ == windowHeight_;
+    if (samples_ > 1 && !(same && resolveIntoWindow_)) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
         glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -74,7 +76,6 @@ void SceneTarget::finish() {
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    const bool same = width_ == windowWidth_ && height_ == windowHeight_;
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth_, windowHeight_, GL_COLOR_BUFFER_BIT,
                       same ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

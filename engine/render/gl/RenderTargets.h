@@ -18,6 +18,9 @@ public:
     /// Binds a target of `width` × `height` with `samples` (0 or 1: none) for drawing; when
     /// that is exactly the window, the window itself is drawn into.
     void begin(int width, int height, int samples, int windowWidth, int windowHeight);
+    /// Whether the samples may be resolved straight onto a window of the same size (desktop
+    /// OpenGL; OpenGL ES wants the same pixel format on both sides, which a window need not have).
+    void resolveIntoWindow(bool may) { resolveIntoWindow_ = may; }
     /// Puts what was drawn onto the window's framebuffer, stretched to its size.
     void finish();
 
@@ -34,6 +37,7 @@ private:
     int width_ = 0, height_ = 0, samples_ = 0;
     int windowWidth_ = 0, windowHeight_ = 0;
     bool direct_ = true;
+    bool resolveIntoWindow_ = false;
 };
 
 class ShadowMap {

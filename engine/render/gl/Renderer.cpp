@@ -14,10 +14,8 @@
 namespace engine {
 
 bool Renderer::Impl::init(std::string& error) {
-    for (int v = 0; v < 4; ++v) {
-        const std::string defines = std::string(v & 1 ? "#define SHADOWS 1\n" : "") + (v & 2 ? "#define WET 1\n" : "");
-        if (!lit[v].build(gles, shaders::litVertex, shaders::litFragment, error, defines)) return false;
-    }
+    for (int v = 0; v < 8; ++v)
+        if (!buildLit(litKey(v & 1, v & 2, v & 4 ? kLampSlots : 0, 0), error)) return false;
     if (!depth.build(gles, shaders::depthVertex, shaders::depthFragment, error) ||
         !halo.build(gles, shaders::haloVertex, shaders::haloFragment, error) ||
         !sky.build(gles, shaders::skyVertex, shaders::skyFragment, error) || !ui.init(gles, error))
@@ -40,6 +38,26 @@ bool Renderer::Impl::init(std::string& error) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbuffer);
     return true;
+}
+
+bool Renderer::Impl::buildLit(int key, std::string& error) {
+    const int slots = (key >> 2) & 7, softness = key >> 5;
+    const std::string defines = std::string(key & 1 ? "#define SHADOWS 1\n" : "") + (key & 2 ? "#define WET 1\n" : "") +
+                                (slots ? "#define LAMPS " + std::to_string(slots) + "\n" : "") + "#define SOFTNESS " +
+                                std::to_string(softness) + "\n";
+    if (lit[key].build(gles, shaders::litVertex, shaders::litFragment, error, defines)) return true;
+    lit.erase(key);
+    return false;
+}
+
+const Shader& Renderer::Impl::litProgram(int key) {
+    if (auto it = lit.find(key); it != lit.end() && it->second.id()) return it->second;
+    if (!lit.count(key)) {
+        if (std::string why; buildLit(key, why)) return lit.at(key);
+        else debugLog("renderer: a lit program cannot be built (" + why + "); a plainer one draws instead");
+        lit[key];  // tried once: the empty program stays as a mark, the plain one stands in
+    }
+    return lit.at(key & 3);
 }
 
 void Renderer::Impl::drawCanvas(Scene& scene, int width, int height) {
@@ -89,6 +107,7 @@ void Renderer::Impl::useAssets(const Assets& assets) {
 
 bool Renderer::init(bool gles, std::string& error) {
     impl_->gles = gles;
+    impl_->target.resolveIntoWindow(!gles);
     return impl_->init(error);
 }
 
@@ -96,9 +115,14 @@ void Renderer::draw(Runtime& rt, int width, int height) {
     Impl& r = *impl_;
     r.stats = {};
     if (width <= 0 || height <= 0) return;
+    if (r.timing) {
+        glFinish();
+        r.passStart = std::chrono::steady_clock::now();
+    }
     r.useAssets(rt.assets);
     const QualityLevel& q = r.quality.level(rt.quality());
     r.list.gather(rt.scene(), static_cast<float>(width) / static_cast<float>(height), q);
+    r.mark(Pass::Gather);
     if (r.list.hasCamera) {
         r.drawScene(q, width, height);
     } else {  // menus without a camera: the canvas over the night colour
@@ -109,6 +133,7 @@ void Renderer::draw(Runtime& rt, int width, int height) {
     }
     r.drawCanvas(rt.scene(), width, height);
     if (rt.overlay.shown) r.drawOverlay(rt.overlay, rt.canvas.size(), width);
+    r.mark(Pass::Canvas);
     if (!r.checked) {  // a driver that refuses something says so once, not every frame
         r.checked = true;
         if (const GLenum e = glGetError(); e != GL_NO_ERROR) warningLog("renderer: OpenGL error " + std::to_string(e) + " in the first frame");
@@ -140,5 +165,7 @@ bool Renderer::saveScreenshot(const std::filesystem::path& file, int width, int 
 }
 
 const RenderStats& Renderer::stats() const { return impl_->stats; }
+
+void Renderer::timePasses(bool on) { impl_->timing = on; }
 
 } // namespace engine

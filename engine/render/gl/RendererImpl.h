@@ -14,6 +14,8 @@
 #include "engine/render/gl/UiBatch.h"
 
 #include <array>
+#include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,8 +28,10 @@ class Scene;
 
 struct Renderer::Impl {
     bool gles = false;
-    /// The lit pass without and with shadows (bit 0) and a wet street (bit 1).
-    std::array<Shader, 4> lit;
+    /// The lit pass's programs by their switches (litKey): shadows, a wet street, how many
+    /// lamp slots, the shadow filter's softness. The plain ones and those with every slot are
+    /// built at start, the others when first asked for.
+    std::map<int, Shader> lit;
     Shader depth, halo, sky;
     Meshes meshes;
     Font font;
@@ -45,6 +49,17 @@ struct Renderer::Impl {
     bool checked = false;
     glm::mat4 lightViewProj{1};
     const Shader* lastLit = nullptr;  // the lit pass's shader, kept bound for the see-through pass
+    bool timing = false;              // pass timing on: wait for the GPU after each pass
+    std::chrono::steady_clock::time_point passStart;
+
+    /// Ends the pass `p` when timing: its time since the previous mark goes to the stats.
+    void mark(Pass p) {
+        if (!timing) return;
+        glFinish();
+        const auto now = std::chrono::steady_clock::now();
+        stats.passMs[static_cast<int>(p)] += std::chrono::duration<double, std::milli>(now - passStart).count();
+        passStart = now;
+    }
 
     ~Impl() {
         if (haloVao) glDeleteVertexArrays(1, &haloVao);
@@ -53,6 +68,13 @@ struct Renderer::Impl {
     }
 
     bool init(std::string& error);
+    static int litKey(bool shadows, bool wet, int lampSlots, int softness) {
+        return (shadows ? 1 : 0) | (wet ? 2 : 0) | lampSlots << 2 | softness << 5;
+    }
+    /// The lit program for `key`, built if it is not yet; a plainer one (no lamps, hard
+    /// shadows) if that cannot be built.
+    const Shader& litProgram(int key);
+    bool buildLit(int key, std::string& error);
     /// Reads the font and the quality table of the assets of the runtime being drawn.
     void useAssets(const Assets& assets);
     void drawScene(const QualityLevel& q, int width, int height);

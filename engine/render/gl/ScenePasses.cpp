@@ -84,7 +84,12 @@ void Renderer::Impl::skyPass(const QualityLevel& q) {
 void Renderer::Impl::litPass(const QualityLevel& q) {
     const NightAir& air = list.air;
     const bool shadows = q.shadowMapSize > 0 && air.hasSun && shadow.texture();
-    const Shader& lit = this->lit[(shadows ? 1 : 0) | (q.wetStreet ? 2 : 0)];
+    const bool lamps = !list.lights.empty();
+    // As many slots as the level lights lamps, up to all of them: fixed per level, so a
+    // level's program is built once.
+    const int slots = lamps ? std::clamp(q.lampLights, 1, kLampSlots) : 0;
+    const int softness = shadows ? std::clamp(q.shadowSoftness, 0, 4) : 0;
+    const Shader& lit = litProgram(litKey(shadows, q.wetStreet, slots, softness));
     lastLit = &lit;
     lit.use();
     glUniformMatrix4fv(lit.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(list.view.viewProjection));
@@ -97,18 +102,20 @@ void Renderer::Impl::litPass(const QualityLevel& q) {
     glUniform3fv(lit.uniform("uFogColor"), 1, glm::value_ptr(air.fogColor));
     glUniform1f(lit.uniform("uFogDensity"), q.fogDensity);
 
-    std::array<Vec4, shaders::kMaxLights> pos{}, color{};
-    const int count = std::min<int>(static_cast<int>(list.lights.size()), shaders::kMaxLights);
+    // The frame's lamps, then the dark one that empty slots name.
+    std::array<Vec4, kMaxLamps + 1> pos{}, color{};
+    pos.fill({0, 0, 0, 1});
+    const int count = std::min<int>(static_cast<int>(list.lights.size()), kMaxLamps);
     for (int i = 0; i < count; ++i) {
         pos[i] = Vec4(list.lights[i].position, 1.0f / (list.lights[i].range * list.lights[i].range));
         color[i] = Vec4(list.lights[i].color, 1);
     }
-    glUniform1i(lit.uniform("uLightCount"), count);
-    glUniform4fv(lit.uniform("uLightPos"), shaders::kMaxLights, glm::value_ptr(pos[0]));
-    glUniform4fv(lit.uniform("uLightColor"), shaders::kMaxLights, glm::value_ptr(color[0]));
+    if (lamps) {
+        glUniform4fv(lit.uniform("uLightPos"), kMaxLamps + 1, glm::value_ptr(pos[0]));
+        glUniform4fv(lit.uniform("uLightColor"), kMaxLamps + 1, glm::value_ptr(color[0]));
+    }
     stats.lights = count;
 
-    glUniform1i(lit.uniform("uSoftness"), q.shadowSoftness);
     glUniform1f(lit.uniform("uShadowTexel"), shadows ? 1.0f / static_cast<float>(shadow.size()) : 0.0f);
     glUniform1i(lit.uniform("uShadowMap"), 0);
     glActiveTexture(GL_TEXTURE0);
@@ -202,6 +209,7 @@ void Renderer::Impl::drawQuads(const std::vector<Vec4>& data, Vec3 right, Vec3 u
 void Renderer::Impl::drawScene(const QualityLevel& q, int width, int height) {
     const bool shadows = q.shadowMapSize > 0 && list.air.hasSun;
     if (shadows) shadowPass(q);
+    mark(Pass::Shadow);
     const int w = std::clamp(static_cast<int>(std::lround(width * q.renderScale)), 1, maxRenderbuffer);
     const int h = std::clamp(static_cast<int>(std::lround(height * q.renderScale)), 1, maxRenderbuffer);
     const int samples = q.msaa > 1 ? std::min(q.msaa, std::max(maxSamples, 1)) : 0;
@@ -211,10 +219,14 @@ void Renderer::Impl::drawScene(const QualityLevel& q, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     litPass(q);
     if (q.blobShadows && !shadows) blobPass();
+    mark(Pass::Street);
     skyPass(q);
+    mark(Pass::Sky);
     translucentPass();
     if (q.glow) haloPass();
+    mark(Pass::Effects);
     target.finish();
+    mark(Pass::Present);
 }
 
 } // namespace engine

@@ -2,13 +2,14 @@
 // (normals come from screen-space derivatives, so every face is flat whatever its scale), the
 // moon's depth pass, additive halos around lamps and signs, and the sky. Written once for GLSL
 // 3.30 core and GLSL ES 3.00: Shader puts the version line and precisions in front. The lit
-// pass comes in variants (SHADOWS, WET defined or not): a software rasteriser pays for every
-// branch not taken, so what a quality level leaves out is left out of its program.
+// pass comes in variants (SHADOWS with its SOFTNESS, WET, LAMPS: how many slots; or not): a software
+// rasteriser pays for every branch not taken, so what a quality level leaves out is left out of
+// its program. Each
+// instance names the few lamps that reach it (its lamp slots); the loop over them has a fixed
+// length, since a loop of a length known only at run time costs llvmpipe dearly even empty.
 #pragma once
 
 namespace engine::shaders {
-
-inline constexpr int kMaxLights = 16;
 
 inline const char* litVertex = R"(
 layout(location = 0) in vec3 aPos;
@@ -18,13 +19,23 @@ layout(location = 3) in vec4 aM2;
 layout(location = 4) in vec4 aM3;
 layout(location = 5) in vec4 aColor;
 layout(location = 6) in vec4 aExtra;
+layout(location = 7) in vec4 aLamps;
+layout(location = 8) in vec4 aMoreLamps;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 out vec3 vWorld;
 out vec4 vColor;
 out float vEmissive;
 out vec4 vLight;
+#ifdef LAMPS
+flat out ivec4 vLamps;
+flat out ivec4 vMoreLamps;
+#endif
 void main() {
+#ifdef LAMPS
+    vLamps = ivec4(aLamps + 0.5);
+    vMoreLamps = ivec4(aMoreLamps + 0.5);
+#endif
     vec4 w = mat4(aM0, aM1, aM2, aM3) * vec4(aPos, 1.0);
     vWorld = w.xyz;
     vColor = aColor;
@@ -45,13 +56,23 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
-uniform int uLightCount;
-uniform vec4 uLightPos[16];
-uniform vec4 uLightColor[16];
 out vec4 fragColor;
 
+#ifdef LAMPS
+flat in ivec4 vLamps;
+flat in ivec4 vMoreLamps;
+// The frame's lamps, and a dark one after them for the empty slots; w: one over the range squared.
+uniform vec4 uLightPos[17];
+uniform vec4 uLightColor[17];
+
+// How much of lamp i reaches here: full at the lamp, none at its range.
+float nearness(int i, vec3 d, float dd) {
+    float near = 1.0 - min(dd * uLightPos[i].w, 1.0);
+    return near * near;
+}
+#endif
+
 #ifdef SHADOWS
-uniform int uSoftness;
 uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 
@@ -59,20 +80,31 @@ float sunShadow(vec3 n) {
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.z >= 1.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0) return 1.0;
     float bias = 0.0006 + 0.0015 * (1.0 - abs(dot(n, uSunDir)));
-    if (uSoftness == 0) return texture(uShadowMap, vec3(p.xy, p.z - bias));
+#if SOFTNESS == 0
+    return texture(uShadowMap, vec3(p.xy, p.z - bias));
+#else
     // Taps a texel apart between texel centres: each filtered tap already blends 2x2 texels.
-    float reach = float(uSoftness) - 0.5;
+    const float reach = float(SOFTNESS) - 0.5;
     float sum = 0.0;
-    float count = 0.0;
-    for (float x = -reach; x <= reach; x += 1.0) {
-        for (float y = -reach; y <= reach; y += 1.0) {
-            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - bias));
-            count += 1.0;
+    for (int x = 0; x < 2 * SOFTNESS; ++x) {
+        for (int y = 0; y < 2 * SOFTNESS; ++y) {
+            sum += texture(uShadowMap, vec3(p.xy + (vec2(x, y) - reach) * uShadowTexel, p.z - bias));
         }
     }
-    return sum / count;
+    return sum / float(4 * SOFTNESS * SOFTNESS);
+#endif
 }
 #endif
+
+// x to the 28th and 90th: the wet street's glints, by squaring (cheaper than pow).
+float pow28(float x) {
+    float x2 = x * x, x4 = x2 * x2, x8 = x4 * x4;
+    return x8 * x8 * x8 * x4;
+}
+float pow90(float x) {
+    float x2 = x * x, x4 = x2 * x2, x8 = x4 * x4, x16 = x8 * x8;
+    return x16 * x16 * x16 * x16 * x16 * x8 * x2;
+}
 
 void main() {
     vec3 toCam = uCamPos - vWorld;
@@ -88,31 +120,30 @@ void main() {
     } else {
         float sun = max(dot(n, -uSunDir), 0.0);
 #ifdef SHADOWS
-        if (sun > 0.0) sun *= sunShadow(n);
+        sun *= sunShadow(n);
 #endif
         vec3 light = uAmbient * (0.8 + 0.3 * n.y) + uSunColor * sun;
-        for (int i = 0; i < uLightCount; ++i) {
-            vec3 d = uLightPos[i].xyz - vWorld;
-            float dd = max(dot(d, d), 1e-6);
-            float near = 1.0 - min(dd * uLightPos[i].w, 1.0);  // w: one over the range squared
-            float att = near * near;
-            float facing = max(dot(n, d), 0.0) * inversesqrt(dd);
-            light += uLightColor[i].rgb * (att * (0.25 + 0.75 * facing));
-        }
-        c = base * light;
 #ifdef WET
         // Rain on the ground: darker, and the moon, lamps and signs glint in it.
-        if (n.y > 0.8) {
-            vec3 v = normalize(toCam);
-            vec3 glint = uSunColor * sun * pow(max(dot(n, normalize(v - uSunDir)), 0.0), 90.0);
-            for (int i = 0; i < uLightCount; ++i) {
-                vec3 d = uLightPos[i].xyz - vWorld;
-                float dd = max(dot(d, d), 1e-6);
-                float near = 1.0 - min(dd * uLightPos[i].w, 1.0);
-                glint += uLightColor[i].rgb * (near * near) * pow(max(dot(n, normalize(d * inversesqrt(dd) + v)), 0.0), 28.0);
-            }
-            c = c * 0.7 + glint;
+        vec3 v = normalize(toCam);
+        vec3 glint = uSunColor * sun * pow90(max(dot(n, normalize(v - uSunDir)), 0.0));
+#endif
+#ifdef LAMPS
+        for (int k = 0; k < LAMPS; ++k) {
+            int i = k < 4 ? vLamps[k] : vMoreLamps[k - 4];
+            vec3 d = uLightPos[i].xyz - vWorld;
+            float dd = max(dot(d, d), 1e-6);
+            float near = nearness(i, d, dd);
+            float facing = max(dot(n, d), 0.0) * inversesqrt(dd);
+            light += uLightColor[i].rgb * (near * (0.25 + 0.75 * facing));
+#ifdef WET
+            glint += uLightColor[i].rgb * near * pow28(max(dot(n, normalize(d * inversesqrt(dd) + v)), 0.0));
+#endif
         }
+#endif
+        c = base * light;
+#ifdef WET
+        if (n.y > 0.8) c = c * 0.7 + glint;
 #endif
     }
     c = mix(uFogColor, c, exp(-fd * fd));
@@ -169,18 +200,20 @@ void main() {
 // The night sky behind everything: haze at the horizon darkening upward, and, when the
 // quality level allows effects, a sprinkle of stars.
 inline const char* skyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+out vec4 vFar;
 void main() {
     vec2 corners[3] = vec2[3](vec2(-1, -1), vec2(3, -1), vec2(-1, 3));
-    vNdc = corners[gl_VertexID];
+    vec2 ndc = corners[gl_VertexID];
+    // The far point before its divide is linear across the screen: interpolated, not recomputed.
+    vFar = uInvViewProj * vec4(ndc, 1.0, 1.0);
     // At the far plane: drawn after the street, only where nothing else was.
-    gl_Position = vec4(vNdc, 1.0, 1.0);
+    gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
 inline const char* skyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+in vec4 vFar;
 uniform vec3 uCamPos;
 uniform vec3 uFogColor;
 uniform int uStars;
@@ -191,8 +224,7 @@ float hash(vec3 p) {
     return fract((p.x + p.y) * p.z);
 }
 void main() {
-    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - uCamPos);
+    vec3 dir = normalize(vFar.xyz / vFar.w - uCamPos);
     float up = clamp(dir.y, 0.0, 1.0);
     vec3 c = mix(uFogColor, uFogColor * 0.3, pow(up, 0.6));
     if (uStars == 1 && up > 0.15) {

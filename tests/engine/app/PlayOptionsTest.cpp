@@ -22,6 +22,7 @@ const std::vector<PlayCase> kCases = {
     {"record", {"--autoplay", "--record", "partida.rec"}, ""},
     {"replay", {"--headless", "--replay", "partida.rec"}, ""},
     {"overlay", {"--overlay"}, ""},
+    {"fps", {"--fps", "--scene", "Nivel01"}, ""},
     {"big_seed", {"--seed", "18446744073709551615"}, ""},
     {"seed_word", {"--seed", "siete"}, "--seed takes a whole number from 0 up, not 'siete'"},
     {"seed_negative", {"--seed", "-1"}, "--seed takes a whole number from 0 up, not '-1'"},

@@ -262,7 +262,9 @@ TEST_F(RenderListTest, AViewThatMustShowSoMuchAcrossOpensUpOnAnUprightScreenOnly
     for (const Screen& s : screens) {
         EXPECT_NEAR(c.verticalFieldOfView(s.aspect), s.vertical, 1e-3f) << s.name;
         const float across = glm::degrees(2 * std::atan(std::tan(glm::radians(c.verticalFieldOfView(s.aspect)) * 0.5f) * s.aspect));
-        if (s.vertical < 170) EXPECT_GE(across, 56 - 1e-3f) << s.name;
+        if (s.vertical < 170) {
+            EXPECT_GE(across, 56 - 1e-3f) << s.name;
+        }
     }
     // The drawn view uses it: the projection's vertical scale is 1 / tan(half the field).
     rt.canvas.setScreen(720, 1280);

@@ -9,12 +9,7 @@
 namespace boss_test {
 namespace {
 
-/// Stands in for the level's mission script: counts the reports of finished missions.
-struct Mision : engine::Component {
-    int reportes = 0;
-    void Findelamision() { ++reportes; }
-    static void bind(engine::Binding<Mision>& b) { b.handler<&Mision::Findelamision>(msg::Findelamision); }
-};
+using Mision = fighters_test::Informes;
 
 struct Pelea {
     const char* name;
@@ -33,32 +28,10 @@ protected:
         log.clear();  // the fight's own lines start here
     }
 
-    /// Steers the stick toward the boss until within arm's length and presses attack every
-    /// `cadencia` frames (0: never), the special whenever there is charge for it.
+    /// Attack every `cadencia` frames (0: never) from within arm's length of the boss, the
+    /// special whenever there is charge for it.
     void pelear(int cadencia, double hasta) {
-        int n = 0;
-        while (now() < hasta && jugadorReal->Jugador.Vida > 0 && !jefeReal->murio) {
-            engine::Input& in = world.rt.input;
-            const Vec3 d = jefeReal->transform().position() - jugadorReal->transform().position();
-            const float lejos = std::hypot(d.x, d.z);
-            const bool acercarse = cadencia && lejos > 1.3f;
-            in.setAxis(game::input::Joystick, game::input::Horizontal, acercarse ? d.x / lejos : 0);
-            in.setAxis(game::input::Joystick, game::input::Vertical, acercarse ? d.z / lejos : 0);
-            if (cadencia && ++n % cadencia == 0) {
-                if (jugadorReal->datoGolpeEspecial.CargaDePoder >= 25 && n % (cadencia * 7) == 0) in.pressButton(game::input::Special);
-                else in.pressButton(game::input::Attack);
-            }
-            frame();
-        }
-        world.rt.input.releaseAll();
-    }
-
-    /// The log lines that are none of `esperadas`: a fight leaves no stray complaint.
-    std::vector<std::string> ajenas(const std::vector<std::string>& esperadas) const {
-        std::vector<std::string> out;
-        for (const std::string& l : log.lines())
-            if (std::find(esperadas.begin(), esperadas.end(), l) == esperadas.end()) out.push_back(l);
-        return out;
+        fighters_test::pelear(*this, *jugadorReal, *jefeReal, {cadencia, 1.3f, true}, hasta);
     }
 
     Mision* mision = nullptr;

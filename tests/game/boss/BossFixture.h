@@ -2,16 +2,9 @@
 // blow it receives, and a real boss cloned from its template.
 #pragma once
 
-#include "engine/core/Log.h"
 #include "engine/core/Send.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/RigidBody.h"
 #include "game/boss/IA_Gefe01.h"
-#include "game/contract/Names.h"
-#include "support/GameWorld.h"
-
-#include <gtest/gtest.h>
+#include "game/fighters/Calle.h"
 
 #include <glm/geometric.hpp>
 
@@ -21,13 +14,9 @@
 
 namespace boss_test {
 
-using engine::Vec3;
+using namespace fighters_test;
 using game::IA_Gefe01;
-namespace anim = game::anim;
 namespace calls = game::calls;
-namespace msg = game::msg;
-
-inline constexpr float kFrame = 1.0f / 60;
 /// A boss spawned before the first frame is created in it; its one-second calls run in the
 /// frame that ends past this.
 inline constexpr double kDecision = 1.0 + 0.5 * kFrame;
@@ -61,32 +50,10 @@ inline float yawOf(engine::Quat q) {
     return glm::degrees(std::atan2(f.x, f.z));
 }
 
-struct BossTest : ::testing::Test {
-    testing_support::GameWorld world;
-    engine::LogCapture log;
-
-    engine::Scene& scene() { return world.scene(); }
-
-    engine::GameObject& suelo() {
-        engine::GameObject& g = scene().createObject("Suelo");
-        g.transform().setPosition({0, -0.5f, 0});
-        g.addComponent<engine::BoxCollider>()->size = {200, 1, 200};
-        return g;
-    }
-
-    /// The stand-in player: tagged "Player", a kinematic capsule of radius 0.3, 2 m tall, moved
-    /// by the test.
+struct BossTest : fighters_test::Calle {
+    /// The stand-in player, tagged "Player" unless the test says otherwise.
     engine::GameObject& jugador(Vec3 at, const std::string& tag = std::string(game::tags::Player)) {
-        engine::GameObject& p = scene().createObject("Jugador");
-        p.tag = tag;
-        p.transform().setPosition(at);
-        p.addComponent<engine::RigidBody>()->setKinematic(true);
-        auto* c = p.addComponent<engine::CapsuleCollider>();
-        c->radius = 0.3f;
-        c->height = 2;
-        c->center = {0, 1, 0};
-        p.addComponent<Libreta>();
-        return p;
+        return standIn<Libreta>(at, tag);
     }
 
     /// A real boss facing +z (yaw 0); its creation step runs in the next frame.
@@ -95,18 +62,11 @@ struct BossTest : ::testing::Test {
     }
 
     static std::vector<std::string>& recibido(engine::GameObject& o) { return o.getComponent<Libreta>()->got; }
-    static engine::Animator& anim(IA_Gefe01& b) { return *b.gameObject().getComponent<engine::Animator>(); }
-    static engine::RigidBody& cuerpo(IA_Gefe01& b) { return *b.gameObject().getComponent<engine::RigidBody>(); }
-    static engine::AudioSource& audio(IA_Gefe01& b) { return *b.gameObject().getComponent<engine::AudioSource>(); }
     static void llamar(IA_Gefe01& b, std::string_view handler) { engine::sendByName(b.gameObject(), handler); }
     static float distancia(const engine::Transform& a, const engine::Transform& b) {
         return glm::distance(a.position(), b.position());
     }
 
-    void frame(int n = 1) { world.rt.run(n, kFrame); }
-    /// Frames of exactly one physics step each.
-    void step(int n = 1) { world.rt.run(n, engine::Time::kPhysicsStep); }
-    double now() const { return world.rt.time.time; }
     void runUntil(double t) {
         while (now() < t - 1e-9) frame();
     }

@@ -20,28 +20,9 @@ protected:
         log.clear();  // the fight's own lines start here
     }
 
-    /// Steers the stick toward the fighter until within arm's length, and presses attack
-    /// every `cadencia` frames (0: never).
+    /// Attack every `cadencia` frames (0: never) from within arm's length of the fighter.
     void pelear(int cadencia, double hasta) {
-        int n = 0;
-        while (now() < hasta && jugadorReal->Jugador.Vida > 0 && !peleadorReal->murio) {
-            engine::Input& in = world.rt.input;
-            const Vec3 d = peleadorReal->transform().position() - jugadorReal->transform().position();
-            const float lejos = std::hypot(d.x, d.z);
-            in.setAxis(game::input::Joystick, game::input::Horizontal, cadencia && lejos > 0.9f ? d.x / lejos : 0);
-            in.setAxis(game::input::Joystick, game::input::Vertical, cadencia && lejos > 0.9f ? d.z / lejos : 0);
-            if (cadencia && ++n % cadencia == 0) in.pressButton(game::input::Attack);
-            frame();
-        }
-        world.rt.input.releaseAll();
-    }
-
-    /// The log lines that are none of `esperadas`: a fight leaves no stray complaint.
-    std::vector<std::string> ajenas(const std::vector<std::string>& esperadas) const {
-        std::vector<std::string> out;
-        for (const std::string& l : log.lines())
-            if (std::find(esperadas.begin(), esperadas.end(), l) == esperadas.end()) out.push_back(l);
-        return out;
+        fighters_test::pelear(*this, *jugadorReal, *peleadorReal, {cadencia, 0.9f, false}, hasta);
     }
 
     game::BeatEmUpPlayerV03* jugadorReal = nullptr;

@@ -2,17 +2,10 @@
 // down every blow it receives, and real street fighters cloned from their templates.
 #pragma once
 
-#include "engine/core/Log.h"
 #include "engine/core/Send.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/contract/Names.h"
+#include "game/fighters/Calle.h"
 #include "game/opponents/IA_Peleador.h"
-#include "support/GameWorld.h"
-
-#include <gtest/gtest.h>
 
 #include <iomanip>
 #include <sstream>
@@ -21,12 +14,8 @@
 
 namespace opponents_test {
 
-using engine::Vec3;
+using namespace fighters_test;
 using game::IA_Peleador;
-namespace anim = game::anim;
-namespace msg = game::msg;
-
-inline constexpr float kFrame = 1.0f / 60;
 
 /// Writes down the fighters' blows in the order they land: "Empujar 0,0,0", "Dano1 5"; positions to the centimetre.
 struct Receptor : engine::Component {
@@ -50,42 +39,13 @@ struct Receptor : engine::Component {
     }
 };
 
-/// Stands in for the level's mission script: counts the reports the fighters' relays send.
-struct Informes : engine::Component {
-    int reportes = 0;
-    void Findelamision() { ++reportes; }
-    static void bind(engine::Binding<Informes>& b) { b.handler<&Informes::Findelamision>(msg::Findelamision); }
-};
-
-struct PeleadorTest : ::testing::Test {
-    testing_support::GameWorld world;
-    engine::LogCapture log;
+struct PeleadorTest : fighters_test::Calle {
     /// On "AdministradorDelNivel", made before any fighter so every relay finds it.
     Informes* informes = world.scene().createObject(std::string(game::objects::AdministradorDelNivel)).addComponent<Informes>();
 
-    engine::Scene& scene() { return world.scene(); }
-
-    engine::GameObject& suelo() {
-        engine::GameObject& g = scene().createObject("Suelo");
-        g.transform().setPosition({0, -0.5f, 0});
-        g.addComponent<engine::BoxCollider>()->size = {200, 1, 200};
-        return g;
-    }
-
-    /// The stand-in player: tagged "Player", a kinematic body moved by the test, a capsule of
-    /// radius 0.3, 2 m tall, whose centre may sit ahead of its origin (`offsetZ`) to place what
-    /// the eyes see.
+    /// The stand-in player, tagged "Player".
     engine::GameObject& jugador(Vec3 at, float offsetZ = 0) {
-        engine::GameObject& p = scene().createObject("Jugador");
-        p.tag = std::string(game::tags::Player);
-        p.transform().setPosition(at);
-        p.addComponent<engine::RigidBody>()->setKinematic(true);
-        auto* c = p.addComponent<engine::CapsuleCollider>();
-        c->radius = 0.3f;
-        c->height = 2;
-        c->center = {0, 1, offsetZ};
-        p.addComponent<Receptor>();
-        return p;
+        return standIn<Receptor>(at, std::string(game::tags::Player), offsetZ);
     }
 
     /// A real street fighter; its creation step runs in the next frame.
@@ -94,14 +54,6 @@ struct PeleadorTest : ::testing::Test {
     }
 
     static std::vector<std::string>& recibido(engine::GameObject& o) { return o.getComponent<Receptor>()->got; }
-    static engine::Animator& anim(IA_Peleador& p) { return *p.gameObject().getComponent<engine::Animator>(); }
-    static engine::RigidBody& cuerpo(IA_Peleador& p) { return *p.gameObject().getComponent<engine::RigidBody>(); }
-    static engine::AudioSource& audio(IA_Peleador& p) { return *p.gameObject().getComponent<engine::AudioSource>(); }
-
-    void frame(int n = 1) { world.rt.run(n, kFrame); }
-    /// Frames of exactly one physics step each.
-    void step(int n = 1) { world.rt.run(n, engine::Time::kPhysicsStep); }
-    double now() const { return world.rt.time.time; }
 };
 
 } // namespace opponents_test

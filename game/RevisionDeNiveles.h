@@ -1,4 +1,4 @@
-// game/levels/RevisionDeNiveles.h — the shipped-content check of the level scenes, beyond
+// game/RevisionDeNiveles.h — the shipped-content check of the level scenes, beyond
 // loading cleanly: a level's arrays hold every element its chain indexes, the objects it looks
 // up by name or tag are there, and the mission relays placed in it plus those its chain clones
 // are enough to reach the chain's last report. Run by `callejon --check-scenes` and the tests.

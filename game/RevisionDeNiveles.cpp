@@ -1,4 +1,4 @@
-#include "game/levels/RevisionDeNiveles.h"
+#include "game/RevisionDeNiveles.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Assets.h"
@@ -20,6 +20,7 @@
 #include "game/menus/DinamicText.h"
 #include "game/progress/DataAdminInGame.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -39,13 +40,13 @@ struct Clones {
 };
 
 /// One numbered step of a chain and what it clones; number 0 is the creation step.
-struct Paso {
+struct PasoClonado {
     int numero = 0;
     std::vector<Clones> clones;
 };
 
-/// What a level's chain needs of its scene.
-struct Cadena {
+/// What a level's chain needs of its scene, read from the chain its script declares.
+struct Necesidades {
     int nivel = 0;
     const CadenaDeMisiones* script = nullptr;
     int textos = 0;
@@ -53,11 +54,12 @@ struct Cadena {
     int nombrados = 0;
     int estandar = 0;
     int puertas = 0;
+    bool todoEstandar = false;         ///< draws from every standard fighter
     bool gefe = false;
     bool entrada = false;
     std::vector<std::string> objetos;  ///< looked up by name
     std::vector<std::string> etiquetas;  ///< looked up by tag
-    std::vector<Paso> pasos;           ///< in ascending order; the last is the last report
+    std::vector<PasoClonado> pasos;    ///< in ascending order; the last is the last report
 };
 
 class Revision {
@@ -90,68 +92,66 @@ private:
     engine::Scene escena_;
     engine::Scene pruebas_;  // templates are cloned here to see whether they carry a relay
     std::map<const engine::Template*, bool> relevos_;
-    Cadena cadena_;
+    Necesidades cadena_;
 };
 
 std::vector<engine::TemplateRef> primeros(const std::vector<engine::TemplateRef>& v, std::size_t n) {
     return {v.begin(), v.begin() + static_cast<std::ptrdiff_t>(std::min(n, v.size()))};
 }
 
-Cadena cadenaNivel01(const Nivel01& s) {
-    Cadena c;
-    c.nivel = 1;
-    c.script = &s;
-    c.textos = 5;
-    c.puntos = 5;
-    c.nombrados = 4;
-    c.estandar = 1;
-    c.gefe = true;
-    c.objetos = {std::string(objects::Entrada)};
-    c.etiquetas = {std::string(tags::Brujula)};
-    auto nombrado = [&](std::size_t i) { return Clones{{i < s.Peleadores.size() ? s.Peleadores[i] : nullptr}, 1}; };
-    c.pasos = {{0, {nombrado(0)}},
-               {1, {nombrado(0), nombrado(1), nombrado(2), nombrado(3)}},
-               {5, {Clones{s.PeleadoresEstandar, 11}}},
-               {16, {Clones{{s.PeleadorGefe}, 1}}},
-               {17, {}}};
-    return c;
+void sube(int& cuantos, std::size_t indice) { cuantos = std::max(cuantos, static_cast<int>(indice) + 1); }
+
+/// What one action needs of the scene, and what it clones into `paso`.
+void anotar(Necesidades& n, const CadenaDeMisiones& s, const Accion& a, PasoClonado& paso) {
+    using T = Accion::Tipo;
+    switch (a.tipo) {
+    case T::Texto: sube(n.textos, a.indice); break;
+    case T::Nombrado:
+    case T::NombradoExacto:
+        sube(n.nombrados, a.indice);
+        sube(n.puntos, a.punto);
+        paso.clones.push_back({{a.indice < s.Peleadores.size() ? s.Peleadores[a.indice] : nullptr}, 1});
+        break;
+    case T::Estandar:
+        n.estandar = std::max(n.estandar, 1);
+        n.todoEstandar = true;
+        paso.clones.push_back({s.PeleadoresEstandar, static_cast<int>(a.indice)});
+        break;
+    case T::Oleada:
+        n.estandar = std::max(n.estandar, 5);
+        sube(n.puntos, a.punto);
+        for (const auto& t : primeros(s.PeleadoresEstandar, 5)) paso.clones.push_back({{t}, 1});
+        break;
+    case T::Gefe:
+        n.gefe = true;
+        sube(n.puntos, a.punto);
+        paso.clones.push_back({{s.PeleadorGefe}, 1});
+        break;
+    case T::Puerta: sube(n.puertas, a.indice); break;
+    case T::Abrir:
+        if (a.nombre.empty()) n.entrada = true;
+        else n.objetos.emplace_back(a.nombre);
+        break;
+    case T::BuscarBrujula: n.etiquetas.emplace_back(tags::Brujula); break;
+    case T::AvisarBrujula: break;
+    }
 }
 
-Cadena cadenaNivel02(const Nivel02& s) {
-    Cadena c;
-    c.nivel = 2;
-    c.script = &s;
-    c.textos = 10;
-    c.puntos = 5;
-    c.estandar = 5;
-    c.puertas = 3;
-    c.gefe = true;
-    c.entrada = true;
-    std::vector<Clones> oleada;
-    for (const auto& t : primeros(s.PeleadoresEstandar, 5)) oleada.push_back({{t}, 1});
-    c.pasos = {{2, {}}, {6, oleada}, {10, oleada}, {14, {Clones{{s.PeleadorGefe}, 1}}}, {15, oleada},
-               {19, oleada}, {23, oleada}, {27, oleada}, {31, {}}};
-    return c;
-}
-
-Cadena cadenaNivel03(const Nivel03& s) {
-    Cadena c;
-    c.nivel = 3;
-    c.script = &s;
-    c.textos = 2;
-    c.entrada = true;
-    c.pasos = {{5, {}}};
-    return c;
-}
-
-Cadena cadenaNivel04(const Nivel04& s) {
-    Cadena c;
-    c.nivel = 4;
-    c.script = &s;
-    c.textos = 2;
-    c.objetos = {std::string(objects::Porton01)};
-    c.pasos = {{3, {}}};
-    return c;
+/// The creation step counts only where it clones: it runs whatever the count.
+Necesidades leerNecesidades(int nivel, const CadenaDeMisiones& s) {
+    Necesidades n;
+    n.nivel = nivel;
+    n.script = &s;
+    const Cadena& cadena = s.cadena();
+    PasoClonado inicio{0, {}};
+    for (const Accion& a : cadena.inicio) anotar(n, s, a, inicio);
+    if (!inicio.clones.empty()) n.pasos.push_back(inicio);
+    for (const PasoDeCadena& p : cadena.pasos) {
+        PasoClonado paso{p.numero, {}};
+        for (const Accion& a : p.acciones) anotar(n, s, a, paso);
+        n.pasos.push_back(paso);
+    }
+    return n;
 }
 
 template <class T>
@@ -177,17 +177,17 @@ bool Revision::revisar(std::string& error) {
 bool Revision::leerCadena(std::string& error) {
     engine::GameObject* admin = escena_.find(objects::AdministradorDelNivel);
     if (!admin) return falla(error, "no object named '" + std::string(objects::AdministradorDelNivel) + "'");
-    if (auto* s = admin->getComponent<Nivel01>()) cadena_ = cadenaNivel01(*s);
-    else if (auto* s2 = admin->getComponent<Nivel02>()) cadena_ = cadenaNivel02(*s2);
-    else if (auto* s3 = admin->getComponent<Nivel03>()) cadena_ = cadenaNivel03(*s3);
-    else if (auto* s4 = admin->getComponent<Nivel04>()) cadena_ = cadenaNivel04(*s4);
+    if (auto* s = admin->getComponent<Nivel01>()) cadena_ = leerNecesidades(1, *s);
+    else if (auto* s2 = admin->getComponent<Nivel02>()) cadena_ = leerNecesidades(2, *s2);
+    else if (auto* s3 = admin->getComponent<Nivel03>()) cadena_ = leerNecesidades(3, *s3);
+    else if (auto* s4 = admin->getComponent<Nivel04>()) cadena_ = leerNecesidades(4, *s4);
     else return falla(error, "'" + std::string(objects::AdministradorDelNivel) + "' carries no level script");
     return true;
 }
 
 bool Revision::revisarArrays(std::string& error) const {
     const CadenaDeMisiones& s = *cadena_.script;
-    const Cadena& c = cadena_;
+    const Necesidades& c = cadena_;
     const auto usables = [](const auto& v) {
         std::size_t n = 0;
         while (n < v.size() && v[n]) ++n;
@@ -196,14 +196,14 @@ bool Revision::revisarArrays(std::string& error) const {
     if (s.misiones.size() < static_cast<std::size_t>(c.textos)) return falla(error, cuenta("misiones", s.misiones.size(), c.textos));
     if (!todos(s.SpanwPoints, c.puntos)) return falla(error, cuenta("SpanwPoints", usables(s.SpanwPoints), c.puntos));
     if (!todos(s.Peleadores, c.nombrados)) return falla(error, cuenta("Peleadores", usables(s.Peleadores), c.nombrados));
-    if (!todos(s.PeleadoresEstandar, c.estandar) || (c.nivel == 1 && usables(s.PeleadoresEstandar) != s.PeleadoresEstandar.size()))
+    if (!todos(s.PeleadoresEstandar, c.estandar) || (c.todoEstandar && usables(s.PeleadoresEstandar) != s.PeleadoresEstandar.size()))
         return falla(error, cuenta("PeleadoresEstandar", usables(s.PeleadoresEstandar), c.estandar) +
-                                (c.nivel == 1 ? ", and draws from every element" : ""));
+                                (c.todoEstandar ? ", and draws from every element" : ""));
     if (c.gefe && !s.PeleadorGefe) return falla(error, "PeleadorGefe is empty; its chain sends the boss");
     if (!s.Misiones || !s.Misiones->gameObject().getComponent<DinamicText>())
         return falla(error, "Misiones is not an object with DinamicText");
     if (c.puertas > 0) {
-        const auto& puertas = static_cast<const Nivel02&>(s).Puertas;
+        const auto& puertas = s.Puertas;
         if (!todos(puertas, c.puertas)) return falla(error, cuenta("Puertas", usables(puertas), c.puertas));
         for (int i = 0; i < c.puertas; ++i)
             if (!puertas[i]->gameObject().getComponent<ObjetoDestruible>())
@@ -237,12 +237,15 @@ bool Revision::revisarObjetos(std::string& error) const {
         if (!escena_.find(nombre)) return falla(error, "no object named '" + nombre + "', which its chain looks up");
     for (const std::string& etiqueta : cadena_.etiquetas)
         if (!escena_.findWithTag(etiqueta)) return falla(error, "no object tagged '" + etiqueta + "', which its chain looks up");
-    if (cadena_.nivel == 1 && !escena_.find(objects::Entrada)->getComponent<Entrar>())
-        return falla(error, "'" + std::string(objects::Entrada) + "' has no Entrar");
-    if (cadena_.nivel == 4 && !escena_.find(objects::Porton01)->getComponent<Porton>())
-        return falla(error, "'" + std::string(objects::Porton01) + "' has no Porton");
+    // What the chains open by name: the gate "Porton01", otherwise an exit.
+    for (const std::string& nombre : cadena_.objetos) {
+        const engine::GameObject& o = *escena_.find(nombre);
+        const bool porton = nombre == objects::Porton01;
+        if (porton ? !o.getComponent<Porton>() : !o.getComponent<Entrar>())
+            return falla(error, "'" + nombre + "' has no " + (porton ? "Porton" : "Entrar"));
+    }
     if (cadena_.entrada) {
-        const auto& entrada = static_cast<const Nivel02&>(*cadena_.script).entrada;
+        const auto& entrada = cadena_.script->entrada;
         if (!entrada || (!entrada->gameObject().getComponent<Entrar>() && !entrada->gameObject().getComponent<Porton>()))
             return falla(error, "entrada is not an exit (Entrar) or a gate (Porton)");
     }
@@ -290,7 +293,7 @@ bool Revision::revisarRelevos(std::string& error) {
     const int inicio = cadena_.script->mision;
     const int colocados = relevosColocados();
     int disponibles = colocados;
-    for (const Paso& paso : cadena_.pasos) {
+    for (const PasoClonado& paso : cadena_.pasos) {
         if (paso.numero > 0 && paso.numero <= inicio) continue;
         const int necesarios = paso.numero - inicio;
         if (disponibles < necesarios)

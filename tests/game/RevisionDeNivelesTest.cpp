@@ -1,9 +1,9 @@
 // The shipped-content check of level scenes, on small level files written in a fresh folder:
 // a sound level passes, and each kind of shortfall is named.
-#include "LevelWorld.h"
+#include "game/levels/LevelWorld.h"
 
 #include "engine/scene/SceneLoader.h"
-#include "game/levels/RevisionDeNiveles.h"
+#include "game/RevisionDeNiveles.h"
 #include "support/TempFolder.h"
 
 #include <nlohmann/json.hpp>
