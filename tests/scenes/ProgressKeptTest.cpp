@@ -67,7 +67,9 @@ TEST_P(LevelChoice, TheMenuOffersTheLevelsReached) {
     const bool any = GetParam().buttons > 0;
     EXPECT_EQ(shown(w, "Interfaz/Avance/Continuar"), any);
     EXPECT_EQ(shown(w, "Interfaz/Avance/Eleccion"), any);
-    if (any) EXPECT_EQ(w.component<Button>("Interfaz/Avance/Continuar").caption, GetParam().caption);
+    if (any) {
+        EXPECT_EQ(w.component<Button>("Interfaz/Avance/Continuar").caption, GetParam().caption);
+    }
     for (int n = 1; n <= 4; ++n)
         EXPECT_EQ(shown(w, "Interfaz/Avance/Eleccion/Nivel" + std::to_string(n)), n <= GetParam().buttons) << n;
 }
