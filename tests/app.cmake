@@ -121,11 +121,12 @@ run_case(screenshot-unwritable EXIT 1 SAYS "no screenshot: .*cannot be written"
          ARGS --frames 3 --screenshot ${CMAKE_CURRENT_BINARY_DIR}/no-such-folder/shot.png --data-dir ${callejon_data})
 set_tests_properties(callejon.screenshot-unwritable PROPERTIES LABELS display)
 
-# The shipped sound effects are what callejon-sfx writes: run it afresh and compare the bytes.
+# The shipped sound effects and music are what callejon-sfx writes: run it afresh and compare the bytes.
 set(sfx_dir ${CMAKE_CURRENT_BINARY_DIR}/callejon-sfx)
 add_test(NAME callejon-sfx.write COMMAND $<TARGET_FILE:callejon-sfx> ${sfx_dir})
 set_tests_properties(callejon-sfx.write PROPERTIES FIXTURES_SETUP sfx_written)
-foreach(sound punch_light punch_heavy hurt death swing break pickup coin click)
+foreach(sound punch_light punch_heavy hurt death swing break pickup coin click
+              musica_menu musica_nivel01 musica_nivel02 musica_nivel03 musica_nivel04)
   add_test(NAME callejon-sfx.same.${sound}
            COMMAND ${CMAKE_COMMAND} -E compare_files ${sfx_dir}/${sound}.wav ${CMAKE_SOURCE_DIR}/assets/sounds/${sound}.wav)
   set_tests_properties(callejon-sfx.same.${sound} PROPERTIES FIXTURES_REQUIRED sfx_written)

@@ -2,6 +2,7 @@
 
 #include "engine/app/AppDataFolder.h"
 #include "engine/app/AssetPath.h"
+#include "engine/app/BrowserPage.h"
 #include "engine/app/OverlayMarks.h"
 #include "engine/app/PlaySession.h"
 #include "engine/app/StartSettings.h"
@@ -17,11 +18,16 @@
 
 #include <SDL2/SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -240,6 +246,33 @@ int Application::runHeadless() {
     return taps.report(static_cast<double>(done) * kFrame, code);
 }
 
+namespace {
+
+// Everything the windowed frame loop uses, in one object off the stack: a browser runs the
+// loop after the function that started it has unwound.
+struct WindowedRun {
+    WindowedRun(const AppOptions& options, const PlayHooks& play) : session(options, play) {}
+    PlaySession session;
+    Window window;
+};
+
+#ifdef __EMSCRIPTEN__
+void browserFrame(void* arg) {
+    auto* run = static_cast<WindowedRun*>(arg);
+    if (run->window.step()) {
+        browserFrameDrawn();
+        return;
+    }
+    emscripten_cancel_main_loop();
+    disconnectBrowserPage();
+    const int code = run->window.finish();
+    say("the game ended (exit code " + std::to_string(code) + ")");
+    delete run;
+}
+#endif
+
+} // namespace
+
 int Application::runWindowed() {
     if (noDisplayAtAll()) {
         say(kNoDisplay);
@@ -251,22 +284,32 @@ int Application::runWindowed() {
         return 1;
     }
     preferX11WithoutWayland();
-    PlaySession session(options_, play_);
+    auto run = std::make_unique<WindowedRun>(options_, play_);
     std::string error;
-    if (!session.open(error)) {
+    if (!run->session.open(error)) {
         say(error);
         return 1;
     }
-    Window window;
-    if (!window.open(options_, error)) {
+    if (!run->window.open(options_, error)) {
         say(error);
         return 2;
     }
-    return window.play(options_, session, hooks(), [&](Runtime& rt) {
+    const bool started = run->window.start(options_, run->session, hooks(), [this, &run](Runtime& rt) {
         setUp(rt);
         applyStartOptions(rt);
-        return loadFirstScene(rt, session);
+        connectBrowserPage(rt);
+        return loadFirstScene(rt, run->session);
     });
+    if (!started) return 1;
+#ifdef __EMSCRIPTEN__
+    // One step per animation frame, paced by the browser; this call does not come back.
+    emscripten_set_main_loop_arg(browserFrame, run.release(), 0, 1);
+    return 0;
+#else
+    while (run->window.step()) {
+    }
+    return run->window.finish();
+#endif
 }
 
 } // namespace engine

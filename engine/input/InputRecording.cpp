@@ -1,14 +1,17 @@
 #include "engine/input/InputRecording.h"
 
 #include "engine/core/Excerpt.h"
+#include "engine/core/NumberText.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/RegularFile.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -46,11 +49,16 @@ std::string real(float v) {
     return buffer;
 }
 
+// Every real of a recording is finite: an "inf" or "nan" frame would poison the clock.
 template <class T>
 bool parseNumber(std::string_view text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && p == end;
+    T v{};
+    if (!readNumber(text, v)) return false;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(v)) return false;
+    }
+    out = v;
+    return true;
 }
 
 std::vector<std::string_view> tokens(std::string_view line) {

@@ -1,5 +1,7 @@
 #include "engine/platform/AtomicFile.h"
 
+#include "engine/core/Stored.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -138,6 +140,7 @@ std::string replaceFile(const std::filesystem::path& file, std::span<const std::
         return error;
     }
     flushFolder(file.parent_path());
+    engine::noteFileStored();
     return {};
 }
 

@@ -27,6 +27,16 @@ std::string unfit(const DataControles& d) {
             return "member " + std::string(f.name) + " is not a finite number";
     return {};
 }
+std::string unfit(const DataAvance& d) {
+    return d.NivelAlcanzado < 0 ? "member NivelAlcanzado is below 0" : std::string{};
+}
+std::string unfit(const DataSonido& d) {
+    for (const Field<DataSonido>& f : RecordLayout<DataSonido>::fields) {
+        const float v = d.*std::get<float DataSonido::*>(f.member);
+        if (!(v >= 0 && v <= 1)) return "member " + std::string(f.name) + " is not between 0 and 1";
+    }
+    return {};
+}
 
 } // namespace
 
@@ -178,5 +188,7 @@ std::optional<R> fetchIn(const engine::Runtime& rt, const std::filesystem::path&
 CALLEJON_SAVED_RECORD(DataGame)
 CALLEJON_SAVED_RECORD(Compra)
 CALLEJON_SAVED_RECORD(DataControles)
+CALLEJON_SAVED_RECORD(DataAvance)
+CALLEJON_SAVED_RECORD(DataSonido)
 
 } // namespace game

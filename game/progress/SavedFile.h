@@ -5,12 +5,14 @@
 //   copy.Vidas = 3;
 //   store(copy, saveGameFile());
 //
-// Defined in SavedFile.cpp for DataGame, Compra and DataControles.
+// Defined in SavedFile.cpp for DataGame, Compra, DataControles, DataAvance and DataSonido.
 #pragma once
 
 #include "game/progress/Compra.h"
+#include "game/progress/DataAvance.h"
 #include "game/progress/DataControles.h"
 #include "game/progress/DataGame.h"
+#include "game/progress/DataSonido.h"
 
 #include <cstdint>
 #include <filesystem>
