@@ -15,7 +15,14 @@ int main(int argc, char** argv) {
         std::cerr << "callejon: " << error << '\n' << engine::AppOptions::usage() << '\n';
         return 2;
     }
+#ifdef __EMSCRIPTEN__
+    // A browser runs the frame loop after main has returned: the game lives off its stack.
+    auto* app = new engine::Application(options, {CALLEJON_INSTALL_ASSETS, CALLEJON_SOURCE_ASSETS},
+                                        {game::runtimeHooks, game::prepareRuntime}, game::playHooks());
+    return app->run();
+#else
     engine::Application app(options, {CALLEJON_INSTALL_ASSETS, CALLEJON_SOURCE_ASSETS}, {game::runtimeHooks, game::prepareRuntime},
                            game::playHooks());
     return app.run();
+#endif
 }

@@ -3,8 +3,8 @@
 #include "game/progress/Compra.h"
 #include "game/progress/DataControles.h"
 #include "game/progress/DataGame.h"
-#include "game/progress/NrbfReader.h"
-#include "game/progress/NrbfWriter.h"
+#include "game/savefile/NrbfReader.h"
+#include "game/savefile/NrbfWriter.h"
 
 #include <bit>
 #include <cstddef>

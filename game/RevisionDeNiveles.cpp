@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 #include "game/contract/Names.h"
 #include "game/levels/Camara.h"
+#include "game/levels/Emboscada.h"
 #include "game/levels/Entrar.h"
 #include "game/levels/MisionAdmin.h"
 #include "game/levels/Nivel01.h"
@@ -268,10 +269,21 @@ bool Revision::tieneRelevo(const engine::TemplateRef& t) {
     return it->second;
 }
 
+// A hidden relay counts when an ambush of the scene shows it (or a parent of it) later.
 int Revision::relevosColocados() const {
+    std::set<const engine::GameObject*> mostrados;
+    for (const auto& o : escena_.objects())
+        for (const Emboscada* e : o->getComponents<Emboscada>())
+            for (const auto& ref : e->Aparecen)
+                if (const engine::GameObject* a = ref.get()) mostrados.insert(a);
+    const auto seMuestra = [&](const engine::GameObject& o) {
+        for (const engine::Transform* t = &o.transform(); t; t = t->parent())
+            if (!t->gameObject().activeSelf() && !mostrados.contains(&t->gameObject())) return false;
+        return true;
+    };
     int n = 0;
     for (const auto& o : escena_.objects())
-        if (o->activeInHierarchy() && o->getComponent<MisionAdmin>()) ++n;
+        if (o->getComponent<MisionAdmin>() && (o->activeInHierarchy() || seMuestra(*o))) ++n;
     return n;
 }
 

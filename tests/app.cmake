@@ -16,6 +16,13 @@ function(run_case name)
            COMMAND ${CMAKE_COMMAND} -DPROGRAM=${callejon} "-DARGS=${R_ARGS}" -DEXIT=${R_EXIT}
                    "-DONE_LINE=${R_ONE_LINE}" "-DSAYS=${R_SAYS}" "-DOUT=${R_OUT}" "-DMAKES=${R_MAKES}"
                    "-DUNSET=${R_UNSET}" "-DSET=${R_SET}" -P ${expect})
+  # One run at a time per data folder: a second would find it held and save nothing.
+  list(FIND R_ARGS --data-dir at)
+  if(at GREATER -1)
+    math(EXPR at "${at} + 1")
+    list(GET R_ARGS ${at} folder)
+    set_tests_properties(callejon.${name} PROPERTIES RESOURCE_LOCK ${folder})
+  endif()
 endfunction()
 
 run_case(headless-calle EXIT 0 ONE_LINE "headless: 300 frames of Calle"
@@ -114,14 +121,56 @@ run_case(screenshot-unwritable EXIT 1 SAYS "no screenshot: .*cannot be written"
          ARGS --frames 3 --screenshot ${CMAKE_CURRENT_BINARY_DIR}/no-such-folder/shot.png --data-dir ${callejon_data})
 set_tests_properties(callejon.screenshot-unwritable PROPERTIES LABELS display)
 
-# The shipped sound effects are what callejon-sfx writes: run it afresh and compare the bytes.
+# The shipped sound effects and music are what callejon-sfx writes: run it afresh and compare the bytes.
 set(sfx_dir ${CMAKE_CURRENT_BINARY_DIR}/callejon-sfx)
 add_test(NAME callejon-sfx.write COMMAND $<TARGET_FILE:callejon-sfx> ${sfx_dir})
 set_tests_properties(callejon-sfx.write PROPERTIES FIXTURES_SETUP sfx_written)
-foreach(sound punch_light punch_heavy hurt death swing break pickup coin click)
+foreach(sound punch_light punch_heavy hurt death swing break pickup coin click
+              musica_menu musica_nivel01 musica_nivel02 musica_nivel03 musica_nivel04)
   add_test(NAME callejon-sfx.same.${sound}
            COMMAND ${CMAKE_COMMAND} -E compare_files ${sfx_dir}/${sound}.wav ${CMAKE_SOURCE_DIR}/assets/sounds/${sound}.wav)
   set_tests_properties(callejon-sfx.same.${sound} PROPERTIES FIXTURES_REQUIRED sfx_written)
 endforeach()
 add_test(NAME callejon-sfx.refuses.no-arguments COMMAND $<TARGET_FILE:callejon-sfx>)
 set_tests_properties(callejon-sfx.refuses.no-arguments PROPERTIES WILL_FAIL TRUE)
+
+# A FIFO in place of a scene, or a device as a recording: refused at once, nothing blocks.
+broken_assets(fifo-scene settings.json "{\"startScene\": \"Calle\"}")
+execute_process(COMMAND mkfifo ${broken}/fifo-scene/scenes/Calle.json)
+run_case(broken.fifo-scene EXIT 1 ONE_LINE "the scene 'Calle' could not be loaded"
+         SET CALLEJON_ASSETS=${broken}/fifo-scene ARGS --headless --frames 1 --data-dir ${callejon_data})
+run_case(broken.check.fifo-scene EXIT 1 SAYS "scenes/Calle.json: is a FIFO, not a regular file"
+         SET CALLEJON_ASSETS=${broken}/fifo-scene ARGS --check-scenes --data-dir ${callejon_data})
+run_case(replay-device EXIT 1 ONE_LINE "cannot open the recording /dev/zero \\(is a character device, not a regular file\\)$"
+         ARGS --headless --replay /dev/zero --data-dir ${callejon_data})
+
+# An assets folder whose scenes/ is a file is an error, not a reason to use other assets.
+file(MAKE_DIRECTORY ${broken}/scenes-file)
+file(WRITE ${broken}/scenes-file/scenes "no folder")
+run_case(broken.scenes-file EXIT 1 ONE_LINE "scenes-file is no assets folder \\(it has no scenes/ folder\\)$"
+         SET CALLEJON_ASSETS=${broken}/scenes-file ARGS --headless --frames 1 --data-dir ${callejon_data})
+# --record never renames over something that is not a regular file.
+run_case(record-onto-device EXIT 1 SAYS "cannot record to /dev/null: it is there and is no plain file"
+         ARGS --headless --frames 2 --record /dev/null --data-dir ${callejon_data})
+# A broken quality table stops a windowed run as it stops the scene check.
+broken_assets(quality-broken settings.json "{\"startScene\": \"Calle\"}" scenes/Calle.json "${empty_street}")
+file(WRITE ${broken}/quality-broken/quality.json "{\"levels\": 3")
+add_test(NAME callejon.broken.window-quality
+         COMMAND ${CMAKE_COMMAND} -DPROGRAM=xvfb-run "-DARGS=-a;-s;-screen 0 640x360x24;${callejon};--frames;2;--data-dir;${callejon_data}/window-quality"
+                 -DEXIT=1 "-DSAYS=quality.json: not valid JSON" "-DSET=CALLEJON_ASSETS=${broken}/quality-broken" -P ${expect})
+set_tests_properties(callejon.broken.window-quality PROPERTIES LABELS display)
+
+# A second instance on a held data folder says so in one line, plays on and saves nothing
+# (flock(1) holds the folder's lock as a first instance would).
+set(held_data ${CMAKE_CURRENT_BINARY_DIR}/held-data)
+file(MAKE_DIRECTORY ${held_data})
+add_test(NAME callejon.data-folder-held.clear COMMAND ${CMAKE_COMMAND} -E rm -f ${held_data}/DataAdministrador.Data)
+add_test(NAME callejon.data-folder-held
+         COMMAND ${CMAKE_COMMAND} -DPROGRAM=flock
+                 "-DARGS=${held_data}/Callejon.lock;${callejon};--headless;--scene;Menu;--frames;30;--data-dir;${held_data}"
+                 -DEXIT=0 "-DSAYS=^callejon: another Callejón is playing on the data folder [^\n]*held-data; this run saves nothing\n"
+                 -P ${expect})
+add_test(NAME callejon.data-folder-held.nothing-saved COMMAND ${CMAKE_COMMAND} -E cat ${held_data}/DataAdministrador.Data)
+set_tests_properties(callejon.data-folder-held.clear PROPERTIES FIXTURES_SETUP held_data)
+set_tests_properties(callejon.data-folder-held PROPERTIES FIXTURES_REQUIRED held_data FIXTURES_SETUP held_run)
+set_tests_properties(callejon.data-folder-held.nothing-saved PROPERTIES FIXTURES_REQUIRED held_run WILL_FAIL TRUE)

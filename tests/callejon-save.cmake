@@ -23,6 +23,9 @@ save_case(Compra Tienda_Chino.Data "Compra\nPersonajeID = 4\nComprado = true\n"
 save_case(DataControles AjustesControles.Data
           "DataControles\nJoystickPosX = -310.5\nJoystickPosY = 0\nJoystickPosZ = 0\nJoystickScale = 1.25\nBotonesPosX = 0\nBotonesPosY = 0\nBotonesPosZ = 0\nBotonesScale = 0.9\n"
           JoystickPosX=-310.5 JoystickScale=1.25 BotonesScale=0.9)
+save_case(DataAvance Avance.Data "DataAvance\nNivelAlcanzado = 3\n" NivelAlcanzado=3)
+save_case(DataSonido AjustesSonido.Data "DataSonido\nVolumenMusica = 0.25\nVolumenEfectos = 1\n"
+          VolumenMusica=0.25 VolumenEfectos=1)
 
 foreach(seed DataAdministrador AjustesControles Tienda_Chino)
   add_test(NAME callejon-save.show.seed.${seed}

@@ -9,6 +9,13 @@ function(tool_case tool name)
            COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${tool}> "-DARGS=${R_ARGS}" -DEXIT=${R_EXIT}
                    "-DONE_LINE=${R_ONE_LINE}" "-DSAYS=${R_SAYS}" "-DOUT=${R_OUT}" "-DUNSET=${R_UNSET}" "-DSET=${R_SET}"
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/engine/app/ExpectRun.cmake)
+  # One run at a time per data folder: a second would find it held and say so.
+  list(FIND R_ARGS --data-dir at)
+  if(at GREATER -1)
+    math(EXPR at "${at} + 1")
+    list(GET R_ARGS ${at} folder)
+    set_tests_properties(tool.${tool}.${name} PROPERTIES RESOURCE_LOCK ${folder})
+  endif()
 endfunction()
 
 # tool_bad(TOOL NAME "what it says" ARGS...): exit 2, that line first, the usage next.

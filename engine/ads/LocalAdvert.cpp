@@ -46,9 +46,9 @@ AdvertStandIn& build(Scene& scene, const std::string& gameId, const std::string&
     card->color = {0.96f, 0.77f, 0.19f, 1};
     card->size = {820, 440, 0};
     const Vec4 ink{0.08f, 0.06f, 0.12f, 1};
-    text(scene, root.transform(), "Headline", {0, 140, 0}, "TEST ADVERT", 72, ink).shadow = false;
-    text(scene, root.transform(), "Line", {0, 50, 0}, "Rayo sneakers: outrun the whole street", 34, ink).shadow = false;
-    text(scene, root.transform(), "Ids", {0, -20, 0}, "placement " + placementId + " - game " + gameId, 20, ink).shadow = false;
+    text(scene, root.transform(), "Headline", {0, 140, 0}, "ANUNCIO DE PRUEBA", 64, ink).shadow = false;
+    text(scene, root.transform(), "Line", {0, 50, 0}, "Zapatillas Rayo: deja atrás a toda la calle", 34, ink).shadow = false;
+    text(scene, root.transform(), "Ids", {0, -20, 0}, "espacio " + placementId + " · juego " + gameId, 20, ink).shadow = false;
     Label& count = text(scene, root.transform(), "Countdown", {0, -120, 0}, "", 40, {1, 1, 1, 1});
     GameObject& closeObject = uiChild(scene, root.transform(), std::string(LocalAdvert::kCloseName), {560, 290, 0});
     auto* close = closeObject.addComponent<Button>();
@@ -98,7 +98,7 @@ void AdvertStandIn::update() {
 
 void AdvertStandIn::showCountdown() {
     if (Label* l = countdown.get())
-        l->text = "Reward in " + std::to_string(static_cast<int>(std::ceil(std::max(secondsLeft, 0.0f)))) + " s";
+        l->text = "Recompensa en " + std::to_string(static_cast<int>(std::ceil(std::max(secondsLeft, 0.0f)))) + " s";
 }
 
 void AdvertStandIn::close() {

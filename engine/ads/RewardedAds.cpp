@@ -3,10 +3,11 @@
 #include "engine/ads/LocalAdvert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/RegularFile.h"
+#include "engine/scene/JsonFile.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 
 namespace engine {
 std::string_view toString(AdOutcome outcome) {
@@ -20,13 +21,13 @@ std::string_view toString(AdOutcome outcome) {
 
 AdSettings readAdSettings(const std::string& settingsFile) {
     AdSettings s;
-    std::ifstream in(settingsFile);
-    if (!in) {
-        debugLog("adverts: no settings file " + settingsFile + "; every advert is unavailable");
+    std::string text;
+    if (const FileRead read = readRegularFile(settingsFile, limits::kFileBytes, text); !read) {
+        debugLog("adverts: no settings file " + settingsFile + " (" + read.why + "); every advert is unavailable");
         return s;
     }
     try {
-        const auto all = nlohmann::json::parse(in, nullptr, true, true);
+        const auto all = nlohmann::json::parse(text, nullptr, true, true);
         if (!all.contains("ads") || !all["ads"].is_object()) {
             debugLog("adverts: " + settingsFile + " has no \"ads\" record; every advert is unavailable");
             return s;

@@ -1,19 +1,15 @@
 #include "engine/app/AppOptions.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace engine {
 namespace {
 
 template <class T>
-bool number(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && p == end;
-}
+bool number(const std::string& text, T& out) { return readNumber(text, out); }
 
 } // namespace
 

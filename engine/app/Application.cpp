@@ -2,32 +2,39 @@
 
 #include "engine/app/AppDataFolder.h"
 #include "engine/app/AssetPath.h"
+#include "engine/app/BrowserPage.h"
 #include "engine/app/OverlayMarks.h"
 #include "engine/app/PlaySession.h"
 #include "engine/app/StartSettings.h"
 #include "engine/app/TapScript.h"
 #include "engine/app/Window.h"
+#include "engine/core/Excerpt.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/render/Quality.h"
 #include "engine/core/Assets.h"
-#include "engine/core/Excerpt.h"
 #include "engine/scene/SceneCheck.h"
 
 #include <SDL2/SDL.h>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
 
-void say(const std::string& line) { std::cerr << "callejon: " << line << '\n'; }
+void say(const std::string& line) { std::cerr << "callejon: " << printable(line) << '\n'; }
 
 constexpr const char* kNoDisplay =
     "no display to open a window on; run `callejon --headless` for the headless mode: no window, no sound";
@@ -95,7 +102,20 @@ bool Application::prepare() {
         return false;
     }
     data_ = data;
+    if (!options_.checkScenes) claimDataFolder();
     return true;
+}
+
+void Application::claimDataFolder() {
+    std::string error;
+    switch (dataLock_.claim(data_, error)) {
+    case FolderLock::Outcome::Held:
+        for (const fs::path& leftover : removeLeftoverTemporaries(data_))
+            debugLog("removed " + leftover.string() + ", left by a save that was cut short");
+        break;
+    case FolderLock::Outcome::HeldByAnother: say(error + "; this run saves nothing"); break;
+    case FolderLock::Outcome::Unavailable: debugLog(error); break;  // its saves will say why they fail
+    }
 }
 
 RuntimeHooks Application::hooks() const { return game_.hooks ? game_.hooks() : RuntimeHooks{}; }
@@ -104,6 +124,8 @@ void Application::setUp(Runtime& rt) const {
     if (game_.prepare) game_.prepare(rt, assets_);
     else rt.assets.setRoot(assets_);
     rt.dataFolder = data_;
+    rt.lastGoodFolder = data_ / "last-good";
+    rt.savesRefused = dataLock_.claimedByAnother();
 }
 
 int Application::checkScenes() {
@@ -126,7 +148,7 @@ int Application::checkScenes() {
     for (std::string& p : report.problems) problems.push_back(std::move(p));
     for (const std::string& note : report.notes) std::cout << "callejon: note: " << note << '\n';
     if (!QualityTable().read(rt.assets.resolve("quality.json"), error)) problems.push_back(error);
-    for (const std::string& p : problems) std::cerr << p << '\n';
+    for (const std::string& p : problems) std::cerr << printable(p) << '\n';
     if (!problems.empty()) {
         say(std::to_string(problems.size()) + (problems.size() == 1 ? " problem" : " problems") + " in the scenes and assets");
         return 1;
@@ -169,7 +191,7 @@ bool Application::loadFirstScene(Runtime& rt, PlaySession& session) const {
     }
     std::string reason;
     for (const std::string& line : why.lines()) reason += (reason.empty() ? "" : "; ") + line;
-    say("the scene '" + name + "' could not be loaded" + (reason.empty() ? "" : ": " + reason));
+    say("the scene '" + excerpt(name, 80) + "' could not be loaded" + (reason.empty() ? "" : ": " + reason));
     return false;
 }
 
@@ -191,12 +213,19 @@ int Application::runHeadless() {
         say(error);
         return 1;
     }
-    hooks.pollEvents = [&](Runtime& r) { session.poll(r); };
+    constexpr float kFrame = 1.0f / 60;
+    long done = 0;
+    TapScript taps(options_.taps);
+    // Taps are input like any other: they reach the scene in the frame's input phase, after
+    // the creation steps of a scene loaded at the end of the frame before.
+    hooks.pollEvents = [&](Runtime& r) {
+        taps.play(r, static_cast<double>(done) * kFrame);
+        session.poll(r);
+    };
     Runtime rt(hooks);
     setUp(rt);
     applyStartOptions(rt);
     if (!loadFirstScene(rt, session)) return 1;
-    constexpr float kFrame = 1.0f / 60;
     long limit = -1;  // whichever of --frames and --seconds comes first
     if (options_.seconds) limit = std::max(1L, std::lround(*options_.seconds * 60));
     if (options_.frames) limit = limit < 0 ? *options_.frames : std::min(limit, *options_.frames);
@@ -205,13 +234,10 @@ int Application::runHeadless() {
     interrupted = 0;
     const auto oldInt = std::signal(SIGINT, noteInterrupt);
     const auto oldTerm = std::signal(SIGTERM, noteInterrupt);
-    long done = 0;
-    TapScript taps(options_.taps);
     session.attach(taps);
     for (; (limit < 0 || done < limit) && !rt.quitRequested() && !interrupted && !session.finished(); ++done) {
         rt.frame(session.frameSeconds(kFrame));
         session.afterFrame(rt);
-        taps.play(rt, static_cast<double>(done + 1) * kFrame);
     }
     std::signal(SIGINT, oldInt);
     std::signal(SIGTERM, oldTerm);
@@ -220,28 +246,70 @@ int Application::runHeadless() {
     return taps.report(static_cast<double>(done) * kFrame, code);
 }
 
+namespace {
+
+// Everything the windowed frame loop uses, in one object off the stack: a browser runs the
+// loop after the function that started it has unwound.
+struct WindowedRun {
+    WindowedRun(const AppOptions& options, const PlayHooks& play) : session(options, play) {}
+    PlaySession session;
+    Window window;
+};
+
+#ifdef __EMSCRIPTEN__
+void browserFrame(void* arg) {
+    auto* run = static_cast<WindowedRun*>(arg);
+    if (run->window.step()) {
+        browserFrameDrawn();
+        return;
+    }
+    emscripten_cancel_main_loop();
+    disconnectBrowserPage();
+    const int code = run->window.finish();
+    say("the game ended (exit code " + std::to_string(code) + ")");
+    delete run;
+}
+#endif
+
+} // namespace
+
 int Application::runWindowed() {
     if (noDisplayAtAll()) {
         say(kNoDisplay);
         return 2;
     }
+    // The window draws by the quality table: a broken one is an error, as in the scene check.
+    if (std::string why; !QualityTable().read(assets_ / "quality.json", why)) {
+        say(why);
+        return 1;
+    }
     preferX11WithoutWayland();
-    PlaySession session(options_, play_);
+    auto run = std::make_unique<WindowedRun>(options_, play_);
     std::string error;
-    if (!session.open(error)) {
+    if (!run->session.open(error)) {
         say(error);
         return 1;
     }
-    Window window;
-    if (!window.open(options_, error)) {
+    if (!run->window.open(options_, error)) {
         say(error);
         return 2;
     }
-    return window.play(options_, session, hooks(), [&](Runtime& rt) {
+    const bool started = run->window.start(options_, run->session, hooks(), [this, &run](Runtime& rt) {
         setUp(rt);
         applyStartOptions(rt);
-        return loadFirstScene(rt, session);
+        connectBrowserPage(rt);
+        return loadFirstScene(rt, run->session);
     });
+    if (!started) return 1;
+#ifdef __EMSCRIPTEN__
+    // One step per animation frame, paced by the browser; this call does not come back.
+    emscripten_set_main_loop_arg(browserFrame, run.release(), 0, 1);
+    return 0;
+#else
+    while (run->window.step()) {
+    }
+    return run->window.finish();
+#endif
 }
 
 } // namespace engine

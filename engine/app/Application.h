@@ -5,6 +5,7 @@
 #include "engine/app/AppOptions.h"
 #include "engine/app/PlayHooks.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/FolderLock.h"
 
 #include <filesystem>
 #include <functional>
@@ -32,6 +33,9 @@ public:
 
 private:
     bool prepare();
+    /// Holds the data folder for this run and tidies what a killed save left in it; a second
+    /// instance is told so in one line and keeps out of the saved files.
+    void claimDataFolder();
     /// The game's hooks for a fresh runtime.
     RuntimeHooks hooks() const;
     /// Readies a fresh runtime: the game's set-up, then the data folder.
@@ -51,6 +55,7 @@ private:
     PlayHooks play_;
     std::filesystem::path assets_;  // found by prepare()
     std::filesystem::path data_;    // chosen by prepare()
+    FolderLock dataLock_;           // held for the whole run, unless another instance has it
 };
 
 } // namespace engine

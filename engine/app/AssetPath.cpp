@@ -28,6 +28,12 @@ fs::path findAssets(const fs::path& exe, const std::vector<fs::path>& fallbacks,
     for (const fs::path& c : candidates) {
         std::error_code ec;
         if (!c.empty() && fs::is_directory(c / "scenes", ec)) return fs::weakly_canonical(c, ec);
+        // An assets folder whose scenes/ is something else is broken, not absent: playing on
+        // quietly with the next folder's assets would hide that.
+        if (!c.empty() && fs::exists(fs::symlink_status(c / "scenes", ec))) {
+            if (why) *why = (c / "scenes").string() + " is not a folder; the assets there cannot be used";
+            return {};
+        }
     }
     return {};
 }

@@ -9,8 +9,9 @@ namespace engine {
 
 /// $CALLEJON_ASSETS when it is set; else the first folder holding scenes/ among assets/ beside
 /// the executable, ../share/callejon/assets from it (an install prefix), then `fallbacks` in
-/// order. Empty when none does, or when $CALLEJON_ASSETS names no such folder: a folder asked
-/// for by name is never silently replaced. `why` (if given) then holds the one line to say.
+/// order. Empty when none does, or when $CALLEJON_ASSETS names no such folder, or when a folder
+/// on the way has a scenes/ that is no folder: a broken folder is never silently replaced.
+/// `why` (if given) then holds the one line to say.
 std::filesystem::path findAssets(const std::filesystem::path& executableDir, const std::vector<std::filesystem::path>& fallbacks,
                                  std::string* why = nullptr);
 

@@ -22,8 +22,15 @@ PadButton padButton(Uint8 b) {
     case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
     case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
     default: return PadButton::Other;
     }
+}
+
+// Ctrl+Q (Cmd+Q on a Mac) closes the game like the window's close button: a keyboard way out
+// even where the window manager gives none.
+bool closeShortcut(const SDL_KeyboardEvent& k) {
+    return k.keysym.sym == SDLK_q && (k.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
 }
 
 } // namespace
@@ -96,6 +103,10 @@ void EventPump::handle(Runtime& rt, const SDL_Event& e) {
             rt.overlay.shown = !rt.overlay.shown;
             break;
         }
+        if (closeShortcut(e.key)) {
+            closed_ = true;
+            break;
+        }
         [[fallthrough]];
     default:
         if (!muted_) input(rt, e);
@@ -106,7 +117,9 @@ void EventPump::handle(Runtime& rt, const SDL_Event& e) {
 void EventPump::input(Runtime& rt, const SDL_Event& e) {
     switch (e.type) {
     case SDL_KEYDOWN:
-        if (!e.key.repeat) keys_.keyDown(keyName(e.key.keysym.sym));
+        if (e.key.repeat) break;
+        rt.touchKit.setLastDevice(InputDevice::Keys);
+        keys_.keyDown(keyName(e.key.keysym.sym));
         break;
     case SDL_KEYUP: keys_.keyUp(keyName(e.key.keysym.sym)); break;
     case SDL_FINGERDOWN:
@@ -147,6 +160,7 @@ void EventPump::updatePause(Runtime& rt) {
 
 void EventPump::finger(Runtime& rt, const SDL_TouchFingerEvent& e) {
     rt.touchKit.setShown(true);
+    rt.touchKit.setLastDevice(InputDevice::Touch);
     const Vec2 at = rt.canvas.fromNormalised({e.x, e.y});
     const int id = fingerId(e.fingerId);
     if (e.type == SDL_FINGERDOWN) pointers_.down(rt.scene(), id, at);
@@ -167,6 +181,7 @@ void EventPump::mouse(Runtime& rt, const SDL_Event& e) {
     }
     if (e.button.button != SDL_BUTTON_LEFT) return;
     rt.touchKit.setShown(true);
+    rt.touchKit.setLastDevice(InputDevice::Touch);
     const Vec2 at = rt.canvas.fromPixels({e.button.x, e.button.y});
     if (e.type == SDL_MOUSEBUTTONDOWN) pointers_.down(rt.scene(), PointerRouter::kMouse, at);
     else pointers_.up(rt.scene(), PointerRouter::kMouse, at);
@@ -191,12 +206,16 @@ void EventPump::pad(Runtime& rt, const SDL_Event& e) {
         else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick_.y = -v;  // SDL's y points down
         else break;
         pad_.stick(stick_);
-        if (glm::length(stick_) > GamepadControls::kDeadZone) rt.touchKit.setShown(false);
+        if (glm::length(stick_) > GamepadControls::kDeadZone) {
+            rt.touchKit.setShown(false);
+            rt.touchKit.setLastDevice(InputDevice::Pad);
+        }
         break;
     }
     case SDL_CONTROLLERBUTTONDOWN:
         pad_.buttonDown(padButton(e.cbutton.button));
         rt.touchKit.setShown(false);
+        rt.touchKit.setLastDevice(InputDevice::Pad);
         break;
     case SDL_CONTROLLERBUTTONUP: pad_.buttonUp(padButton(e.cbutton.button)); break;
     default: break;

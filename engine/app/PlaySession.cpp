@@ -2,8 +2,8 @@
 
 #include "engine/app/EventPump.h"
 #include "engine/app/TapScript.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Excerpt.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/StateHash.h"
 
 #include <unistd.h>
@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 namespace fs = std::filesystem;
 
-void say(const std::string& line) { std::cerr << "callejon: " << line << '\n'; }
+void say(const std::string& line) { std::cerr << "callejon: " << printable(line) << '\n'; }
 
 // Found before playing, not when the session is over and its frames would be lost.
 bool recordingCanBeWritten(const std::string& file, std::string& error) {

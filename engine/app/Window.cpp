@@ -36,6 +36,7 @@ void startSize(int& width, int& height) {
 Window::Window() = default;
 
 Window::~Window() {
+    loop_.reset();  // the runtime goes before the renderer and the sound it uses
     mixer_.reset();
     renderer_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
@@ -61,8 +62,9 @@ bool Window::open(const AppOptions& options, std::string& error) {
         error = "no display to open a window on; run `callejon --headless` for the headless mode: no window, no sound";
         return false;
     }
-#if defined(__ANDROID__) || defined(__IPHONEOS__)
-    const bool gles = true;  // phones have only OpenGL ES
+#if defined(__ANDROID__) || defined(__IPHONEOS__) || defined(__EMSCRIPTEN__)
+    const bool gles = true;  // phones have only OpenGL ES; browsers WebGL 2, which is ES 3.0
+    (void)options;
 #else
     const bool gles = options.gles;
 #endif
@@ -113,74 +115,109 @@ void Window::openSound() {
     warningLog("no sound device (" + error + "); the game plays silent");
 }
 
-int Window::play(const AppOptions& options, PlaySession& session, RuntimeHooks hooks, const std::function<bool(Runtime&)>& start) {
-    std::unique_ptr<EventPump> events;
-    hooks.pollEvents = [&](Runtime& rt) {
-        events->poll(rt);
-        session.poll(rt);
-    };
-    int width = 0, height = 0;
-    hooks.render = [&](Runtime& rt) {
-        SDL_GL_GetDrawableSize(window_, &width, &height);
-        renderer_->draw(rt, width, height);
-    };
-    Runtime rt(hooks);
-    rt.sound.install(mixer_.get());  // none: silent
-    events = std::make_unique<EventPump>(rt, window_);
-    if (!start(rt)) return 1;
-    session.attach(*events);  // after the start: the recording is set up there
+struct Window::Loop {
+    Loop(const AppOptions& o, PlaySession& s) : options(o), session(s), taps(o.taps) {}
 
-    const long frameLimit = options.frames ? *options.frames : -1;
-    const double timeLimit = options.seconds ? *options.seconds : -1;
-    const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    /// After each logic frame; false ends this drawn frame's logic (the bot is done, time is up).
+    bool afterStep() {
+        session.afterFrame(*rt);
+        ++steps;
+        return !session.finished() && !(timeLimit() > 0 && steps * FixedStep::kSeconds >= timeLimit());
+    }
+    double timeLimit() const { return options.seconds ? *options.seconds : -1; }
+
+    const AppOptions& options;
+    PlaySession& session;
+    std::unique_ptr<EventPump> events;
+    std::unique_ptr<Runtime> rt;
+    TapScript taps;
+    FrameTimes times;
+    int width = 0, height = 0;
+    double tick = 0;
+    Uint64 last = 0;
     long steps = 0;  // logic frames so far; --seconds and --tap count these, as headless runs do
     long frames = 0;
     bool shot = false;
-    TapScript taps(options.taps);
-    session.attach(taps);
-    const auto afterStep = [&] {
-        session.afterFrame(rt);
-        ++steps;
-        taps.play(rt, static_cast<double>(steps) * FixedStep::kSeconds);
-        return !session.finished() && !(timeLimit > 0 && steps * FixedStep::kSeconds >= timeLimit);
+    int code = 0;  // set when a step ends the run on its own account
+};
+
+bool Window::start(const AppOptions& options, PlaySession& session, RuntimeHooks hooks,
+                   const std::function<bool(Runtime&)>& firstScene) {
+    loop_ = std::make_unique<Loop>(options, session);
+    Loop& l = *loop_;
+    // Scripted taps arrive with the frame's other input, after a changed-to scene's creation steps.
+    hooks.pollEvents = [&l](Runtime& rt) {
+        l.events->poll(rt);
+        l.taps.play(rt, static_cast<double>(l.steps) * FixedStep::kSeconds);
+        l.session.poll(rt);
     };
-    FrameTimes times;
-    while (!rt.quitRequested() && !events->closed() && !session.finished()) {
-        const Uint64 now = SDL_GetPerformanceCounter();
-        // The first drawn frame runs one logic frame, so nothing is drawn before the scene starts.
-        const double real = frames == 0 ? FixedStep::kSeconds : static_cast<double>(now - last) * tick;
-        last = now;
-        if (session.replaying()) {
-            // A recording holds its own frame times: one recorded frame per drawn frame.
-            rt.frame(session.frameSeconds(static_cast<float>(real)));
-            afterStep();
-        } else {
-            rt.advance(real, afterStep);
-        }
-        times.add(real);
-        ++frames;
-        // The bot's goal or the replay's end is a last frame too: the screenshot shows it.
-        const bool lastFrame = (frameLimit > 0 && frames >= frameLimit) ||
-                               (timeLimit > 0 && steps * FixedStep::kSeconds >= timeLimit) || session.finished();
-        if (lastFrame && !options.screenshot.empty()) {
-            std::string error;
-            shot = renderer_->saveScreenshot(options.screenshot, width, height, error);
-            if (shot) debugLog("screenshot " + options.screenshot);
-            else std::cerr << "callejon: no screenshot: " << error << '\n';
-            if (!shot) return 1;
-        }
-        SDL_GL_SwapWindow(window_);
-        if (lastFrame) break;
+    hooks.render = [this, &l](Runtime& rt) {
+        SDL_GL_GetDrawableSize(window_, &l.width, &l.height);
+        renderer_->draw(rt, l.width, l.height);
+    };
+    l.rt = std::make_unique<Runtime>(hooks);
+    Runtime& rt = *l.rt;
+    rt.sound.install(mixer_.get());  // none: silent
+    l.events = std::make_unique<EventPump>(rt, window_);
+    if (!firstScene(rt)) return false;
+    session.attach(*l.events);  // after the start: the recording is set up there
+    session.attach(l.taps);
+    l.tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    l.last = SDL_GetPerformanceCounter();
+    return true;
+}
+
+bool Window::lastFrame() const {
+    const Loop& l = *loop_;
+    const long frameLimit = l.options.frames ? *l.options.frames : -1;
+    return (frameLimit > 0 && l.frames >= frameLimit) ||
+           (l.timeLimit() > 0 && l.steps * FixedStep::kSeconds >= l.timeLimit()) || l.session.finished();
+}
+
+bool Window::step() {
+    Loop& l = *loop_;
+    Runtime& rt = *l.rt;
+    if (rt.quitRequested() || l.events->closed() || l.session.finished()) return false;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    // The first drawn frame runs one logic frame, so nothing is drawn before the scene starts.
+    const double real = l.frames == 0 ? FixedStep::kSeconds : static_cast<double>(now - l.last) * l.tick;
+    l.last = now;
+    if (l.session.replaying()) {
+        // A recording holds its own frame times: one recorded frame per drawn frame.
+        rt.frame(l.session.frameSeconds(static_cast<float>(real)));
+        l.afterStep();
+    } else {
+        rt.advance(real, [&l] { return l.afterStep(); });
     }
-    if (options.fps) std::cerr << "callejon: frame times: " << times.summary() << '\n';
-    const int code = session.finish(rt);
-    if (!options.screenshot.empty() && !shot) {
+    l.times.add(real);
+    ++l.frames;
+    // The bot's goal or the replay's end is a last frame too: the screenshot shows it.
+    const bool last = lastFrame();
+    if (last && !l.options.screenshot.empty()) {
+        std::string error;
+        l.shot = renderer_->saveScreenshot(l.options.screenshot, l.width, l.height, error);
+        if (l.shot) debugLog("screenshot " + l.options.screenshot);
+        else std::cerr << "callejon: no screenshot: " << error << '\n';
+        if (!l.shot) {
+            l.code = 1;
+            return false;
+        }
+    }
+    SDL_GL_SwapWindow(window_);
+    return !last;
+}
+
+int Window::finish() {
+    Loop& l = *loop_;
+    if (l.code != 0) return l.code;  // the screenshot failed: said already
+    if (l.options.fps) std::cerr << "callejon: frame times: " << l.times.summary() << '\n';
+    const int code = l.session.finish(*l.rt);
+    if (!l.options.screenshot.empty() && !l.shot) {
         // Closed or quit before the last frame: the picture asked for was never taken.
         std::cerr << "callejon: no screenshot: the game ended before its last frame\n";
         return 1;
     }
-    return taps.report(static_cast<double>(steps) * FixedStep::kSeconds, code);
+    return l.taps.report(static_cast<double>(l.steps) * FixedStep::kSeconds, code);
 }
 
 } // namespace engine

@@ -13,8 +13,10 @@ namespace engine {
 class AudioSource : public Component {
 public:
     AudioClipRef clip;
-    float volume = 1;  ///< 0 to 1
+    float volume = 1;  ///< 0 to 1, before the music or effects volume of the sound output
     bool playOnStart = false;
+    bool loop = false;   ///< plays over and over until stopped (a music track)
+    bool music = false;  ///< follows the music volume instead of the effects volume
 
     /// Starts the clip from its beginning; a clip still playing is cut.
     void play() { play(runtime().sound); }

@@ -57,7 +57,18 @@ void MixerOutput::play(const AudioSource& source, const AudioClip& clip, float v
     if (!chunk) return;
     const int channel = channelFor(source);
     Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-    Mix_PlayChannel(channel, chunk, 0);
+    playing_[channel] = {source.volume, source.music};
+    Mix_PlayChannel(channel, chunk, source.loop ? -1 : 0);
+}
+
+void MixerOutput::volumesChanged(float music, float effects) {
+    music_ = music;
+    effects_ = effects;
+    if (!open_) return;
+    for (const auto& [channel, p] : playing_) {
+        const float v = p.volume * (p.music ? music_ : effects_);
+        Mix_Volume(channel, static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    }
 }
 
 void MixerOutput::muteChanged(bool muted) {
@@ -77,6 +88,7 @@ void MixerOutput::stop(const AudioSource& source) {
     Mix_HaltChannel(it->second);
     // Stopping is also what a destroyed source does last: its channel goes to the next source.
     free_.push_back(it->second);
+    playing_.erase(it->second);
     channels_.erase(it);
 }
 

@@ -26,6 +26,7 @@ public:
     void play(const AudioSource& source, const AudioClip& clip, float volume) override;
     void stop(const AudioSource& source) override;
     void muteChanged(bool muted) override;
+    void volumesChanged(float music, float effects) override;
 
     /// The mixer channel a source owns since its first play; -1 before it or after its stop.
     int channelOf(const AudioSource& source) const;
@@ -36,7 +37,13 @@ private:
     Mix_Chunk* chunkFor(const AudioClip& clip);
 
     bool open_ = false;
+    struct Playing {
+        float volume = 1;  // the source's own, before the music or effects volume
+        bool music = false;
+    };
     std::map<const AudioSource*, int> channels_;
+    std::map<int, Playing> playing_;  // by channel: what the last play on it asked for
+    float music_ = 1, effects_ = 1;
     std::map<const AudioClip*, std::unique_ptr<Mix_Chunk, ChunkFree>> chunks_;
     std::vector<int> free_;
     int next_ = 0;

@@ -42,6 +42,16 @@ bool Assets::confine(std::string_view relative, std::string& normal, std::string
     return true;
 }
 
+bool Assets::holds(const std::filesystem::path& file) const {
+    std::error_code ec;
+    const std::filesystem::path root = std::filesystem::canonical(resolve(""), ec);
+    if (ec) return true;  // no folder to be inside of: the read fails on its own
+    const std::filesystem::path real = std::filesystem::weakly_canonical(file, ec);
+    if (ec) return true;
+    const std::filesystem::path inside = real.lexically_relative(root);
+    return !inside.empty() && *inside.begin() != "..";
+}
+
 std::shared_ptr<const void> Assets::load(std::string_view kind, std::string_view relative, std::string& error) {
     std::string normal;
     if (!confine(relative, normal, error)) return nullptr;
@@ -55,9 +65,13 @@ std::shared_ptr<const void> Assets::load(std::string_view kind, std::string_view
         return nullptr;
     }
     const std::filesystem::path file = resolve(normal);
+    if (!holds(file)) {
+        error = excerpt(normal, 120) + ": a link that leads out of the assets folder";
+        return nullptr;
+    }
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) {
-        error = normal + ": is a folder, not a file";
+        error = excerpt(normal, 120) + ": is a folder, not a file";
         return nullptr;
     }
     std::shared_ptr<const void> asset;
@@ -65,7 +79,7 @@ std::shared_ptr<const void> Assets::load(std::string_view kind, std::string_view
         asset = loader->second(file, error);
     } catch (const std::exception& e) {
         // A loader is meant to say what is wrong itself; whatever slips out still is one line.
-        error = normal + ": cannot be read (" + excerpt(e.what(), 80) + ")";
+        error = excerpt(normal, 120) + ": cannot be read (" + excerpt(e.what(), 80) + ")";
         return nullptr;
     }
     if (asset) cache_.emplace(std::move(key), asset);

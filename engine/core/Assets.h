@@ -30,6 +30,9 @@ public:
 
     void setRoot(std::filesystem::path root) { root_ = std::move(root); }
     const std::filesystem::path& root() const { return root_; }
+    /// Whether `file` really lies in the assets folder once links are followed: a link inside
+    /// the folder may point anywhere, and the text of a path cannot tell.
+    bool holds(const std::filesystem::path& file) const;
     /// A path in the assets folder: the one set by the app, else CALLEJON_ASSETS.
     std::filesystem::path resolve(std::string_view relative) const;
 

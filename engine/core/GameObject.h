@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +24,27 @@ inline constexpr int UI = 5;
 int fromName(std::string_view name);     ///< -1 when unknown
 } // namespace layers
 
+/// A layer number that counts every change anywhere, so what is filed by layer (the ray trees)
+/// refiles only after one instead of checking on every query.
+class Layer {
+public:
+    Layer(int value = layers::Default) : value_(value) {}
+    Layer& operator=(int value) {
+        if (value != value_) {
+            value_ = value;
+            changes_.fetch_add(1, std::memory_order_relaxed);
+        }
+        return *this;
+    }
+    operator int() const { return value_; }
+    /// Grows with each change of any object's layer.
+    static std::uint64_t changes() { return changes_.load(std::memory_order_relaxed); }
+
+private:
+    int value_;
+    static inline std::atomic<std::uint64_t> changes_{0};
+};
+
 class GameObject : public Tracked {
 public:
     GameObject(Scene& scene, std::string name);
@@ -32,7 +54,7 @@ public:
 
     std::string name;
     std::string tag;
-    int layer = layers::Default;
+    Layer layer;
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/Excerpt.h"
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -108,8 +110,11 @@ struct LogPrinter {
     }
 
     static void emit(LogLevel level, std::string_view line) {
-        if (level == LogLevel::Error || level >= logLevel())
-            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        if (level == LogLevel::Error || level >= logLevel()) {
+            // Whatever a line holds, it stays one line and never drives the terminal.
+            const std::string shown = printable(line);
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(shown.size()), shown.data());
+        }
         for (LogCapture* c : captures())
             if (c->sees_ == LogCapture::Sees::Printed) {
                 c->lines_.emplace_back(line);

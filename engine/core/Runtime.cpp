@@ -1,9 +1,11 @@
 #include "engine/core/Runtime.h"
 
+#include "engine/core/Excerpt.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -76,7 +78,9 @@ void Runtime::finishScene() {
     if (pendingScene_) {
         const std::string name = std::move(*pendingScene_);
         pendingScene_.reset();
-        if (!loadSceneNow(name)) errorLog("LoadScene " + name + ": the scene could not be loaded");
+        // Loaded while playing: input may already be waiting for it (a second tap, queued touches).
+        freshScene_ = loadSceneNow(name);
+        if (!freshScene_) errorLog("LoadScene " + excerpt(name, 80) + ": the scene could not be loaded");
     }
 }
 
@@ -96,6 +100,9 @@ void Runtime::step(float realSeconds) {
     const bool timed = overlay.shown;
     Clock::time_point mark = timed ? Clock::now() : Clock::time_point{};
     beginFrame(realSeconds);
+    // A scene changed to runs its creation steps before any input reaches it: a press landing
+    // in its first frame must find it loaded (its saved files read), not at its scene values.
+    if (std::exchange(freshScene_, false)) scene_->runStartPhase();
     if (hooks.pollEvents) hooks.pollEvents(*this);  // input and UI events
     scene_->runStartPhase();                        // creation steps
     if (timed) pendingCost_.logic += millisecondsSince(mark);

@@ -58,6 +58,11 @@ public:
     SoundOutput sound;  ///< where audio sources play; silent until the app installs the mixer
     /// Where the game keeps its saved files; empty: the working folder.
     std::filesystem::path dataFolder;
+    /// Where the saved files' last good copies go (a store keeps there the file it replaces);
+    /// empty: none are kept.
+    std::filesystem::path lastGoodFolder;
+    /// Another instance holds the data folder: this run reads the saved files, writes none.
+    bool savesRefused = false;
     /// The advert service (engine/ads); empty until the first advert, which brings the local
     /// stand-in unless the app or a test put another one here.
     std::shared_ptr<RewardedAds> adverts;
@@ -120,6 +125,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::optional<std::string> pendingScene_;
     std::int64_t physicsDebt_ = 0;  // game-time ticks not yet stepped
+    bool freshScene_ = false;       // changed to at the end of the last frame: its creation steps come first
     FixedStep fixedStep_;           // real time not yet turned into logic frames
     FrameCost pendingCost_;         // the logic frames since the last draw, for the overlay
     int quality_ = 3;

@@ -3,7 +3,8 @@
 // first frame after their wait has passed on the game clock.
 #pragma once
 
-#include <coroutine>
+#include "engine/core/Coroutine.h"
+
 #include <cstdint>
 #include <exception>
 
@@ -15,8 +16,8 @@ class Sequence {
 public:
     struct promise_type {
         Sequence get_return_object() { return Sequence{Handle::from_promise(*this)}; }
-        std::suspend_never initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_never initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         // Stored, never rethrown: rethrowing from the eager first step double-frees on g++ 12.
         void unhandled_exception() { error = std::current_exception(); }
@@ -25,7 +26,7 @@ public:
         std::int64_t pendingWaitTicks = 0;  ///< the wait asked for before adoption
         std::exception_ptr error;
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::handle<promise_type>;
 
     Sequence() = default;
     explicit Sequence(Handle h) : handle_(h) {}

@@ -28,6 +28,7 @@ void GamepadControls::buttonDown(PadButton b) {
     case PadButton::A: h->input().pressButton("K"); break;
     case PadButton::B: h->input().pressButton("L"); break;
     case PadButton::RightShoulder: h->hold("J", this, true); break;
+    case PadButton::Start: h->input().pressKey(kPadStartKey); break;
     case PadButton::Other: break;
     }
 }

@@ -1,6 +1,7 @@
 // engine/input/GamepadControls.h — a game controller on the touch kit's names: the left stick
 // moves the "Joystick" axes (y up, a dead zone), A presses "K", B presses "L", the right
-// shoulder holds "J". Values come already normalised to [-1, 1] from the app's SDL mapping.
+// shoulder holds "J", and Start presses the key "pad start". Values come already normalised to
+// [-1, 1] from the app's SDL mapping.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -12,7 +13,10 @@ namespace engine {
 class Hands;
 class Runtime;
 
-enum class PadButton { A, B, RightShoulder, Other };
+enum class PadButton { A, B, RightShoulder, Start, Other };
+
+/// The key name a pad's Start button presses.
+inline constexpr const char* kPadStartKey = "pad start";
 
 class GamepadControls {
 public:

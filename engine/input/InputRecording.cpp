@@ -1,10 +1,17 @@
 #include "engine/input/InputRecording.h"
 
+#include "engine/core/Excerpt.h"
+#include "engine/core/NumberText.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/RegularFile.h"
+
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -42,11 +49,16 @@ std::string real(float v) {
     return buffer;
 }
 
+// Every real of a recording is finite: an "inf" or "nan" frame would poison the clock.
 template <class T>
 bool parseNumber(std::string_view text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && p == end;
+    T v{};
+    if (!readNumber(text, v)) return false;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(v)) return false;
+    }
+    out = v;
+    return true;
 }
 
 std::vector<std::string_view> tokens(std::string_view line) {
@@ -76,6 +88,11 @@ void writeFrame(std::ostream& out, std::size_t index, const RecordedFrame& f) {
     out << '\n';
 }
 
+// Far above what a recording holds (a frame's line is a few hundred bytes, an hour of play
+// about 45 MB), far below what could exhaust a phone's memory.
+constexpr std::size_t kLongestLine = 64u << 10;
+constexpr std::size_t kLargestFile = 64u << 20;
+
 /// Reads the lines of one file in order, numbering them for the error line.
 class Reader {
 public:
@@ -83,7 +100,7 @@ public:
 
     /// The next line that is not a comment; false at the end of the file.
     bool next(std::string& line) {
-        while (std::getline(in_, line)) {
+        while (bounded(line)) {
             ++number_;
             if (!line.empty() && line.back() == '\r') line.pop_back();
             if (!line.starts_with('#')) return true;
@@ -91,15 +108,33 @@ public:
         return false;
     }
     bool fail(const std::string& what) {
-        error_ = "line " + std::to_string(number_) + ": " + what;
+        error_ = "line " + std::to_string(number_) + ": " +
+                 (longLine_ ? "longer than " + std::to_string(kLongestLine) + " bytes; no recording writes such lines" : what);
         return false;
     }
     int number() const { return number_; }
 
 private:
+    // One line, but never more than kLongestLine bytes of it in memory: a file of one endless
+    // line ends the reading there.
+    bool bounded(std::string& line) {
+        line.clear();
+        for (int c = in_.get(); c != std::char_traits<char>::eof(); c = in_.get()) {
+            if (c == '\n') return true;
+            if (line.size() == kLongestLine) {
+                ++number_;
+                longLine_ = true;
+                return false;
+            }
+            line.push_back(static_cast<char>(c));
+        }
+        return !line.empty();
+    }
+
     std::istream& in_;
     std::string& error_;
     int number_ = 0;
+    bool longLine_ = false;
 };
 
 /// `down|move|up POINTER X Y`; the caller has checked that the three values are there.
@@ -191,23 +226,20 @@ void InputRecording::write(std::ostream& out) const {
 }
 
 bool InputRecording::save(const std::string& path, std::string& error) const {
-    const std::string part = path + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        if (out) write(out);
-        out.flush();
-        if (!out) {
-            error = "cannot write the recording " + path;
-            std::error_code ec;
-            std::filesystem::remove(part, ec);
-            return false;
-        }
+    // The finished recording is renamed over `path`: never over a device, a FIFO or a folder.
+    std::error_code kindError;
+    const auto kind = std::filesystem::symlink_status(path, kindError).type();
+    if (kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular) {
+        error = "refused: " + excerpt(path) + " exists and is not a regular file; the recording is not written";
+        return false;
     }
-    std::error_code ec;
-    std::filesystem::rename(part, path, ec);
-    if (ec) {
-        error = "cannot write the recording " + path + " (" + ec.message() + ")";
-        std::filesystem::remove(part, ec);
+    std::ostringstream out;
+    write(out);
+    const std::string text = std::move(out).str();
+    // A temporary of its own beside the file, created exclusively, then renamed over it.
+    const std::string why = replaceFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    if (!why.empty()) {
+        error = "cannot write the recording " + excerpt(path) + " (" + why + ")";
         return false;
     }
     return true;
@@ -258,11 +290,14 @@ std::optional<InputRecording> InputRecording::read(std::istream& in, std::string
 }
 
 std::optional<InputRecording> InputRecording::load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open the recording " + path;
+    std::string text;
+    if (const FileRead got = readRegularFile(path, kLargestFile, text); !got) {
+        error = got.refusal == FileRefusal::TooLarge
+                    ? "the recording " + excerpt(path) + " is larger than " + std::to_string(kLargestFile >> 20) + " MB"
+                    : "cannot open the recording " + excerpt(path) + " (" + got.why + ")";
         return std::nullopt;
     }
+    std::istringstream in(std::move(text));
     auto rec = read(in, error);
     if (!rec) error = path + ": " + error;
     return rec;

@@ -25,7 +25,48 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy
     const Owner* ob = ownerOf(static_cast<const btCollisionObject*>(b->m_clientObject));
     if (!oa || !ob) return true;
     // Two static colliders never meet; nor do the parts of one body.
-    return (oa->family || ob->family) && oa->family != ob->family;
+    if (!(oa->family || ob->family) || oa->family == ob->family) return false;
+    return withinBudget(*oa, *ob);
+}
+
+// Moving pairs share one budget for the world; a pair with a static collider counts against
+// the moving side only, with room of its own, so a body never falls through the ground
+// because a pile elsewhere used the world's budget up.
+bool PairFilter::withinBudget(const Owner& a, const Owner& b) const {
+    if (a.family && b.family) {
+        if (movingPairs < BulletWorld::kMaxOverlappingPairs) return true;
+        if (!toldMoving_)
+            debugLog("physics: more than " + std::to_string(BulletWorld::kMaxOverlappingPairs) +
+                     " pairs of bodies overlap at once; further overlaps are ignored until some part");
+        toldMoving_ = true;
+        return false;
+    }
+    const Owner& moving = a.family ? a : b;
+    if (moving.staticPairs < BulletWorld::kMaxStaticPairsPerBody) return true;
+    if (!toldStatic_)
+        debugLog("physics: a body overlaps more than " + std::to_string(BulletWorld::kMaxStaticPairsPerBody) +
+                 " static colliders at once; further overlaps are ignored until some part");
+    toldStatic_ = true;
+    return false;
+}
+
+btBroadphasePair* PairBudget::addOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b) {
+    count(a, b, 1);
+    return nullptr;
+}
+
+void* PairBudget::removeOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b, btDispatcher*) {
+    count(a, b, -1);
+    return nullptr;
+}
+
+void PairBudget::count(btBroadphaseProxy* a, btBroadphaseProxy* b, int change) {
+    const Owner* oa = ownerOf(static_cast<const btCollisionObject*>(a->m_clientObject));
+    const Owner* ob = ownerOf(static_cast<const btCollisionObject*>(b->m_clientObject));
+    if (!oa || !ob) return;
+    if (oa->family && ob->family) filter_.movingPairs += change;
+    else if (oa->family) oa->staticPairs += change;
+    else if (ob->family) ob->staticPairs += change;
 }
 
 btDefaultCollisionConstructionInfo BulletWorld::Impl::poolSizes() {
@@ -44,6 +85,7 @@ BulletWorld::Impl::Impl(Scene& s) : scene(s) {
     gDbvtMargin = kLeafMargin;
     world.setGravity(btVector3(0, kGravity, 0));
     world.getPairCache()->setOverlapFilterCallback(&filter);
+    world.getPairCache()->setInternalGhostPairCallback(&budget);
 }
 
 BulletWorld::Impl::~Impl() {
@@ -94,6 +136,10 @@ RaycastHit BulletWorld::raycast(const Ray& ray, const GameObject* ignore) {
     Collider* hit = impl_->colliderById(r.collider);
     if (!hit) return {};
     return {Ref<Collider>(hit), r.distance, r.point};
+}
+
+int BulletWorld::overlappingPairs() const {
+    return impl_ ? impl_->filter.movingPairs : 0;
 }
 
 // ---- registration ----

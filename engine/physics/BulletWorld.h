@@ -34,6 +34,13 @@ struct RaycastHit;
 class BulletWorld final : public ScenePhysics {
 public:
     static constexpr float kGravity = -9.81f;  ///< m/s², along y
+    /// Pairs of moving colliders that may overlap at once (a busy level has a few hundred).
+    /// Each holds a contact manifold and is solved every step, so a thousand boxes on one spot
+    /// would take gigabytes: past this, new overlaps are refused (those bodies pass through
+    /// each other) until some part, with one line in the debug log.
+    static constexpr int kMaxOverlappingPairs = 20000;
+    /// Static colliders one moving collider may overlap at once, the same way.
+    static constexpr int kMaxStaticPairsPerBody = 64;
 
     explicit BulletWorld(Scene& scene);
     ~BulletWorld() override;
@@ -45,6 +52,8 @@ public:
 
     void step(float seconds) override;
     RaycastHit raycast(const Ray& ray, const GameObject* ignore);
+    /// Pairs of moving colliders whose boxes overlap now.
+    int overlappingPairs() const;
 
     /// Something rays must see at once changed (a flag, shown or hidden).
     void touch();

@@ -132,10 +132,10 @@ bool decodeRecord(const RecordType& record, void* owner, const json& object, con
         const FieldInfo* field = record.find(it.key());
         if (!field) return fail(error, "field '" + excerpt(it.key()) + "': " + record.name + " has no such field");
         if (nestingDepth(it.value(), limits::kValueLevels) > limits::kValueLevels)
-            return fail(error, "field '" + it.key() + "': nested deeper than " + std::to_string(limits::kValueLevels) + " levels");
+            return fail(error, "field '" + excerpt(it.key()) + "': nested deeper than " + std::to_string(limits::kValueLevels) + " levels");
         std::string why;
         if (!decodeField(*field->type, field->locate(owner), it.value(), ctx, why))
-            return fail(error, "field '" + it.key() + "': " + why);
+            return fail(error, "field '" + excerpt(it.key()) + "': " + why);
     }
     return true;
 }

@@ -1,11 +1,15 @@
 #include "engine/scene/JsonFile.h"
 
+#include "engine/platform/RegularFile.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <sstream>
+#include <functional>
 #include <system_error>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -44,9 +48,58 @@ int nestingDepth(const json& value, int limit) {
 
 namespace {
 
+struct RepeatedKey {
+    std::string key;
+};
+
+// JSON readers keep the last of two equal keys in one object; a scene with "objects" twice
+// would silently lose the first list. Each object's keys are remembered while it is open.
+class KeyCheck {
+public:
+    bool operator()(int, json::parse_event_t event, json& parsed) {
+        switch (event) {
+        case json::parse_event_t::object_start: open_.push_back({true, {}, {}}); break;
+        case json::parse_event_t::array_start: open_.push_back({false, {}, {}}); break;
+        case json::parse_event_t::object_end:
+        case json::parse_event_t::array_end:
+            if (!open_.empty()) open_.pop_back();
+            break;
+        case json::parse_event_t::key:
+            if (!open_.empty() && open_.back().isObject && !open_.back().add(parsed.get_ref<const std::string&>()))
+                throw RepeatedKey{parsed.get<std::string>()};
+            break;
+        case json::parse_event_t::value: break;
+        }
+        return true;
+    }
+
+private:
+    // Most objects have a handful of keys, compared in a list; a big one gets a hash set.
+    struct Open {
+        bool isObject;
+        std::vector<std::string> few;
+        std::unordered_set<std::string> many;
+        bool add(const std::string& key) {
+            if (many.empty() && few.size() < 16) {
+                if (std::find(few.begin(), few.end(), key) != few.end()) return false;
+                few.push_back(key);
+                return true;
+            }
+            if (many.empty()) many.insert(few.begin(), few.end());
+            return many.insert(key).second;
+        }
+    };
+    std::vector<Open> open_;
+};
+
 bool parseChecked(std::string_view text, const std::string& shown, json& out, std::string& error) {
     try {
-        out = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+        KeyCheck check;
+        out = json::parse(text.begin(), text.end(), std::ref(check), /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    } catch (const RepeatedKey& k) {
+        out = json();
+        error = shown + ": the key \"" + excerpt(k.key, 80) + "\" is given twice in one object";
+        return false;
     } catch (const json::parse_error& e) {
         error = shown + ": not valid JSON (at byte " + std::to_string(e.byte) + ")";
         return false;
@@ -80,41 +133,20 @@ bool parseJsonText(std::string_view text, const std::string& shown, json& out, s
 }
 
 bool readTextFile(const std::filesystem::path& file, const std::string& shown, std::string& text, std::string& error) {
-    namespace fs = std::filesystem;
     try {
-        std::error_code ec;
-        const auto status = fs::status(file, ec);
-        if (!fs::exists(status)) {
-            error = shown + ": cannot be read";
-            return false;
-        }
-        if (fs::is_directory(status)) {
-            error = shown + ": is a folder, not a file";
-            return false;
-        }
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            error = shown + ": cannot be read";
-            return false;
-        }
-        text.clear();
-        char chunk[1 << 16];
-        while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-            text.append(chunk, static_cast<std::size_t>(in.gcount()));
-            if (text.size() > limits::kFileBytes) {
-                error = shown + ": larger than " + std::to_string(limits::kFileBytes >> 20) + " MB";
-                return false;
-            }
-        }
-        if (in.bad()) {
-            error = shown + ": cannot be read";
-            return false;
+        const FileRead read = readRegularFile(file, limits::kFileBytes, text);
+        switch (read.refusal) {
+        case FileRefusal::None: return true;
+        case FileRefusal::Folder: error = shown + ": is a folder, not a file"; break;
+        case FileRefusal::NotRegular: error = shown + ": " + read.why; break;
+        case FileRefusal::TooLarge: error = shown + ": larger than " + std::to_string(limits::kFileBytes >> 20) + " MB"; break;
+        case FileRefusal::Missing:
+        case FileRefusal::Unreadable: error = shown + ": cannot be read"; break;
         }
     } catch (const std::exception& e) {
         error = shown + ": cannot be read (" + excerpt(e.what(), 80) + ")";
-        return false;
     }
-    return true;
+    return false;
 }
 
 bool readJsonFile(const std::filesystem::path& file, const std::string& shown, json& out, std::string& error) {

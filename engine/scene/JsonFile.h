@@ -37,7 +37,7 @@ std::string shortDump(const nlohmann::json& value);
 int nestingDepth(const nlohmann::json& value, int limit);
 
 /// Reads a whole file of at most limits::kFileBytes; false with `error` one line starting
-/// with `shown` when it is missing, a folder, unreadable or too big.
+/// with `shown` when it is missing, a folder, a FIFO or device, unreadable or too big.
 bool readTextFile(const std::filesystem::path& file, const std::string& shown, std::string& text, std::string& error);
 
 /// Reads and parses one JSON file (comments allowed). On failure returns false with `error`

@@ -97,10 +97,10 @@ public:
     /// A long path keeps its end, where the problem is: "…/Brazo/Mano".
     static std::string shortPath(const std::string& path) {
         constexpr std::size_t kShown = 80;
-        if (path.size() <= kShown) return path;
+        if (path.size() <= kShown) return escapeControls(path);
         std::size_t from = path.size() - kShown;
         while (from < path.size() && (static_cast<unsigned char>(path[from]) & 0xC0) == 0x80) ++from;
-        return "…" + path.substr(from);
+        return "…" + escapeControls(path.substr(from));
     }
 
 private:
@@ -199,7 +199,7 @@ private:
 
 std::string displayName(const Assets& assets, const std::filesystem::path& file) {
     const auto rel = file.lexically_relative(assets.resolve(""));
-    return rel.empty() || rel.native().starts_with("..") ? file.string() : rel.generic_string();
+    return excerpt(rel.empty() || rel.native().starts_with("..") ? file.string() : rel.generic_string(), 120);
 }
 
 bool readJson(const Assets& assets, const std::filesystem::path& file, json& out, std::string& error) {
@@ -246,6 +246,10 @@ bool populateSceneByName(Scene& scene) {
         return false;
     }
     const auto file = scene.runtime().assets.resolve("scenes/" + scene.name() + ".json");
+    if (!scene.runtime().assets.holds(file)) {
+        debugLog("scenes/" + scene.name() + ".json: a link that leads out of the assets folder");
+        return false;
+    }
     if (loadSceneFile(scene, file, error)) return true;
     errorLog(error);
     return false;

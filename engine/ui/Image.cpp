@@ -1,24 +1,27 @@
 #include "engine/ui/Image.h"
 
 #include "engine/core/Assets.h"
+#include "engine/platform/RegularFile.h"
 
 #include <stb/stb_image.h>
 
-#include <fstream>
-#include <iterator>
+#include <string>
 
 namespace engine {
+namespace {
+constexpr std::size_t kLargestPicture = 32u << 20;  // bytes; a full-screen picture is a few MB
+} // namespace
 
 void registerImageAssets(Assets& assets) {
     assets.registerKind("image", [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<const void> {
-        std::ifstream in(file, std::ios::binary);
-        const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (!in && bytes.empty()) {
-            error = file.string() + ": cannot be read";
+        std::string bytes;
+        if (const FileRead read = readRegularFile(file, kLargestPicture, bytes); !read) {
+            error = file.string() + ": cannot be read (" + read.why + ")";
             return nullptr;
         }
         int w = 0, h = 0, n = 0;
-        unsigned char* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n, 4);
+        unsigned char* pixels = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                      static_cast<int>(bytes.size()), &w, &h, &n, 4);
         if (!pixels) {
             error = file.string() + ": not a picture (" + stbi_failure_reason() + ")";
             return nullptr;

@@ -96,6 +96,11 @@ inline const Message<void> PaginaSiguiente{"PaginaSiguiente"};
 inline const Message<void> PaginaAnterio{"PaginaAnterio"};
 /// The advert button's: shows a rewarded advert of the placement.
 inline const Message<void> MostrarAnuncio{"MostrarAnuncio"};
+// Progress kept between sittings, the story's skip and the player's volumes.
+inline const Message<void> Continuar{"Continuar"};
+inline const Message<void> SaltarHistoria{"SaltarHistoria"};
+inline const Message<float> VolumenMusica{"VolumenMusica"};
+inline const Message<float> VolumenEfectos{"VolumenEfectos"};
 } // namespace msg
 
 /// Handlers run by delayed and repeating calls on their own component.

@@ -4,6 +4,7 @@
 #include "game/levels/AvisoDeAmenazas.h"
 #include "game/levels/Brujula.h"
 #include "game/levels/Camara.h"
+#include "game/levels/Emboscada.h"
 #include "game/levels/Entrar.h"
 #include "game/levels/MasDinero.h"
 #include "game/levels/MisionAdmin.h"
@@ -33,6 +34,7 @@ void registerLevelsComponents(engine::ComponentRegistry& registry) {
         .add<Recuperador>("Recuperador")
         .add<MasDinero>("MasDinero")
         .add<RedDeSeguridad>("RedDeSeguridad")
+        .add<Emboscada>("Emboscada")
         .add<AvisoDeAmenazas>("AvisoDeAmenazas");
 }
 } // namespace game

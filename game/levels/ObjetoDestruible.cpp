@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "game/contract/Names.h"
+#include "game/contract/Saturada.h"
 
 namespace game {
 
@@ -24,7 +25,7 @@ void ObjetoDestruible::Dano2(std::int32_t Damage) { golpe(Damage); }
 
 void ObjetoDestruible::golpe(std::int32_t Damage) {
     if (!Destructible) return;
-    Vida -= Damage;
+    Vida = restaSaturada(Vida, Damage);
     if (Vida <= 0) Destruir();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include "engine/core/Send.h"
 #include "game/contract/Names.h"
+#include "game/contract/Saturada.h"
 
 namespace game {
 
@@ -52,7 +53,7 @@ void Arma::RecojerArma() {
 void Arma::Soltar() { run(DejarCaer()); }
 
 void Arma::DanoArma() {
-    --vidaArma;
+    vidaArma = restaSaturada(vidaArma, 1);
     if (vidaArma > 0) return;
     ArmaRota = true;
     // The fighter answers at once with "Soltar", which starts the fall.

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Send.h"
 #include "game/contract/Names.h"
+#include "game/contract/Saturada.h"
 
 #include <algorithm>
 #include <string>
@@ -22,6 +23,9 @@ constexpr std::int32_t kVidaMaxima = 100;
 constexpr float kCargaMaxima = 100;
 constexpr std::string_view kVidasRecibidas = "Vidas Recibidas: ";
 constexpr std::string_view kVidasExtrasRecibidas = "Vidas Extras Recibidas: ";
+// A count of lives below 0 (a hand-edited or foreign saved file) would never reach the 0 that
+// ends the game, so the fighter would lie dead for good: such a count is read as 0.
+std::int32_t vidasSumadas(std::int32_t vidas, std::int32_t mas) { return std::max(sumaSaturada(vidas, mas), 0); }
 } // namespace
 
 bool BeatEmUpPlayerV03::GolpeIgnorado() const {
@@ -34,7 +38,7 @@ void BeatEmUpPlayerV03::Dano1(std::int32_t Damage) {
     Disparar(anim::Dano1);
     if (AS) AS->play();
     datosCombos.Combo = 0;
-    Jugador.Vida -= Damage;  // no floor: the loop notices 0 or less on its next run
+    Jugador.Vida = restaSaturada(Jugador.Vida, Damage);  // no floor: the loop notices 0 or less on its next run
 }
 
 void BeatEmUpPlayerV03::Dano2(std::int32_t Damage) {
@@ -42,7 +46,7 @@ void BeatEmUpPlayerV03::Dano2(std::int32_t Damage) {
     Disparar(anim::Dano2);
     if (AS) AS->play();
     datosCombos.Combo = 0;
-    Jugador.Vida -= Damage;
+    Jugador.Vida = restaSaturada(Jugador.Vida, Damage);
     datosCombos.tiempoInvulnerable = kInvulnerableDano2;
     // Knocked down, the fighter lets go of the weapon in hand, or forgets one lying in reach.
     if (engine::Transform* arma = ObjetoArma.get()) engine::send(*arma, msg::Soltar);
@@ -82,17 +86,17 @@ engine::Sequence BeatEmUpPlayerV03::Muerto() {
 }
 
 void BeatEmUpPlayerV03::CargarVidas(std::int32_t VidasG) {
-    Jugador.Vidas += VidasG;
+    Jugador.Vidas = vidasSumadas(Jugador.Vidas, VidasG);
     engine::debugLog(std::string(kVidasRecibidas) + std::to_string(VidasG));
 }
 
 void BeatEmUpPlayerV03::CargarVidasExtra(std::int32_t VidasExtra) {
-    Jugador.Vidas += VidasExtra;
+    Jugador.Vidas = vidasSumadas(Jugador.Vidas, VidasExtra);
     engine::debugLog(std::string(kVidasExtrasRecibidas) + std::to_string(VidasExtra));
 }
 
 void BeatEmUpPlayerV03::RecargarVida(std::int32_t vida) {
-    Jugador.Vida = std::min(Jugador.Vida + vida, kVidaMaxima);
+    Jugador.Vida = std::min(sumaSaturada(Jugador.Vida, vida), kVidaMaxima);
 }
 
 void BeatEmUpPlayerV03::RecargarPoder(float Poder) {

@@ -98,7 +98,7 @@ void AjustesControles::mantenerALaVista() {
 
 void AjustesControles::Load() {
     // A file that cannot be read (values that are no numbers included) leaves the scene's layout.
-    if (const auto d = fetch<DataControles>(controlLayoutFile(runtime().dataFolder))) {
+    if (const auto d = fetchIn<DataControles>(runtime(), controlLayoutFile(runtime().dataFolder))) {
         aplicar(*d);
         mantenerALaVista();  // a layout kept on another screen, or a damaged one, comes back in view
     }
@@ -113,7 +113,7 @@ void AjustesControles::Save() {
     DataControles d;
     leer(Joy, d.JoystickPosX, d.JoystickPosY, d.JoystickPosZ, d.JoystickScale);
     leer(Btns, d.BotonesPosX, d.BotonesPosY, d.BotonesPosZ, d.BotonesScale);
-    store(d, controlLayoutFile(runtime().dataFolder));
+    storeIn(runtime(), d, controlLayoutFile(runtime().dataFolder));
 }
 
 void AjustesControles::Editar(bool Editar) { editar = Editar; }

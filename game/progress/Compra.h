@@ -1,7 +1,7 @@
 // game/progress/Compra.h — one fighter's purchase, in a file named after its shop entry.
 #pragma once
 
-#include "game/progress/RecordLayout.h"
+#include "game/savefile/RecordLayout.h"
 
 #include <array>
 #include <cstdint>

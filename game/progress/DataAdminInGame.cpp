@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Send.h"
 #include "game/contract/Names.h"
+#include "game/contract/Saturada.h"
 #include "game/progress/SavedFile.h"
 #include "game/progress/SavedFileNames.h"
 
@@ -50,10 +51,10 @@ void DataAdminInGame::enviarAlJugador(const engine::Message<std::int32_t>& messa
 }
 
 void DataAdminInGame::Load() {
-    if (auto saved = fetch<DataGame>(saveGameFile(runtime().dataFolder))) DGame = *saved;
+    if (auto saved = fetchIn<DataGame>(runtime(), saveGameFile(runtime().dataFolder))) DGame = *saved;
 }
 
-void DataAdminInGame::Save() { store(DGame, saveGameFile(runtime().dataFolder)); }
+void DataAdminInGame::Save() { storeIn(runtime(), DGame, saveGameFile(runtime().dataFolder)); }
 
 void DataAdminInGame::ActualizarDinero() {
     if (engine::Label* label = DineroUI.get()) label->text = std::to_string(DGame.Dinero);
@@ -63,9 +64,7 @@ void DataAdminInGame::ActualizarGraficos(std::int32_t LvGraficos) { runtime().se
 
 // The purse stops at the 32-bit limits instead of wrapping round to a debt.
 void DataAdminInGame::RecibirDinero(std::int32_t D) {
-    using Limits = std::numeric_limits<std::int32_t>;
-    const std::int64_t suma = static_cast<std::int64_t>(DGame.Dinero) + D;
-    DGame.Dinero = static_cast<std::int32_t>(std::clamp<std::int64_t>(suma, Limits::min(), Limits::max()));
+    DGame.Dinero = sumaSaturada(DGame.Dinero, D);
     Save();
     ActualizarDinero();
 }

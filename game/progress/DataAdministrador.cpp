@@ -27,12 +27,6 @@ constexpr std::int32_t kVidasDelMenu = 3;
 constexpr std::int32_t kPremioAnuncio = 100;
 } // namespace
 
-std::int32_t sumaSaturada(std::int32_t a, std::int64_t b) {
-    const std::int64_t s = std::int64_t{a} + b;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(s, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
-
 void DataAdministrador::start() {
     if (!CargarAlInicio) return;
     Load();
@@ -43,13 +37,13 @@ void DataAdministrador::start() {
 }
 
 void DataAdministrador::Load() {
-    if (auto saved = fetch<DataGame>(saveGameFile(runtime().dataFolder))) DGame = *saved;
+    if (auto saved = fetchIn<DataGame>(runtime(), saveGameFile(runtime().dataFolder))) DGame = *saved;
 }
 
 void DataAdministrador::Save() {
     DataGame copia = DGame;
     copia.Vidas = kVidasDelMenu;
-    store(copia, saveGameFile(runtime().dataFolder));
+    storeIn(runtime(), copia, saveGameFile(runtime().dataFolder));
 }
 
 void DataAdministrador::ActualizarDinero() {

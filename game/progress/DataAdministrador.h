@@ -4,6 +4,8 @@
 // It shares its object with UsuarioSetup, which hears "SetStart" from it.
 #pragma once
 
+#include "game/contract/Saturada.h"
+
 #include "engine/core/Binding.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Label.h"
@@ -31,8 +33,5 @@ public:
 private:
     void start() override;
 };
-
-/// Money arithmetic that stops at the 32-bit limits instead of wrapping round.
-std::int32_t sumaSaturada(std::int32_t a, std::int64_t b);
 
 } // namespace game

@@ -2,7 +2,7 @@
 // Values are in the local space of the parents of the two control groups.
 #pragma once
 
-#include "game/progress/RecordLayout.h"
+#include "game/savefile/RecordLayout.h"
 
 #include <array>
 

@@ -1,15 +1,9 @@
 #include "game/progress/DataGame.h"
 
-#include "engine/core/Binding.h"
+#include "game/progress/RecordBinding.h"
 
 namespace game {
 
-void DataGame::bind(engine::Binding<DataGame>& b) {
-    b.field("Dinero", &DataGame::Dinero)
-     .field("PSeleccionado", &DataGame::PSeleccionado)
-     .field("NivelGrafico", &DataGame::NivelGrafico)
-     .field("VidasExtra", &DataGame::VidasExtra)
-     .field("Vidas", &DataGame::Vidas);
-}
+void DataGame::bind(engine::Binding<DataGame>& b) { bindFromLayout(b); }
 
 } // namespace game

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Binding.h"
-#include "game/progress/RecordLayout.h"
+#include "game/savefile/RecordLayout.h"
 
 #include <array>
 #include <cstdint>

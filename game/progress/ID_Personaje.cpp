@@ -1,9 +1,11 @@
 #include "game/progress/ID_Personaje.h"
 
+#include "engine/ui/Button.h"
 #include "game/contract/Names.h"
 #include "game/progress/SavedFile.h"
 #include "game/progress/SavedFileNames.h"
 
+#include <algorithm>
 #include <string>
 
 namespace game {
@@ -17,6 +19,7 @@ void ID_Personaje::bind(engine::Binding<ID_Personaje>& b) {
      .field("SeleccionarBoton", &ID_Personaje::SeleccionarBoton)
      .field("DataG", &ID_Personaje::DataG)
      .field("CargarAlInicio", &ID_Personaje::CargarAlInicio)
+     .field("Aviso", &ID_Personaje::Aviso)
      .handler<&ID_Personaje::Load>(msg::Load)
      .handler<&ID_Personaje::Save>(msg::Save)
      .handler<&ID_Personaje::VerificarCompra>(msg::VerificarCompra)
@@ -29,12 +32,30 @@ void ID_Personaje::start() {
     VerificarCompra();
     if (engine::Label* texto = ComprarTexto.get())
         texto->text = "Comprar por " + std::to_string(CostoPersonaje) + "$";
+    avisar("");
+    marcarElegido();
+}
+
+// The choice is made in the menu data manager's record; each choice reopens the menu, so
+// looking once at creation keeps the mark right.
+void ID_Personaje::marcarElegido() {
+    const DataAdministrador* data = DataG.get();
+    engine::GameObject* seleccionar = SeleccionarBoton.get();
+    engine::Button* boton = seleccionar ? seleccionar->getComponent<engine::Button>() : nullptr;
+    if (!data || !boton || data->DGame.PSeleccionado != PeronajeID) return;
+    boton->caption = "★ Elegido";
+    boton->color = {0.85f, 0.66f, 0.12f, 0.9f};
+    boton->textColor = {0.06f, 0.06f, 0.1f, 1};
+}
+
+void ID_Personaje::avisar(const std::string& texto) {
+    if (engine::Label* aviso = Aviso.get()) aviso->text = texto;
 }
 
 void ID_Personaje::Load() {
     const auto file = purchaseFile(runtime().dataFolder, gameObject().name);
     if (!file) return;
-    if (auto compra = fetch<Compra>(*file, FetchPrint::WordOnly)) {
+    if (auto compra = fetchIn<Compra>(runtime(), *file, FetchPrint::WordOnly)) {
         PeronajeID = compra->PersonajeID;
         PersonajeFueComprado = compra->Comprado;
     }
@@ -43,7 +64,7 @@ void ID_Personaje::Load() {
 void ID_Personaje::Save() {
     const auto file = purchaseFile(runtime().dataFolder, gameObject().name);
     if (!file) return;
-    store(Compra{PeronajeID, PersonajeFueComprado}, *file);
+    storeIn(runtime(), Compra{PeronajeID, PersonajeFueComprado}, *file);
 }
 
 void ID_Personaje::VerificarCompra() {
@@ -63,7 +84,13 @@ void ID_Personaje::Comprar() {
     DataAdministrador* data = DataG.get();
     if (!data) return;
     const std::int32_t dinero = data->DGame.Dinero;
-    if (dinero == 0 || dinero < CostoPersonaje) return;
+    if (dinero == 0 || dinero < CostoPersonaje) {
+        const std::int64_t falta = std::int64_t{CostoPersonaje} - std::max(dinero, 0);
+        // The rule refuses an empty purse even for a free fighter: nothing is missing then but money.
+        avisar(falta > 0 ? "Faltan " + std::to_string(falta) + "$ · anuncio: +100$" : "Sin dinero no hay compra");
+        return;
+    }
+    avisar("");
     data->DGame.Dinero = sumaSaturada(dinero, -std::int64_t{CostoPersonaje});
     PersonajeFueComprado = true;
     VerificarCompra();

@@ -1,6 +1,7 @@
 // game/progress/ID_Personaje.h — one entry of the fighter shop: its price, its purchase file
 // (named after the entry's scene object) and two buttons, buy and select, of which only the
-// one that makes sense shows.
+// one that makes sense shows. A buy without the money says what is missing in `Aviso`, and the
+// select button of the fighter already chosen reads "★ Elegido".
 #pragma once
 
 #include "engine/core/Binding.h"
@@ -9,6 +10,7 @@
 #include "game/progress/DataAdministrador.h"
 
 #include <cstdint>
+#include <string>
 
 namespace game {
 
@@ -22,6 +24,7 @@ public:
     engine::Ref<engine::GameObject> SeleccionarBoton;
     engine::Ref<DataAdministrador> DataG;         ///< whose money is spent
     bool CargarAlInicio = false;                  ///< read the purchase file at creation
+    engine::Ref<engine::Label> Aviso;             ///< optional: why a purchase did not happen
 
     void Load();
     void Save();
@@ -33,6 +36,8 @@ public:
 
 private:
     void start() override;
+    void marcarElegido();
+    void avisar(const std::string& texto);
 };
 
 } // namespace game

@@ -12,6 +12,12 @@ std::filesystem::path controlLayoutFile(const std::filesystem::path& dataFolder)
     return dataFolder / "AjustesControles.Data";
 }
 
+std::filesystem::path progressFile(const std::filesystem::path& dataFolder) { return dataFolder / "Avance.Data"; }
+
+std::filesystem::path soundSettingsFile(const std::filesystem::path& dataFolder) {
+    return dataFolder / "AjustesSonido.Data";
+}
+
 std::optional<std::filesystem::path> purchaseFile(const std::filesystem::path& dataFolder, std::string_view objectName) {
     // ".Data" is appended, so only a separator (or a NUL, which ends the name for the
     // system) could take the file out of the folder; dots alone cannot.

@@ -15,6 +15,12 @@ std::filesystem::path saveGameFile(const std::filesystem::path& dataFolder);
 /// The control layout: "AjustesControles.Data".
 std::filesystem::path controlLayoutFile(const std::filesystem::path& dataFolder);
 
+/// The furthest level reached: "Avance.Data".
+std::filesystem::path progressFile(const std::filesystem::path& dataFolder);
+
+/// The music and effects volumes: "AjustesSonido.Data".
+std::filesystem::path soundSettingsFile(const std::filesystem::path& dataFolder);
+
 /// One fighter's purchase, named after the scene object that carries its shop entry, plus
 /// ".Data". A name with a path separator, which could point outside the data folder, is
 /// refused with one debug line and gives no path.

@@ -106,6 +106,31 @@ TEST_F(Revision, Level3WithTooFewPlacedRelaysCannotReachItsLastReport) {
     EXPECT_NE(revisar(s), "") << "a hidden fighter reports nothing";
 }
 
+// A fighter held back for an entrance reports once an ambush of the scene shows it, itself
+// or through a hidden parent; one that nothing shows still counts for nothing.
+TEST_F(Revision, AHiddenFighterCountsWhenAnAmbushShowsIt) {
+    const struct { const char* name; bool parentHidden; const char* shown; bool passes; } cases[] = {
+        {"shown itself", false, "Otro", true},
+        {"shown through its parent", true, "Grupo", true},
+        {"parent shown, itself still hidden", false, "Grupo", false},
+        {"nothing shown", false, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        json s = nivel3();
+        quitar(s, "P4");
+        json otro = {{"template", "templates/Peleador02.json"}, {"name", "Otro"}, {"active", c.parentHidden}};
+        json grupo = objeto("Grupo");
+        grupo["active"] = !c.parentHidden;
+        grupo["children"] = json::array({otro});
+        s["objects"].push_back(grupo);
+        json emboscada = objeto("Emboscada", {{{"type", "Emboscada"}, {"Segundos", 5},
+                                               {"Aparecen", c.shown ? json::array({c.shown == std::string("Otro") ? "Grupo/Otro" : "Grupo"})
+                                                                    : json::array()}}});
+        s["objects"].push_back(emboscada);
+        EXPECT_EQ(revisar(s) == "", c.passes) << c.name << ": " << revisar(s);
+    }
+}
+
 TEST_F(Revision, Level1ReachesItsBossOnlyWhenEveryStandardFighterReports) {
     json s = nivel1();
     componente(s, "AdministradorDelNivel", "Nivel01")["PeleadoresEstandar"].push_back("templates/TrainingTarget.json");

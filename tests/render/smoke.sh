@@ -47,7 +47,8 @@ shoot gles3 --quality 3 --gles
 assets=$(dirname "$(dirname "$scene")")
 mkdir -p "$work/assets/scenes"
 assets=$(cd "$assets" && pwd)
-for d in "$assets"/*; do [ "$(basename "$d")" = scenes ] || ln -s "$d" "$work/assets/"; done
+# Copied, not linked: the game refuses assets reached through a link out of their folder.
+for d in "$assets"/*; do [ "$(basename "$d")" = scenes ] || cp -R "$d" "$work/assets/"; done
 cp "$(dirname "$0")/SeeThrough.json" "$work/assets/scenes/"
 CALLEJON_ASSETS=$work/assets "$callejon" --scene SeeThrough --frames 12 --quality 3 --data-dir "$work/data" --screenshot "$out/seethrough.png"
 "$checker" seethrough "$out/seethrough.png" 0.5 0.62 0.88 0.65

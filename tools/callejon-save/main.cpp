@@ -4,9 +4,10 @@
 //   callejon-save show FILE
 //   callejon-save write FILE RECORD Name=value ...
 //
-// RECORD is DataGame, Compra or DataControles; members not given are 0 or false.
+// RECORD is DataGame, Compra, DataControles, DataAvance or DataSonido; members not given are 0
+// or false.
 
-#include "game/progress/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 #include "game/progress/SavedFile.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: callejon-save show FILE\n"
     "       callejon-save write FILE RECORD Name=value ...\n"
-    "RECORD is DataGame, Compra or DataControles; members not given are 0 or false.\n";
+    "RECORD is DataGame, Compra, DataControles, DataAvance or DataSonido; members not given are 0 or false.\n";
 
 int fail(const std::string& line) {
     std::cerr << "callejon-save: " << line << '\n';
@@ -40,7 +41,8 @@ bool withRecordNamed(std::string_view name, F&& f) {
         return true;
     };
     return tryOne(std::type_identity<DataGame>{}) || tryOne(std::type_identity<Compra>{}) ||
-           tryOne(std::type_identity<DataControles>{});
+           tryOne(std::type_identity<DataControles>{}) || tryOne(std::type_identity<DataAvance>{}) ||
+           tryOne(std::type_identity<DataSonido>{});
 }
 
 std::string text(std::int32_t v) { return std::to_string(v); }
@@ -129,7 +131,7 @@ int write(const char* file, int count, char** assignments) {
             return fail(std::string(name) + " wants " + expectedText(typeOf(*field)) + ", not \"" +
                         std::string(value) + "\"");
     }
-    const std::string error = replaceFile(file, savedBytes(record));
+    const std::string error = engine::replaceFile(file, savedBytes(record));
     if (!error.empty()) return fail(error);
     return 0;
 }
@@ -150,7 +152,7 @@ int main(int argc, char** argv) {
             }))
             return status;
         return fail(std::string("unknown record \"") + argv[3] +
-                    "\"; it is DataGame, Compra or DataControles");
+                    "\"; it is DataGame, Compra, DataControles, DataAvance or DataSonido");
     }
     if (command.empty()) std::cerr << "callejon-save: a command is needed\n";
     else if (command == "show" || command == "write") std::cerr << "callejon-save: " << command << " takes other arguments\n";

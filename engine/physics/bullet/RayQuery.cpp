@@ -139,6 +139,29 @@ void RayQuery::refresh(const btCollisionObject& object, Owner& owner) {
     treeFor(owner).update(owner.rayLeaf, box, kSlack);
 }
 
+void RayQuery::refileChangedLayers() {
+    if (layerChanges_ == Layer::changes()) return;
+    layerChanges_ = Layer::changes();
+    struct Collect : btDbvt::ICollide {
+        std::vector<const btCollisionObject*>& out;
+        explicit Collect(std::vector<const btCollisionObject*>& o) : out(o) {}
+        void Process(const btDbvtNode* leaf) override { out.push_back(static_cast<const btCollisionObject*>(leaf->data)); }
+    };
+    std::vector<const btCollisionObject*> objects;
+    Collect collect(objects);
+    for (btDbvt* tree : {&visible_, &hidden_})
+        if (tree->m_root) btDbvt::enumLeaves(tree->m_root, collect);
+    for (const btCollisionObject* object : objects) {
+        Owner& owner = *const_cast<Owner*>(ownerOf(object));
+        if (owner.rayHidden == hiddenNow(owner)) continue;
+        // Moved with the box it was filed with: the next refresh fits it to the pose.
+        const btDbvtVolume box = owner.rayLeaf->volume;
+        remove(owner);
+        owner.rayHidden = hiddenNow(owner);
+        owner.rayLeaf = treeFor(owner).insert(box, const_cast<btCollisionObject*>(object));
+    }
+}
+
 void RayQuery::tidy() {
     for (btDbvt* tree : {&visible_, &hidden_}) tree->optimizeIncremental(1 + tree->m_leaves / kTidyShare);
 }
@@ -146,8 +169,8 @@ void RayQuery::tidy() {
 RayResult RayQuery::cast(const Ray& ray, const GameObject* ignore, BodyId ignoreFamily) {
     const Vec3 dir = glm::length(ray.direction) > 0 ? glm::normalize(ray.direction) : kForward;
     ClosestHit hit(toBt(ray.origin), toBt(dir), ignore, ignoreFamily);
+    refileChangedLayers();
     walk(visible_, hit, stack_);
-    walk(hidden_, hit, stack_);
     if (!hit.hit) return {};
     const float distance = static_cast<float>(hit.distance());
     return {hit.hit->colliderAt(hit.part), distance, ray.origin + dir * distance};

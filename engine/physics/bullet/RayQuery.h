@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/bullet/Owner.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
@@ -21,11 +22,11 @@ struct RayResult {
 
 /// Two trees of boxes of their own for rays, instead of Bullet's broadphase: the sensing
 /// volumes of a crowd (IgnoreRaycast) cover every ray's path and would be opened by each one.
-/// A ray walks the tree of the others first, then the IgnoreRaycast tree only as far as the
-/// closest hit so far; every object is still checked for its layer at the moment of the ray,
-/// so a layer changed since the trees were sorted costs speed, never a wrong answer. Within a
-/// tree the segment ends at the closest hit found so far and the nearer child of each node is
-/// opened first, so most of a crowd is never looked at.
+/// A ray walks only the tree of the others; after any layer change anywhere, the next ray first
+/// moves each object whose layer changed into the tree of its new layer, so a ray never misses
+/// an object made visible since the last step. Within the tree the segment ends at the closest
+/// hit found so far and the nearer child of each node is opened first, so most of a crowd is
+/// never looked at.
 class RayQuery {
 public:
     RayQuery() = default;
@@ -52,9 +53,12 @@ public:
 
 private:
     btDbvt& treeFor(const Owner& owner) { return owner.rayHidden ? hidden_ : visible_; }
+    /// Moves objects whose layer changed since the last look into the right tree.
+    void refileChangedLayers();
 
     btDbvt visible_;
     btDbvt hidden_;
+    std::uint64_t layerChanges_ = Layer::changes();
     std::vector<Pending> stack_;  // kept between rays: no allocation per ray
 };
 

@@ -16,6 +16,27 @@ namespace engine::bullet {
 class PairFilter final : public btOverlapFilterCallback {
 public:
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+
+    /// Pairs between two moving colliders there are now, kept by PairBudget.
+    int movingPairs = 0;
+
+private:
+    bool withinBudget(const struct Owner& a, const struct Owner& b) const;
+    mutable bool toldMoving_ = false;
+    mutable bool toldStatic_ = false;
+};
+
+/// Told by Bullet of every pair made and ended, it keeps PairFilter's counts.
+class PairBudget final : public btOverlappingPairCallback {
+public:
+    explicit PairBudget(PairFilter& filter) : filter_(filter) {}
+    btBroadphasePair* addOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b) override;
+    void* removeOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b, btDispatcher*) override;
+    void removeOverlappingPairsContainingProxy(btBroadphaseProxy*, btDispatcher*) override {}
+
+private:
+    void count(btBroadphaseProxy* a, btBroadphaseProxy* b, int change);
+    PairFilter& filter_;
 };
 
 } // namespace engine::bullet
@@ -60,6 +81,7 @@ struct BulletWorld::Impl {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     bullet::PairFilter filter;
+    bullet::PairBudget budget{filter};
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
     std::vector<std::unique_ptr<bullet::BodyEntry>> bodies;

@@ -2,12 +2,12 @@
 // libglvnd) exports the 3.3 core functions, which also serve a GLES 3.0 context.
 #pragma once
 
-// The only place the GL header is chosen: phones get their GLES 3 headers, everything else in
+// The only place the GL header is chosen: phones and browsers get their GLES 3 headers, everything else in
 // render/gl keeps to the calls both have.
 #if defined(__APPLE__)
 #include <TargetConditionals.h>
 #endif
-#if defined(__ANDROID__)
+#if defined(__ANDROID__) || defined(__EMSCRIPTEN__)  // the browser's WebGL 2 is GLES 3.0
 #include <GLES3/gl3.h>
 #elif defined(__APPLE__) && TARGET_OS_IPHONE
 #include <OpenGLES/ES3/gl.h>

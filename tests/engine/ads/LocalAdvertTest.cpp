@@ -62,10 +62,10 @@ TEST_F(Advert, WatchedToTheEndAfterItsCountdownEvenWithTheClockStopped) {
     show(2);
     rt.run(1, 0.25f);
     ASSERT_NE(advert(), nullptr);
-    EXPECT_EQ(countdown().text, "Reward in 2 s");
+    EXPECT_EQ(countdown().text, "Recompensa en 2 s");
     EXPECT_TRUE(rt.sound.muted());
     rt.run(3, 0.25f);
-    EXPECT_EQ(countdown().text, "Reward in 1 s");
+    EXPECT_EQ(countdown().text, "Recompensa en 1 s");
     rt.run(3, 0.25f);
     EXPECT_FALSE(outcome);
     rt.run(1, 0.25f);

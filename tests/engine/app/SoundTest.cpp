@@ -114,3 +114,33 @@ TEST(SoundFiles, AFileThatIsNoWavIsRefusedWithOneClearMessage) {
     EXPECT_FALSE(clip(assets, "sounds/ruido.wav", error));
     EXPECT_NE(error.find("ruido.wav: not a WAV file"), std::string::npos) << error;
 }
+
+INSTANTIATE_TEST_SUITE_P(Music, ShippedSound,
+                         ::testing::Values("musica_menu", "musica_nivel01", "musica_nivel02", "musica_nivel03", "musica_nivel04"));
+
+// A music source plays over and over, at its volume times the music volume, and follows a
+// change of the music volume while it plays; an effect keeps the effects volume.
+TEST_F(Sound, MusicLoopsAndFollowsItsVolume) {
+    std::string error;
+    AudioClipRef click = clip(rt.assets, "sounds/click.wav", error);
+    ASSERT_TRUE(click) << error;
+    AudioSource& music = source("Musica", click);
+    music.music = true;
+    music.loop = true;
+    music.volume = 0.5f;
+    AudioSource& effect = source("Golpe", click);
+    effect.volume = 1;
+    rt.sound.setVolumes(0.5f, 0.25f);
+    music.play();
+    effect.play();
+    const int cm = mixer.channelOf(music), ce = mixer.channelOf(effect);
+    EXPECT_EQ(Mix_Volume(cm, -1), MIX_MAX_VOLUME / 4);
+    EXPECT_EQ(Mix_Volume(ce, -1), MIX_MAX_VOLUME / 4);
+    rt.sound.setVolumes(1, 0.25f);
+    EXPECT_EQ(Mix_Volume(cm, -1), MIX_MAX_VOLUME / 2) << "the music playing follows at once";
+    EXPECT_EQ(Mix_Volume(ce, -1), MIX_MAX_VOLUME / 4);
+    SDL_Delay(400);  // the click lasts 34 ms: only a loop still sounds now
+    EXPECT_EQ(Mix_Playing(cm), 1);
+    music.stop();
+    EXPECT_EQ(Mix_Playing(cm), 0);
+}

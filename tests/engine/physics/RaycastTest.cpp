@@ -133,6 +133,43 @@ TEST_F(Rays, ALayerChangedAfterAStepIsSeenByTheNextRay) {
     }
 }
 
+TEST_F(Rays, LayersChangedBetweenRaysWithoutAStepAreSeenByEachRay) {
+    // Three small sensing volumes in the line of sight, nearer than the target.
+    GameObject* volumes[3];
+    for (int i = 0; i < 3; ++i) {
+        volumes[i] = &make("Volume" + std::to_string(i + 1), {0, 1.5f, 2.0f + static_cast<float>(i)});
+        volumes[i]->layer = layers::IgnoreRaycast;
+        sphere(*volumes[i], 0.3f, true);
+    }
+    step();
+    struct Change {
+        GameObject* object;
+        int layer;
+        const char* hit;
+        float distance;
+    };
+    const Change changes[] = {
+        {volumes[2], layers::Default, "Volume3", 3.7f},      // out of the hidden tree
+        {volumes[0], layers::Default, "Volume1", 1.7f},      // a nearer one too
+        {volumes[0], layers::IgnoreRaycast, "Volume3", 3.7f}, // and back in
+        {volumes[2], layers::IgnoreRaycast, "Target", 4.5f},
+        {target, layers::IgnoreRaycast, "none", 0},          // the visible tree's object hidden
+        {target, layers::Default, "Target", 4.5f},
+        {volumes[1], layers::Default, "Volume2", 2.7f},
+    };
+    for (const Change& c : changes) {
+        c.object->layer = c.layer;
+        SCOPED_TRACE(c.object->name);
+        for (int ray = 0; ray < 2; ++ray) {
+            const RaycastHit hit = raycastFromCentre(camera());
+            EXPECT_EQ(hitName(hit), c.hit);
+            if (hit) { EXPECT_NEAR(hit.distance, c.distance, 1e-4f); }
+        }
+    }
+    step();
+    EXPECT_EQ(hitName(raycastFromCentre(camera())), "Volume2");
+}
+
 TEST_F(Rays, TheClosestOfManyIsHitWhereverItStands) {
     // A row of walls, made far to near, and sensing volumes between them.
     for (int i = 6; i >= 1; --i) {

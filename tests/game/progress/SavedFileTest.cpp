@@ -3,12 +3,14 @@
 
 #include "ProgressTestSupport.h"
 #include "engine/core/Log.h"
-#include "game/progress/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 #include "game/progress/SavedFileNames.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 
 using namespace game;
@@ -40,9 +42,20 @@ template <> struct Sample<DataControles> {
     static fs::path file(const fs::path& in) { return controlLayoutFile(in); }
 };
 
+template <> struct Sample<DataAvance> {
+    static DataAvance first() { return {3}; }
+    static DataAvance second() { return {4}; }
+    static fs::path file(const fs::path& in) { return progressFile(in); }
+};
+template <> struct Sample<DataSonido> {
+    static DataSonido first() { return {0.25f, 1}; }
+    static DataSonido second() { return {0, 0.5f}; }
+    static fs::path file(const fs::path& in) { return soundSettingsFile(in); }
+};
+
 template <class R>
 class SavedRecordFile : public SavedFileTest {};
-using Records = ::testing::Types<DataGame, Compra, DataControles>;
+using Records = ::testing::Types<DataGame, Compra, DataControles, DataAvance, DataSonido>;
 TYPED_TEST_SUITE(SavedRecordFile, Records);
 
 using Lines = std::vector<std::string>;
@@ -75,7 +88,7 @@ TYPED_TEST(SavedRecordFile, EachStoreRewritesTheWholeFileTheSameWay) {
 
     ASSERT_TRUE(store(S::second(), file));
     EXPECT_EQ(fetch<TypeParam>(file), S::second());
-    EXPECT_TRUE(temporariesBeside(file).empty());
+    EXPECT_TRUE(engine::temporariesBeside(file).empty());
 }
 
 TYPED_TEST(SavedRecordFile, MissingFileIsAFirstRunAndPrintsNothing) {
@@ -188,8 +201,34 @@ TEST_F(SavedFileTest, DiskFullHalfWayKeepsTheOldFileByteForByte) {
     }
     EXPECT_FALSE(stored);
     EXPECT_EQ(readFile(file), before);
-    EXPECT_TRUE(temporariesBeside(file).empty());
+    EXPECT_TRUE(engine::temporariesBeside(file).empty());
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_TRUE(log.contains("cannot write")) << log.lines()[0];
     EXPECT_TRUE(log.contains("the old file is kept"));
+}
+
+// The two settings of the player's own: each is one MS-NRBF record like the others, its
+// values last, and values no owner could have written are refused like a damaged file.
+TEST_F(SavedFileTest, ProgressAndVolumesAreRecordsOfTheirOwn) {
+    const auto avance = savedBytes(DataAvance{3});
+    ASSERT_GE(avance.size(), 5u);
+    EXPECT_EQ((Bytes(avance.end() - 5, avance.end())), (Bytes{3, 0, 0, 0, 11}));
+    const auto sonido = savedBytes(DataSonido{0.5f, 1});
+    EXPECT_EQ((Bytes(sonido.end() - 9, sonido.end())), (Bytes{0, 0, 0, 0x3f, 0, 0, 0x80, 0x3f, 11}));
+    const struct { const char* name; std::function<bool()> store; fs::path file; bool read; } cases[] = {
+        {"level 0", [&] { return store(DataAvance{0}, progressFile(folder.path())); }, progressFile(folder.path()), true},
+        {"level -1", [&] { return store(DataAvance{-1}, progressFile(folder.path())); }, progressFile(folder.path()), false},
+        {"silence", [&] { return store(DataSonido{0, 0}, soundSettingsFile(folder.path())); }, soundSettingsFile(folder.path()), true},
+        {"too loud", [&] { return store(DataSonido{1.5f, 1}, soundSettingsFile(folder.path())); }, soundSettingsFile(folder.path()), false},
+        {"not a number", [&] { return store(DataSonido{1, std::nanf("")}, soundSettingsFile(folder.path())); },
+         soundSettingsFile(folder.path()), false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.store()) << c.name;
+        LogCapture log;
+        const bool read = c.file == progressFile(folder.path()) ? fetch<DataAvance>(c.file).has_value()
+                                                                : fetch<DataSonido>(c.file).has_value();
+        EXPECT_EQ(read, c.read) << c.name;
+        EXPECT_EQ(log.lines().size(), c.read ? 2u : 1u) << c.name << ": cargar and the path, or one line saying why";
+    }
 }

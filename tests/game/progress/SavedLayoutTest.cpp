@@ -1,5 +1,5 @@
 // The bytes of each kind of saved file, row by row of its offset table.
-#include "game/progress/NrbfWriter.h"
+#include "game/savefile/NrbfWriter.h"
 #include "game/progress/SavedFile.h"
 #include "ProgressTestSupport.h"
 

@@ -1,6 +1,7 @@
-#include "game/progress/NrbfReader.h"
+#include "game/savefile/NrbfReader.h"
 
-#include <bit>
+#include "engine/core/BitCast.h"
+
 #include <set>
 
 namespace game {
@@ -32,7 +33,7 @@ public:
         return static_cast<std::int32_t>(u);
     }
 
-    float f32() { return std::bit_cast<float>(i32()); }
+    float f32() { return engine::bitCast<float>(i32()); }
 
     // LengthPrefixedString. The prefix holds at most 31 bits: five bytes, the last below 8.
     std::string string(std::string_view what) {

@@ -1,12 +1,18 @@
-#include "game/progress/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 
+#include "engine/core/Stored.h"
+
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
+#include <string_view>
 #include <unistd.h>
 
-namespace game {
+namespace engine {
 namespace {
 
 std::string failure(const char* step, const std::filesystem::path& path, int error) {
@@ -65,6 +71,41 @@ std::vector<std::filesystem::path> temporariesBeside(const std::filesystem::path
 
 namespace {
 
+bool allDigits(std::string_view s) {
+    return !s.empty() && s.size() <= 19 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The process id of a name "<name>.tmp-<pid>-<n>", or 0 when the name is not of that shape.
+pid_t writerOf(const std::string& name) {
+    const std::size_t tmp = name.rfind(".tmp-");
+    if (tmp == std::string::npos || tmp == 0) return 0;
+    const std::string_view rest = std::string_view(name).substr(tmp + 5);
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || !allDigits(rest.substr(0, dash)) || !allDigits(rest.substr(dash + 1))) return 0;
+    const long long pid = std::stoll(std::string(rest.substr(0, dash)));
+    return pid > 0 && pid <= std::numeric_limits<pid_t>::max() ? static_cast<pid_t>(pid) : 0;
+}
+
+bool stillRunning(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH; }
+
+} // namespace
+
+std::vector<std::filesystem::path> removeLeftoverTemporaries(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> removed;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        std::error_code typeError;
+        if (it->symlink_status(typeError).type() != std::filesystem::file_type::regular) continue;
+        const pid_t pid = writerOf(it->path().filename().string());
+        if (pid == 0 || stillRunning(pid)) continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError)) removed.push_back(it->path());
+    }
+    return removed;
+}
+
+namespace {
+
 /// Opens a temporary of this replacement's own; a name left by a crashed run of a process
 /// with the same id is skipped, not reused.
 int openOwnTemporary(const FileCalls& calls, const std::filesystem::path& file, std::filesystem::path& temporary) {
@@ -99,7 +140,8 @@ std::string replaceFile(const std::filesystem::path& file, std::span<const std::
         return error;
     }
     flushFolder(file.parent_path());
+    engine::noteFileStored();
     return {};
 }
 
-} // namespace game
+} // namespace engine

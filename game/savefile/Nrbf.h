@@ -1,4 +1,4 @@
-// game/progress/Nrbf.h — the one kind of object our saved files hold, as MS-NRBF sees it:
+// game/savefile/Nrbf.h — the one kind of object our saved files hold, as MS-NRBF sees it:
 // a class with a name and primitive members, each a 32-bit integer, a 32-bit float or a flag.
 #pragma once
 

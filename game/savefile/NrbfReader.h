@@ -1,7 +1,7 @@
-// game/progress/NrbfReader.h — reads one MS-NRBF stream of the kind our saved files hold.
+// game/savefile/NrbfReader.h — reads one MS-NRBF stream of the kind our saved files hold.
 #pragma once
 
-#include "game/progress/Nrbf.h"
+#include "game/savefile/Nrbf.h"
 
 #include <cstdint>
 #include <span>

@@ -1,8 +1,8 @@
 // What the reader accepts, and what it refuses with which reason.
-#include "game/progress/NrbfReader.h"
-#include "game/progress/NrbfWriter.h"
+#include "game/savefile/NrbfReader.h"
+#include "game/savefile/NrbfWriter.h"
 #include "game/progress/SavedFile.h"
-#include "ProgressTestSupport.h"
+#include "game/progress/ProgressTestSupport.h"
 
 #include <gtest/gtest.h>
 

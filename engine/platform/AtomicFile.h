@@ -1,4 +1,4 @@
-// game/progress/AtomicFile.h — replaces a file whole or not at all, so a crash or a full
+// engine/platform/AtomicFile.h — replaces a file whole or not at all, so a crash or a full
 // disk in the middle of a save never leaves the player with a half-written file.
 #pragma once
 
@@ -10,7 +10,7 @@
 #include <sys/types.h>
 #include <vector>
 
-namespace game {
+namespace engine {
 
 /// The system calls a replacement goes through, with POSIX meanings (-1 and errno on
 /// failure). Tests swap one of them to make a save fail half-way.
@@ -39,4 +39,9 @@ std::filesystem::path temporaryFor(const std::filesystem::path& file, std::uint6
 /// Every temporary of a replacement of `file` now lying beside it (none after a finished one).
 std::vector<std::filesystem::path> temporariesBeside(const std::filesystem::path& file);
 
-} // namespace game
+/// Removes from `folder` (not below it) the regular files named as a replacement's temporary,
+/// "<name>.tmp-<process id>-<n>", that a process no longer running left behind when it was
+/// killed mid-save; nothing else is touched. Returns what it removed.
+std::vector<std::filesystem::path> removeLeftoverTemporaries(const std::filesystem::path& folder);
+
+} // namespace engine

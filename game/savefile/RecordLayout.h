@@ -1,8 +1,8 @@
-// game/progress/RecordLayout.h — how a saved record maps onto an MS-NRBF object: its class
+// game/savefile/RecordLayout.h — how a saved record maps onto an MS-NRBF object: its class
 // name and its fields in declared order, which is also their order in the file.
 #pragma once
 
-#include "game/progress/Nrbf.h"
+#include "game/savefile/Nrbf.h"
 
 #include <algorithm>
 #include <concepts>

@@ -1,14 +1,14 @@
 // A replacement that fails at any step leaves the old file exactly as it was.
-#include "game/progress/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 
-#include "ProgressTestSupport.h"
+#include "game/progress/ProgressTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <unistd.h>
 
-using namespace game;
+using namespace engine;
 using namespace progress_test;
 namespace fs = std::filesystem;
 

@@ -1,6 +1,7 @@
-#include "game/progress/NrbfWriter.h"
+#include "game/savefile/NrbfWriter.h"
 
-#include <bit>
+#include "engine/core/BitCast.h"
+
 #include <type_traits>
 
 namespace game {
@@ -22,7 +23,7 @@ public:
         for (int shift = 0; shift < 32; shift += 8) u8(static_cast<std::uint8_t>(u >> shift));
     }
 
-    void f32(float v) { i32(std::bit_cast<std::int32_t>(v)); }
+    void f32(float v) { i32(engine::bitCast<std::int32_t>(v)); }
 
     // LengthPrefixedString: the byte length in 7-bit groups, low group first.
     void string(std::string_view s) {

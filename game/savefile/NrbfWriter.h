@@ -1,7 +1,7 @@
-// game/progress/NrbfWriter.h — turns one object into a complete MS-NRBF stream.
+// game/savefile/NrbfWriter.h — turns one object into a complete MS-NRBF stream.
 #pragma once
 
-#include "game/progress/Nrbf.h"
+#include "game/savefile/Nrbf.h"
 
 #include <cstdint>
 #include <string_view>

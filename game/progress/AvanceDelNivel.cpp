@@ -1,0 +1,22 @@
+#include "game/progress/AvanceDelNivel.h"
+
+#include "engine/core/Runtime.h"
+#include "game/progress/SavedFile.h"
+#include "game/progress/SavedFileNames.h"
+
+namespace game {
+
+void AvanceDelNivel::bind(engine::Binding<AvanceDelNivel>& b) { b.field("Nivel", &AvanceDelNivel::Nivel); }
+
+std::int32_t nivelAlcanzado(const std::filesystem::path& dataFolder) {
+    const auto avance = fetch<DataAvance>(progressFile(dataFolder));
+    return avance ? avance->NivelAlcanzado : 0;
+}
+
+// Replaying an early level keeps the furthest one: only a step forward is written.
+void AvanceDelNivel::start() {
+    if (Nivel <= nivelAlcanzado(runtime().dataFolder)) return;
+    storeIn(runtime(), DataAvance{Nivel}, progressFile(runtime().dataFolder));
+}
+
+} // namespace game
