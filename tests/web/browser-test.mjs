@@ -275,6 +275,7 @@ const checks = {
 };
 
 async function runChecks(browser, base) {
+  let passed = 0;
   let failed = 0;
   const only = process.env.ONLY;  // a part of one check's name, to run that one alone
   for (const [name, check] of Object.entries(checks)) {
@@ -286,6 +287,7 @@ async function runChecks(browser, base) {
       const said = await check(p);
       if (errors.length) throw new Error(errors.join('; '));
       console.log(`ok   ${name}: ${said} (${((Date.now() - t0) / 1000).toFixed(1)} s)`);
+      ++passed;
     } catch (e) {
       ++failed;
       console.log(`FAIL ${name}: ${e.message}`);
@@ -296,7 +298,7 @@ async function runChecks(browser, base) {
     }
     await p.close();
   }
-  return failed;
+  return { passed, failed };
 }
 
 // Transfer size, time to first frame, and frames per second at 1280x720 in each quality asked.
@@ -339,13 +341,14 @@ for (const f of ['index.html', 'callejon.js', 'callejon.wasm', 'callejon.data'])
 const server = await serve();
 const base = `http://127.0.0.1:${server.address().port}`;
 const browser = await launch();
-let code = 0;
+let tally = null;
 try {
   if (bench) await runBench(browser, base);
-  else code = (await runChecks(browser, base)) ? 1 : 0;
+  else tally = await runChecks(browser, base);
 } finally {
   await browser.close();
   server.close();
 }
-if (!bench) console.log(code ? 'browser test: FAILED' : 'browser test: every check passed');
-process.exit(code);
+// The plain closing line that CI reads, like the other test runners'.
+if (tally) console.log(`browser: ${tally.passed} passed, ${tally.failed} failed`);
+process.exit(tally && (tally.failed > 0 || tally.passed === 0) ? 1 : 0);
