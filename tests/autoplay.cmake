@@ -40,13 +40,16 @@ run_case(replay.refuses-missing-file EXIT nonzero ONE_LINE "refused: cannot open
          ARGS --headless --replay ${autoplay_data}/no-existe.rec --data-dir ${autoplay_data}/refused)
 
 # Seeds that once left the bot pushing into the wall beside a harbour door, with every fighter.
-# The whole sweep (seeds 1-50, every fighter, every level) is long: the presets leave it out;
-# `ctest --test-dir build/default -L long` runs it.
+# The whole sweep (seeds 1-50, every fighter, every level) is long: it is a test only in a tree
+# configured with -DCALLEJON_LONG_TESTS=ON, so that no label filter of ours fights the ones that
+# scripts/test passes on the command line.
 set(sweep ${CMAKE_SOURCE_DIR}/scripts/bot-sweep)
 foreach(seed 11 14 43)
   add_test(NAME callejon.autoplay.harbour.${seed} COMMAND ${sweep} ${CMAKE_BINARY_DIR} ${seed} ${seed} Nivel02)
   set_tests_properties(callejon.autoplay.harbour.${seed} PROPERTIES TIMEOUT 900 LABELS autoplay
                        ENVIRONMENT CALLEJON_SWEEP_JOBS=1)
 endforeach()
-add_test(NAME callejon.autoplay.sweep COMMAND ${sweep} ${CMAKE_BINARY_DIR} 1 50)
-set_tests_properties(callejon.autoplay.sweep PROPERTIES TIMEOUT 7200 LABELS long)
+if(CALLEJON_LONG_TESTS)
+  add_test(NAME callejon.autoplay.sweep COMMAND ${sweep} ${CMAKE_BINARY_DIR} 1 50)
+  set_tests_properties(callejon.autoplay.sweep PROPERTIES TIMEOUT 7200 LABELS long)
+endif()
