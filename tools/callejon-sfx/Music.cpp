@@ -80,30 +80,36 @@ void addHat(std::vector<double>& out, std::size_t at, double gain, std::uint32_t
     }
 }
 
+// A note's place in its cycle, 0 to 1, one sample further at each call.
+struct Cycle {
+    double step;
+    double phase = 0;
+    explicit Cycle(int midi) : step(hz(midi) / kMusicRate) {}
+    double next() {
+        phase += step;
+        phase -= double(static_cast<long long>(phase));
+        return phase;
+    }
+};
+
 void addBass(std::vector<double>& out, std::size_t at, std::size_t length, int midi) {
     LowPass tone;
-    double phase = 0;
-    const double f = hz(midi);
+    Cycle cycle(midi);
     const double seconds = double(length) / kMusicRate;
     for (std::size_t i = 0; i < length && at + i < out.size(); ++i) {
         const double t = double(i) / kMusicRate;
-        phase += f / kMusicRate;
-        phase -= double(static_cast<long long>(phase));
-        const double saw = 2 * phase - 1;
+        const double saw = 2 * cycle.next() - 1;
         out[at + i] += 0.42 * tone(saw, 0.18) * rise(t, 0, 0.006) * fall(t, seconds, 1);
     }
 }
 
 void addLead(std::vector<double>& out, std::size_t at, std::size_t length, int midi, double opening) {
     LowPass tone;
-    double phase = 0;
-    const double f = hz(midi);
+    Cycle cycle(midi);
     const double seconds = double(length) / kMusicRate;
     for (std::size_t i = 0; i < length && at + i < out.size(); ++i) {
         const double t = double(i) / kMusicRate;
-        phase += f / kMusicRate;
-        phase -= double(static_cast<long long>(phase));
-        const double pulse = phase < 0.3 ? 1.0 : -1.0;
+        const double pulse = cycle.next() < 0.3 ? 1.0 : -1.0;
         out[at + i] += 0.16 * tone(pulse, opening) * rise(t, 0, 0.01) * fall(t, seconds, 2);
     }
 }
