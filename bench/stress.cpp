@@ -51,6 +51,14 @@ void* counted(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
+
+// How many allocations one frame (or any call) makes.
+template <class Frame>
+std::size_t allocationsDuring(Frame&& frame) {
+    const std::size_t before = allocations.load(std::memory_order_relaxed);
+    frame();
+    return allocations.load(std::memory_order_relaxed) - before;
+}
 } // namespace
 
 void* operator new(std::size_t size) { return counted(size); }
@@ -200,9 +208,7 @@ void Stress(benchmark::State& state, Mode mode) {
             state.ResumeTiming();
         }
         ++frames;
-        const std::size_t before = allocations.load(std::memory_order_relaxed);
-        street->rt->frame(Time::kPhysicsStep);
-        counted += allocations.load(std::memory_order_relaxed) - before;
+        counted += allocationsDuring([&] { street->rt->frame(Time::kPhysicsStep); });
     }
     state.counters["allocs_per_frame"] = static_cast<double>(counted) / static_cast<double>(frames);
     reportScene(state, *street);
@@ -265,9 +271,7 @@ void Floor(benchmark::State& state) {
     int frames = 0;
     for (auto _ : state) {
         ++frames;
-        const std::size_t before = allocations.load(std::memory_order_relaxed);
-        street->rt->frame(Time::kPhysicsStep);
-        counted += allocations.load(std::memory_order_relaxed) - before;
+        counted += allocationsDuring([&] { street->rt->frame(Time::kPhysicsStep); });
     }
     state.counters["allocs_per_frame"] = static_cast<double>(counted) / static_cast<double>(frames);
     reportScene(state, *street);
@@ -402,9 +406,7 @@ void RawBullet(benchmark::State& state) {
     int frames = 0;
     for (auto _ : state) {
         ++frames;
-        const std::size_t before = allocations.load(std::memory_order_relaxed);
-        street.step();
-        counted += allocations.load(std::memory_order_relaxed) - before;
+        counted += allocationsDuring([&] { street.step(); });
     }
     state.counters["allocs_per_frame"] = static_cast<double>(counted) / static_cast<double>(frames);
     double touching = 0;
