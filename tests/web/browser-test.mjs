@@ -235,6 +235,9 @@ const checks = {
       const cache = await caches.open('callejon');
       return (await cache.keys()).length >= 9;
     }), 60000);
+    // The first visit's own late requests (the browser's icon fetch among them) must end before the
+    // server goes, or they fail mid-flight on the way out rather than on the offline reload.
+    await p.page.waitForNetworkIdle({ idleTime: 500, timeout: 30000 });
     own.close();
     own.closeAllConnections();
     await sleep(200);
