@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
     engine::AppOptions options;
     std::string error;
     if (!options.parse({argv + 1, argv + argc}, error)) {
-        std::cerr << "callejon: " << error << '\n' << engine::AppOptions::usage() << '\n';
+        std::cerr << "callejon: " << error << '\n'
+                  << engine::AppOptions::usage() << '\n';
         return 2;
     }
 #ifdef __EMSCRIPTEN__
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     return app->run();
 #else
     engine::Application app(options, {CALLEJON_INSTALL_ASSETS, CALLEJON_SOURCE_ASSETS}, {game::runtimeHooks, game::prepareRuntime},
-                           game::playHooks());
+                            game::playHooks());
     return app.run();
 #endif
 }

@@ -27,4 +27,4 @@ inline std::shared_ptr<const engine::Template> loadTemplate(engine::Runtime& rt,
     return t;
 }
 
-} // namespace bench_support
+}  // namespace bench_support

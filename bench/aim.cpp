@@ -34,12 +34,16 @@
 
 namespace {
 
-enum class Golpe { Puno, Tercero, Arma, Especial };
+enum class Golpe {
+    Puno,
+    Tercero,
+    Arma,
+    Especial
+};
 constexpr const char* kGolpeNombre[] = {"Golpe1", "Golpe3", "GolpeArma1", "GolpeEspecial"};
 constexpr int kAngulos[] = {-30, -25, -20, -15, -10, -5, 0, 5, 10, 15, 20, 25, 30};
 const char* const kEnemigos[] = {"Peleador01", "Peleador02", "Peleador03", "Peleador04", "Peleador05", "Gefe01", "Gefe02"};
 constexpr int kPeleadores = static_cast<int>(std::size(kEnemigos));
-
 
 float alcance(const game::BeatEmUpPlayerV03& c, Golpe g) {
     switch (g) {
@@ -133,7 +137,7 @@ void imprimirTabla() {
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     registrar();

@@ -64,7 +64,7 @@ void AutoplayLevel(benchmark::State& state, std::string scene, std::filesystem::
     state.counters["peak_MB"] = peakMegabytes();
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string folder = (std::filesystem::temp_directory_path() / "callejon-bench-XXXXXX").string();

@@ -32,8 +32,11 @@ using engine::Vec3;
 constexpr int kWarmUp = 30;
 constexpr int kFrames = 240;
 
-enum class Parte { Todo, SinSensores, Ciegos };
-
+enum class Parte {
+    Todo,
+    SinSensores,
+    Ciegos
+};
 
 struct Calle {
     engine::Runtime rt;
@@ -47,7 +50,8 @@ struct Calle {
         suelo.transform().setPosition({0, -0.5f, 300});
         suelo.addComponent<engine::BoxCollider>()->size = {20, 1, 800};
         jugador = &engine::instantiate(s, *bench_support::loadTemplate(rt, "templates/Jugador01.json"), {0, 0, 0},
-                                       engine::eulerDegrees(0, 0, 0)).transform();
+                                       engine::eulerDegrees(0, 0, 0))
+                       .transform();
         for (int i = 0; i < n; ++i) {
             const std::string path = "templates/Peleador0" + std::to_string(1 + i % 5) + ".json";
             const Vec3 at{-3.75f + 2.5f * static_cast<float>(i % 4), 0, 4 + 2.5f * static_cast<float>(i / 4)};
@@ -89,13 +93,25 @@ void FightersChase(benchmark::State& state, Parte parte) {
     state.counters["fighters"] = n;
 }
 BENCHMARK_CAPTURE(FightersChase, whole, Parte::Todo)
-    ->Arg(10)->Arg(100)->Arg(1000)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FightersChase, without_sensing, Parte::SinSensores)
-    ->Arg(10)->Arg(100)->Arg(1000)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FightersChase, blind, Parte::Ciegos)
-    ->Arg(10)->Arg(100)->Arg(1000)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

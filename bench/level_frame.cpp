@@ -119,6 +119,6 @@ void Level2Busiest(benchmark::State& state) {
 }
 BENCHMARK(Level2Busiest)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -59,6 +59,6 @@ void BM_DirectVirtualCall(benchmark::State& state) {
 }
 BENCHMARK(BM_DirectVirtualCall);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

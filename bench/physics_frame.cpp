@@ -83,7 +83,7 @@ void PhysicsFrame(benchmark::State& state) {
     state.counters["spacing_m"] = spacing;
 }
 
-} // namespace
+}  // namespace
 
 // Fighters 2 m apart stand in a crowd (each sensing sphere holds about 12 capsules and 28
 // spheres); 5 m apart is a street (each sphere touches its 8 nearest spheres only).

@@ -72,8 +72,7 @@ Display& display() {
 /// Fifty fighters' bodies in front of the camera, each posed by its own clock.
 void addCrowd(engine::Scene& scene) {
     static const std::array<const char*, 5> states{"Caminar", "Correr", "Golpe1", "Idle", "Golpe3"};
-    static const std::array<engine::Vec4, 5> shirts{{{0.75f, 0.22f, 0.17f, 1}, {0.2f, 0.45f, 0.8f, 1}, {0.2f, 0.6f, 0.3f, 1},
-                                                      {0.8f, 0.7f, 0.2f, 1}, {0.5f, 0.3f, 0.7f, 1}}};
+    static const std::array<engine::Vec4, 5> shirts{{{0.75f, 0.22f, 0.17f, 1}, {0.2f, 0.45f, 0.8f, 1}, {0.2f, 0.6f, 0.3f, 1}, {0.8f, 0.7f, 0.2f, 1}, {0.5f, 0.3f, 0.7f, 1}}};
     for (int i = 0; i < kFigures; ++i) {
         engine::GameObject& o = scene.createObject("Figura" + std::to_string(i));
         o.transform().setPosition({-4.0f + 2.0f * static_cast<float>(i % 5), 0, 2.0f + 2.0f * static_cast<float>(i / 5)});
@@ -139,6 +138,6 @@ void BM_PassTimes(benchmark::State& state) { sandbox(state, true); }
 BENCHMARK(BM_SandboxFrame)->DenseRange(0, 5)->ArgName("quality")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BM_PassTimes)->DenseRange(0, 5)->ArgName("quality")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -59,7 +59,7 @@ std::size_t allocationsDuring(Frame&& frame) {
     frame();
     return allocations.load(std::memory_order_relaxed) - before;
 }
-} // namespace
+}  // namespace
 
 void* operator new(std::size_t size) { return counted(size); }
 void* operator new[](std::size_t size) { return counted(size); }
@@ -97,7 +97,10 @@ Vec3 nudge(int i, int frame) {
     return Vec3{std::sin(a), 0, std::cos(a)} * kNudge;
 }
 
-enum class Mode { Push, Chase };
+enum class Mode {
+    Push,
+    Chase
+};
 
 // ---- on the engine ----
 
@@ -432,7 +435,7 @@ void EmptySceneFrame(benchmark::State& state) {
     for (auto _ : state) rt.frame(Time::kPhysicsStep);
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(EmptySceneLoad)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EmptySceneFrame)->Unit(benchmark::kMicrosecond);

@@ -45,7 +45,7 @@ void recordRoundTrip(const NrbfObject& object) {
     check(sameObject(encodeRecord(*back.value), again));
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Decoded<NrbfObject> stream = readNrbf({data, size});

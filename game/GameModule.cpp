@@ -48,4 +48,4 @@ void registerAll(engine::Runtime& runtime) {
         engine::declareSceneNameMessage(runtime, handler);
 }
 
-} // namespace game
+}  // namespace game

@@ -19,4 +19,4 @@ void prepareRuntime(engine::Runtime& runtime, const std::filesystem::path& asset
     registerAll(runtime);
 }
 
-} // namespace game
+}  // namespace game

@@ -17,4 +17,4 @@ engine::RuntimeHooks runtimeHooks();
 /// `assets`, and every component class and asset kind of the engine and the game is registered.
 void prepareRuntime(engine::Runtime& runtime, const std::filesystem::path& assets);
 
-} // namespace game
+}  // namespace game

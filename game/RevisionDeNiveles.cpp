@@ -54,18 +54,17 @@ struct Necesidades {
     int nombrados = 0;
     int estandar = 0;
     int puertas = 0;
-    bool todoEstandar = false;         ///< draws from every standard fighter
+    bool todoEstandar = false;  ///< draws from every standard fighter
     bool gefe = false;
     bool entrada = false;
-    std::vector<std::string> objetos;  ///< looked up by name
+    std::vector<std::string> objetos;    ///< looked up by name
     std::vector<std::string> etiquetas;  ///< looked up by tag
-    std::vector<PasoClonado> pasos;    ///< in ascending order; the last is the last report
+    std::vector<PasoClonado> pasos;      ///< in ascending order; the last is the last report
 };
 
 class Revision {
 public:
-    Revision(engine::Runtime& rt, const fs::path& file) : rt_(rt), file_(file), escena_(rt, file.stem().string()),
-                                                        pruebas_(rt, "relay probes") {
+    Revision(engine::Runtime& rt, const fs::path& file) : rt_(rt), file_(file), escena_(rt, file.stem().string()), pruebas_(rt, "relay probes") {
         escena_.makeInert();
         pruebas_.makeInert();
     }
@@ -166,7 +165,7 @@ std::string cuenta(const std::string& campo, std::size_t tiene, int necesita) {
     return campo + " holds " + std::to_string(tiene) + " usable elements; its chain uses " + std::to_string(necesita);
 }
 
-} // namespace
+}  // namespace
 
 bool Revision::revisar(std::string& error) {
     if (!engine::loadSceneFile(escena_, file_, error)) return false;
@@ -331,4 +330,4 @@ bool revisarNiveles(engine::Runtime& runtime, std::string& error) {
     return true;
 }
 
-} // namespace game
+}  // namespace game

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <string>
 
-namespace engine { class Runtime; }
+namespace engine {
+class Runtime;
+}
 
 namespace game {
 
@@ -19,4 +21,4 @@ bool revisarNivel(engine::Runtime& runtime, const std::filesystem::path& file, s
 /// Nivel0N must carry the script Nivel0N.
 bool revisarNiveles(engine::Runtime& runtime, std::string& error);
 
-} // namespace game
+}  // namespace game

@@ -64,7 +64,7 @@ AdvertStandIn& build(Scene& scene, const std::string& gameId, const std::string&
     return *advert;
 }
 
-} // namespace
+}  // namespace
 
 void LocalAdvert::show(Scene& scene, const std::string& gameId, const std::string& placementId, Done done) {
     if (!settings_.standInAvailable || gameId.empty() || placementId.empty()) {
@@ -118,4 +118,4 @@ void AdvertStandIn::onDestroy() {
     muted_ = false;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-
 namespace engine {
 std::string_view toString(AdOutcome outcome) {
     switch (outcome) {
@@ -49,4 +48,4 @@ RewardedAds& RewardedAds::of(Runtime& rt) {
     return *rt.adverts;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -28,10 +28,10 @@ enum class AdOutcome {
 std::string_view toString(AdOutcome outcome);
 
 struct AdSettings {
-    std::string gameId;           ///< the game at the advert network
-    std::string placementId;      ///< the placement shown when a caller names none
-    float standInSeconds = 5;     ///< seconds the stand-in's advert runs (real time)
-    bool standInAvailable = true; ///< false: the stand-in has no advert to show
+    std::string gameId;            ///< the game at the advert network
+    std::string placementId;       ///< the placement shown when a caller names none
+    float standInSeconds = 5;      ///< seconds the stand-in's advert runs (real time)
+    bool standInAvailable = true;  ///< false: the stand-in has no advert to show
 };
 
 /// The "ads" record of the settings file `settingsFile`. A missing file or record gives empty
@@ -53,4 +53,4 @@ public:
     static RewardedAds& of(Runtime& rt);
 };
 
-} // namespace engine
+}  // namespace engine

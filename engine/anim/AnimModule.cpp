@@ -6,4 +6,4 @@ namespace engine {
 
 void registerAnimComponents(ComponentRegistry& registry) { registry.add<Animator>("Animator"); }
 
-} // namespace engine
+}  // namespace engine

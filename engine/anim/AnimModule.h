@@ -19,4 +19,4 @@ inline void registerAnimAssets(Assets& assets) {
                         });
 }
 
-} // namespace engine
+}  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 
 void Animator::bind(Binding<Animator>& b) {
     b.field("controller", &Animator::controller)
-     .field("speed", &Animator::speed);
+        .field("speed", &Animator::speed);
 }
 
 void Animator::awake() { scene().joinAnimationPhase(*this); }
@@ -105,4 +105,4 @@ void Animator::complain(std::string_view what, std::string_view name) const {
     debugLog(line);
 }
 
-} // namespace engine
+}  // namespace engine

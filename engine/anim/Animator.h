@@ -25,7 +25,7 @@ namespace engine {
 class Animator : public Component {
 public:
     std::shared_ptr<const AnimatorController> controller;  ///< asset "animators/<Name>.json"
-    float speed = 1;  ///< playback rate of state time; 0 holds the pose, below 0 reads as 0
+    float speed = 1;                                       ///< playback rate of state time; 0 holds the pose, below 0 reads as 0
 
     void setTrigger(std::string_view name);
     void resetTrigger(std::string_view name);
@@ -62,9 +62,9 @@ private:
     void playEnterSound();
     void onDestroy() override { voice_.stop(runtime().sound); }
 
-    mutable StateMachine machine_;              // rebuilt when `controller` changes
+    mutable StateMachine machine_;                           // rebuilt when `controller` changes
     mutable std::set<std::string, std::less<>> complaints_;  // names already reported
     AudioSource voice_;
 };
 
-} // namespace engine
+}  // namespace engine

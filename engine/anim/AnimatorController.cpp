@@ -4,8 +4,6 @@
 
 #include "engine/scene/JsonFile.h"
 
-
-
 namespace engine {
 
 std::shared_ptr<const AnimatorController> AnimatorController::load(const std::filesystem::path& path, std::string& error) {
@@ -30,4 +28,4 @@ int AnimatorController::indexOf(const std::vector<State>& list, std::string_view
     return kNone;
 }
 
-} // namespace engine
+}  // namespace engine

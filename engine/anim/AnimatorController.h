@@ -56,7 +56,7 @@ public:
 
     struct State {
         std::string name;
-        float length = 0;   ///< seconds, > 0
+        float length = 0;  ///< seconds, > 0
         bool loop = false;
         std::string enterSound;  ///< asset path; empty: silent
     };
@@ -65,14 +65,14 @@ public:
         bool value = true;
     };
     struct Transition {
-        int from = kNone;        ///< state index; kNone: any state
-        int to = 0;              ///< state index
-        int trigger = kNone;     ///< index into triggers(); kNone: no trigger needed
-        bool atEnd = false;      ///< waits for the end of the state
+        int from = kNone;     ///< state index; kNone: any state
+        int to = 0;           ///< state index
+        int trigger = kNone;  ///< index into triggers(); kNone: no trigger needed
+        bool atEnd = false;   ///< waits for the end of the state
         std::vector<BoolCondition> when;
     };
 
-    std::string source;                   ///< the file it was read from, for messages
+    std::string source;  ///< the file it was read from, for messages
     std::vector<State> states;
     std::vector<std::string> triggers;
     std::vector<std::string> booleans;
@@ -93,6 +93,7 @@ private:
     static int indexOf(const std::vector<State>& list, std::string_view name);
 };
 
-template <> struct AssetTraits<AnimatorController> { static constexpr std::string_view kind = "animator"; };
+template <>
+struct AssetTraits<AnimatorController> { static constexpr std::string_view kind = "animator"; };
 
-} // namespace engine
+}  // namespace engine

@@ -22,7 +22,7 @@ std::string inQuotes(std::string_view s) { return "\"" + excerpt(s) + "\""; }
 
 std::string indexed(const char* list, std::size_t i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<const AnimatorController> ControllerReader::read(std::string_view text, std::string& error) {
     controller_ = {};
@@ -172,4 +172,4 @@ void ControllerReader::checkKeys(const Json& object, const std::string& where, s
 
 void ControllerReader::fail(const std::string& what) const { throw Invalid{source_ + ": " + what}; }
 
-} // namespace engine
+}  // namespace engine

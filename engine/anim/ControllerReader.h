@@ -40,4 +40,4 @@ private:
     AnimatorController controller_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -10,7 +10,7 @@ namespace {
 // millisecond is far below a frame and keeps "ends after 30 frames of 1/60 s" exact.
 constexpr double kEndTolerance = 1e-4;
 
-} // namespace
+}  // namespace
 
 StateMachine::StateMachine(std::shared_ptr<const AnimatorController> controller)
     : controller_(std::move(controller)) {
@@ -69,4 +69,4 @@ void StateMachine::enter(const Transition& t) {
     time_ = 0;
 }
 
-} // namespace engine
+}  // namespace engine

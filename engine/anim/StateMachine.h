@@ -52,4 +52,4 @@ private:
     std::vector<char> bools_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -18,4 +18,4 @@ std::filesystem::path chooseDataFolder(const AppOptions& o) {
     return std::filesystem::current_path() / "callejon-data";
 }
 
-} // namespace engine
+}  // namespace engine

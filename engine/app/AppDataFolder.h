@@ -12,4 +12,4 @@ namespace engine {
 /// The data folder the options and the environment choose; not created here.
 std::filesystem::path chooseDataFolder(const AppOptions& options);
 
-} // namespace engine
+}  // namespace engine

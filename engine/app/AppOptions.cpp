@@ -11,7 +11,7 @@ namespace {
 template <class T>
 bool number(const std::string& text, T& out) { return readNumber(text, out); }
 
-} // namespace
+}  // namespace
 
 const char* AppOptions::usage() {
     return "usage: callejon [--headless] [--scene NAME] [--seconds N] [--frames N] [--data-dir DIR]\n"
@@ -88,39 +88,60 @@ bool AppOptions::parse(const std::vector<std::string>& args, std::string& error)
         else if (a == "--check-scenes") checkScenes = true;
         else if (a == "--gles") gles = true;
         else if (a == "--help" || a == "-h") help = true;
-        else if (a == "--scene") { if (!value(scene)) return false; }
-        else if (a == "--data-dir") { if (!value(dataDir)) return false; }
-        else if (a == "--screenshot") { if (!value(screenshot)) return false; }
-        else if (a == "--autoplay") autoplay = true;
+        else if (a == "--scene") {
+            if (!value(scene)) return false;
+        } else if (a == "--data-dir") {
+            if (!value(dataDir)) return false;
+        } else if (a == "--screenshot") {
+            if (!value(screenshot)) return false;
+        } else if (a == "--autoplay") autoplay = true;
         else if (a == "--overlay") overlay = true;
         else if (a == "--fps") fps = true;
-        else if (a == "--record") { if (!value(record)) return false; }
-        else if (a == "--replay") { if (!value(replay)) return false; }
-        else if (a == "--log") {
+        else if (a == "--record") {
+            if (!value(record)) return false;
+        } else if (a == "--replay") {
+            if (!value(replay)) return false;
+        } else if (a == "--log") {
             if (!value(log)) return false;
-            if (!parseLogLevel(log)) { error = "--log takes debug, warning or error, not '" + log + "'"; return false; }
-        }
-        else if (a == "--seed") {
+            if (!parseLogLevel(log)) {
+                error = "--log takes debug, warning or error, not '" + log + "'";
+                return false;
+            }
+        } else if (a == "--seed") {
             std::uint64_t s = 0;
             if (!value(v)) return false;
-            if (!number(v, s)) { error = "--seed takes a whole number from 0 up, not '" + v + "'"; return false; }
+            if (!number(v, s)) {
+                error = "--seed takes a whole number from 0 up, not '" + v + "'";
+                return false;
+            }
             seed = s;
-        }
-        else if (a == "--seconds") {
+        } else if (a == "--seconds") {
             double s = 0;
             if (!value(v)) return false;
-            if (!number(v, s) || !(s > 0)) { error = "--seconds takes a positive number, not '" + v + "'"; return false; }
-            if (!(s <= kMaxSeconds)) { error = "--seconds takes at most 1000000 seconds (about 11 days), not '" + v + "'"; return false; }
+            if (!number(v, s) || !(s > 0)) {
+                error = "--seconds takes a positive number, not '" + v + "'";
+                return false;
+            }
+            if (!(s <= kMaxSeconds)) {
+                error = "--seconds takes at most 1000000 seconds (about 11 days), not '" + v + "'";
+                return false;
+            }
             seconds = s;
         } else if (a == "--frames") {
             long f = 0;
             if (!value(v)) return false;
-            if (!number(v, f) || f <= 0) { error = "--frames takes a positive whole number, not '" + v + "'"; return false; }
+            if (!number(v, f) || f <= 0) {
+                error = "--frames takes a positive whole number, not '" + v + "'";
+                return false;
+            }
             frames = f;
         } else if (a == "--quality") {
             int q = 0;
             if (!value(v)) return false;
-            if (!number(v, q) || q < 0 || q > 5) { error = "--quality takes a level from 0 to 5, not '" + v + "'"; return false; }
+            if (!number(v, q) || q < 0 || q > 5) {
+                error = "--quality takes a level from 0 to 5, not '" + v + "'";
+                return false;
+            }
             quality = q;
         } else if (a == "--tap") {
             if (!value(v)) return false;
@@ -147,4 +168,4 @@ bool AppOptions::parse(const std::vector<std::string>& args, std::string& error)
     return true;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -69,14 +69,15 @@ std::string commandLineSceneProblem(Runtime& rt, const std::string& name) {
     return "--scene " + excerpt(name) + ": there is no file scenes/" + excerpt(name) + ".json";
 }
 
-} // namespace
+}  // namespace
 
 Application::Application(AppOptions options, std::vector<fs::path> fallbacks, GameSetUp game, PlayHooks play)
     : options_(std::move(options)), fallbacks_(std::move(fallbacks)), game_(std::move(game)), play_(std::move(play)) {}
 
 int Application::run() {
     if (options_.help) {
-        std::cout << AppOptions::usage() << "\n\n" << AppOptions::helpText() << '\n';
+        std::cout << AppOptions::usage() << "\n\n"
+                  << AppOptions::helpText() << '\n';
         return 0;
     }
     if (const auto level = parseLogLevel(options_.log)) setLogLevel(*level);
@@ -201,7 +202,7 @@ volatile std::sig_atomic_t interrupted = 0;
 
 void noteInterrupt(int) { interrupted = 1; }
 
-} // namespace
+}  // namespace
 
 int Application::runHeadless() {
     if (!options_.screenshot.empty()) say("--screenshot is ignored in the headless mode: nothing is drawn");
@@ -271,7 +272,7 @@ void browserFrame(void* arg) {
 }
 #endif
 
-} // namespace
+}  // namespace
 
 int Application::runWindowed() {
     if (noDisplayAtAll()) {
@@ -312,4 +313,4 @@ int Application::runWindowed() {
 #endif
 }
 
-} // namespace engine
+}  // namespace engine

@@ -58,4 +58,4 @@ private:
     FolderLock dataLock_;           // held for the whole run, unless another instance has it
 };
 
-} // namespace engine
+}  // namespace engine

@@ -38,4 +38,4 @@ fs::path findAssets(const fs::path& exe, const std::vector<fs::path>& fallbacks,
     return {};
 }
 
-} // namespace engine
+}  // namespace engine

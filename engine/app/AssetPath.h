@@ -18,4 +18,4 @@ std::filesystem::path findAssets(const std::filesystem::path& executableDir, con
 /// The folder of the running executable.
 std::filesystem::path executableDir();
 
-} // namespace engine
+}  // namespace engine

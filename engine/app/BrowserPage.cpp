@@ -62,7 +62,7 @@ nlohmann::json touchControls(Runtime& rt) {
     return {{"controls", list}};
 }
 
-} // namespace
+}  // namespace
 
 std::string probeAnswer(Runtime& rt, const std::string& query) {
     const std::size_t space = query.find(' ');
@@ -82,7 +82,7 @@ std::string probeAnswer(Runtime& rt, const std::string& query) {
 
 namespace {
 Runtime* connected = nullptr;
-} // namespace
+}  // namespace
 
 void connectBrowserPage(Runtime& rt) {
     connected = &rt;
@@ -99,7 +99,7 @@ void disconnectBrowserPage() {
     onFileStored({});
 }
 
-} // namespace engine
+}  // namespace engine
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* callejon_probe(const char* query) {
     static std::string answer;
@@ -113,6 +113,6 @@ void connectBrowserPage(Runtime&) {}
 void browserFrameDrawn() { ++framesDrawn; }
 void disconnectBrowserPage() {}
 
-} // namespace engine
+}  // namespace engine
 
 #endif

@@ -26,4 +26,4 @@ void disconnectBrowserPage();
 ///   "touch"               {"controls": [{"name", "x", "y", "w", "h"}...]} every shown touch control
 std::string probeAnswer(Runtime& rt, const std::string& query);
 
-} // namespace engine
+}  // namespace engine

@@ -33,7 +33,7 @@ bool closeShortcut(const SDL_KeyboardEvent& k) {
     return k.keysym.sym == SDLK_q && (k.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
 }
 
-} // namespace
+}  // namespace
 
 EventPump::EventPump(Runtime& rt, SDL_Window* window) : window_(window), keys_(rt), pad_(rt) {
     resizeCanvas(rt.canvas);
@@ -222,4 +222,4 @@ void EventPump::pad(Runtime& rt, const SDL_Event& e) {
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -68,4 +68,4 @@ private:
     std::function<void(bool)> pauseTap_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -23,4 +23,4 @@ std::string FrameTimes::summary() const {
     return line;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -23,4 +23,4 @@ private:
     int seen_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -70,7 +70,7 @@ void sensing(Runtime& rt, Overlay& ov) {
     });
 }
 
-} // namespace
+}  // namespace
 
 void registerOverlayMarks(Overlay& overlay) {
     overlay.addPainter("eyes", eyes);
@@ -78,4 +78,4 @@ void registerOverlayMarks(Overlay& overlay) {
     overlay.addPainter("sensing", sensing);
 }
 
-} // namespace engine
+}  // namespace engine

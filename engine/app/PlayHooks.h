@@ -39,4 +39,4 @@ struct PlayHooks {
     std::function<std::unique_ptr<PlayReport>()> makeReport;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -30,7 +30,7 @@ bool recordingCanBeWritten(const std::string& file, std::string& error) {
     return error.empty();
 }
 
-} // namespace
+}  // namespace
 
 PlaySession::PlaySession(const AppOptions& options, const PlayHooks& hooks) : options_(options) {
     if (options.autoplay && hooks.makeDriver) driver_ = hooks.makeDriver();
@@ -152,4 +152,4 @@ int PlaySession::finish(Runtime& rt) {
     return code;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -59,10 +59,10 @@ private:
     std::unique_ptr<PlayReport> report_;
     std::optional<InputRecording> replay_;
     std::optional<InputRecording> record_;
-    std::size_t next_ = 0;        // the replay's next frame
-    RecordedFrame current_;       // the frame being recorded
-    PointerRouter scripted_;      // the bot's and the replay's strokes
+    std::size_t next_ = 0;    // the replay's next frame
+    RecordedFrame current_;   // the frame being recorded
+    PointerRouter scripted_;  // the bot's and the replay's strokes
     Scene* scene_ = nullptr;
 };
 
-} // namespace engine
+}  // namespace engine

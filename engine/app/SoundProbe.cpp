@@ -26,4 +26,4 @@ bool soundDeviceMayExist(std::string& why) {
 #endif
 }
 
-} // namespace engine
+}  // namespace engine

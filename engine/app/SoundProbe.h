@@ -10,4 +10,4 @@ namespace engine {
 /// False (with `why` set) when there is plainly no device to open; true when SDL should try.
 bool soundDeviceMayExist(std::string& why);
 
-} // namespace engine
+}  // namespace engine

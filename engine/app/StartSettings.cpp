@@ -38,7 +38,7 @@ bool checkAdsRecord(const nlohmann::json& ads, const std::string& shown, std::st
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool readStartScene(const std::filesystem::path& file, std::string& scene, std::string& error) {
     scene = kDefaultStartScene;
@@ -68,4 +68,4 @@ bool readStartScene(const std::filesystem::path& file, std::string& scene, std::
     return true;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -20,4 +20,4 @@ inline constexpr double kMaxAdSeconds = 600;  ///< a stand-in advert longer than
 /// The start scene named by `file`; false with `error` saying why the file cannot be used.
 bool readStartScene(const std::filesystem::path& file, std::string& scene, std::string& error);
 
-} // namespace engine
+}  // namespace engine

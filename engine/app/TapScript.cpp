@@ -38,4 +38,4 @@ int TapScript::report(double seconds, int code) const {
     return failed && code == 0 ? 1 : code;
 }
 
-} // namespace engine
+}  // namespace engine

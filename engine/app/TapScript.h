@@ -33,4 +33,4 @@ private:
     PointerRouter router_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <iostream>
 
-
 namespace engine {
 namespace {
 
@@ -31,7 +30,7 @@ void startSize(int& width, int& height) {
     }
 }
 
-} // namespace
+}  // namespace
 
 Window::Window() = default;
 
@@ -220,4 +219,4 @@ int Window::finish() {
     return l.taps.report(static_cast<double>(l.steps) * FixedStep::kSeconds, code);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -53,4 +53,4 @@ private:
     bool sdlUp_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

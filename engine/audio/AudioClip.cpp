@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 constexpr std::size_t kLargestSound = 64u << 20;  // bytes; the longest music track is a few MB
-} // namespace
+}  // namespace
 
 void registerAudioAssets(Assets& assets) {
     assets.registerKind("audio", [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<const void> {
@@ -29,4 +29,4 @@ void registerAudioAssets(Assets& assets) {
     });
 }
 
-} // namespace engine
+}  // namespace engine

@@ -14,11 +14,12 @@ struct AudioClip {
     std::vector<std::uint8_t> bytes;  ///< the whole WAV file, for the mixer
 };
 
-template <> struct AssetTraits<AudioClip> { static constexpr std::string_view kind = "audio"; };
+template <>
+struct AssetTraits<AudioClip> { static constexpr std::string_view kind = "audio"; };
 using AudioClipRef = std::shared_ptr<const AudioClip>;
 
 class Assets;
 /// Teaches `assets` the "audio" kind.
 void registerAudioAssets(Assets& assets);
 
-} // namespace engine
+}  // namespace engine

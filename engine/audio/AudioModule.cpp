@@ -8,4 +8,4 @@ void registerAudioComponents(ComponentRegistry& r, Assets& assets) {
     r.add<AudioSource>("AudioSource").add<FieldSound>("FieldSound");
     registerAudioAssets(assets);
 }
-} // namespace engine
+}  // namespace engine

@@ -6,4 +6,4 @@ class Assets;
 class ComponentRegistry;
 /// Registers the sources in `registry` and the "audio" kind in `assets`.
 void registerAudioComponents(ComponentRegistry& registry, Assets& assets);
-} // namespace engine
+}  // namespace engine

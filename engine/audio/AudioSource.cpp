@@ -1,13 +1,12 @@
 #include "engine/audio/AudioSource.h"
 
-
 namespace engine {
 void AudioSource::bind(Binding<AudioSource>& b) {
     b.field("clip", &AudioSource::clip)
-     .field("volume", &AudioSource::volume)
-     .field("playOnStart", &AudioSource::playOnStart)
-     .field("loop", &AudioSource::loop)
-     .field("music", &AudioSource::music);
+        .field("volume", &AudioSource::volume)
+        .field("playOnStart", &AudioSource::playOnStart)
+        .field("loop", &AudioSource::loop)
+        .field("music", &AudioSource::music);
 }
 
 void AudioSource::start() {
@@ -27,4 +26,4 @@ void AudioSource::stop(SoundOutput& sound) {
 
 void AudioSource::onDestroy() { stop(); }
 
-} // namespace engine
+}  // namespace engine

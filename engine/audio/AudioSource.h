@@ -36,4 +36,4 @@ private:
     int playCount_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -8,10 +8,10 @@ namespace engine {
 
 void FieldSound::bind(Binding<FieldSound>& b) {
     b.field("source", &FieldSound::source)
-     .field("field", &FieldSound::field)
-     .field("atMost", &FieldSound::atMost)
-     .field("clip", &FieldSound::clip)
-     .field("volume", &FieldSound::volume);
+        .field("field", &FieldSound::field)
+        .field("atMost", &FieldSound::atMost)
+        .field("clip", &FieldSound::clip)
+        .field("volume", &FieldSound::volume);
 }
 
 void FieldSound::start() {
@@ -34,4 +34,4 @@ void FieldSound::update() {
     above_ = above;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -32,4 +32,4 @@ private:
     bool above_ = false;  // the value was above the mark when last seen
 };
 
-} // namespace engine
+}  // namespace engine

@@ -92,4 +92,4 @@ void MixerOutput::stop(const AudioSource& source) {
     channels_.erase(it);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -32,7 +32,9 @@ public:
     int channelOf(const AudioSource& source) const;
 
 private:
-    struct ChunkFree { void operator()(Mix_Chunk* c) const; };
+    struct ChunkFree {
+        void operator()(Mix_Chunk* c) const;
+    };
     int channelFor(const AudioSource& source);
     Mix_Chunk* chunkFor(const AudioClip& clip);
 
@@ -50,4 +52,4 @@ private:
     int allocated_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -86,4 +86,4 @@ std::shared_ptr<const void> Assets::load(std::string_view kind, std::string_view
     return asset;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -45,7 +45,8 @@ public:
     /// Loads (or returns the cached) asset; null with `error` set when it cannot be read, is a
     /// folder, or its path is absolute or climbs out of the assets folder ("../x").
     std::shared_ptr<const void> load(std::string_view kind, std::string_view relative, std::string& error);
-    template <class T> std::shared_ptr<const T> load(std::string_view kind, std::string_view relative, std::string& error) {
+    template <class T>
+    std::shared_ptr<const T> load(std::string_view kind, std::string_view relative, std::string& error) {
         return std::static_pointer_cast<const T>(load(kind, relative, error));
     }
     /// Forgets the cache (tests that rewrite files).
@@ -63,4 +64,4 @@ private:
     bool frozen_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -19,9 +19,18 @@ namespace engine {
 
 namespace detail {
 
-template <class M> struct MemberFn;
-template <class C, class A> struct MemberFn<void (C::*)(A)> { using Class = C; using Arg = std::decay_t<A>; };
-template <class C> struct MemberFn<void (C::*)()> { using Class = C; using Arg = void; };
+template <class M>
+struct MemberFn;
+template <class C, class A>
+struct MemberFn<void (C::*)(A)> {
+    using Class = C;
+    using Arg = std::decay_t<A>;
+};
+template <class C>
+struct MemberFn<void (C::*)()> {
+    using Class = C;
+    using Arg = void;
+};
 
 template <class T, auto M>
 void callHandler(Component& self, const MessageArg& arg) {
@@ -35,7 +44,7 @@ void callHandler(Component& self, const MessageArg& arg) {
     }
 }
 
-} // namespace detail
+}  // namespace detail
 
 template <class T>
 class Binding {
@@ -47,7 +56,7 @@ public:
 
     /// A field the scene may set, by its name in the data.
     template <class C, class F>
-    Binding& field(std::string name, F C::* member) {
+    Binding& field(std::string name, F C::*member) {
         static_assert(std::is_base_of_v<C, T>, "field must belong to the bound class");
         FieldInfo info;
         info.name = std::move(name);
@@ -107,13 +116,25 @@ C* findComponent(GameObject* o) { return o ? o->getComponent<C>() : nullptr; }
 template <class T>
 FieldType makeFieldType() {
     FieldType f{};
-    if constexpr (std::is_same_v<T, std::int32_t>) { f.kind = FieldKind::Int; f.typeName = "int"; }
-    else if constexpr (std::is_same_v<T, float>) { f.kind = FieldKind::Real; f.typeName = "real"; }
-    else if constexpr (std::is_same_v<T, bool>) { f.kind = FieldKind::Bool; f.typeName = "bool"; }
-    else if constexpr (std::is_same_v<T, std::string>) { f.kind = FieldKind::Text; f.typeName = "text"; }
-    else if constexpr (std::is_same_v<T, Vec3>) { f.kind = FieldKind::Vector; f.typeName = "vector"; }
-    else if constexpr (std::is_same_v<T, Vec4>) { f.kind = FieldKind::Color; f.typeName = "colour"; }
-    else if constexpr (IsVector<T>::value) {
+    if constexpr (std::is_same_v<T, std::int32_t>) {
+        f.kind = FieldKind::Int;
+        f.typeName = "int";
+    } else if constexpr (std::is_same_v<T, float>) {
+        f.kind = FieldKind::Real;
+        f.typeName = "real";
+    } else if constexpr (std::is_same_v<T, bool>) {
+        f.kind = FieldKind::Bool;
+        f.typeName = "bool";
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        f.kind = FieldKind::Text;
+        f.typeName = "text";
+    } else if constexpr (std::is_same_v<T, Vec3>) {
+        f.kind = FieldKind::Vector;
+        f.typeName = "vector";
+    } else if constexpr (std::is_same_v<T, Vec4>) {
+        f.kind = FieldKind::Color;
+        f.typeName = "colour";
+    } else if constexpr (IsVector<T>::value) {
         using E = typename IsVector<T>::element;
         f.kind = FieldKind::Array;
         f.element = &fieldTypeOf<E>();
@@ -156,5 +177,5 @@ FieldType makeFieldType() {
     return f;
 }
 
-} // namespace detail
-} // namespace engine
+}  // namespace detail
+}  // namespace engine

@@ -16,4 +16,4 @@ To bitCast(const From& from) noexcept {
     return to;
 }
 
-} // namespace engine
+}  // namespace engine

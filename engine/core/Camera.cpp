@@ -7,11 +7,11 @@ namespace engine {
 
 void Camera::bind(Binding<Camera>& b) {
     b.field("fieldOfView", &Camera::fieldOfView)
-     .field("minWideFieldOfView", &Camera::minWideFieldOfView)
-     .field("nearClip", &Camera::nearClip)
-     .field("farClip", &Camera::farClip)
-     .field("rendering", &Camera::rendering)
-     .field("depth", &Camera::depth);
+        .field("minWideFieldOfView", &Camera::minWideFieldOfView)
+        .field("nearClip", &Camera::nearClip)
+        .field("farClip", &Camera::farClip)
+        .field("rendering", &Camera::rendering)
+        .field("depth", &Camera::depth);
 }
 
 float Camera::verticalFieldOfView(float aspect) const {
@@ -30,4 +30,4 @@ Ray Camera::viewportPointToRay(Vec2 viewport, float aspect) const {
     return Ray{t.position(), glm::normalize(t.rotation() * local)};
 }
 
-} // namespace engine
+}  // namespace engine

@@ -31,4 +31,4 @@ public:
     static void bind(Binding<Camera>& b);
 };
 
-} // namespace engine
+}  // namespace engine

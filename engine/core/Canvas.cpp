@@ -16,4 +16,4 @@ float Canvas::density() const {
 
 Vec2 Canvas::fromPixels(Vec2 pixel) const { return {pixel.x / scale_, (pixels_.y - pixel.y) / scale_}; }
 
-} // namespace engine
+}  // namespace engine

@@ -57,4 +57,4 @@ private:
     float density_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

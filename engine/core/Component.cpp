@@ -27,7 +27,7 @@ const HandlerSlot* callable(const Component& c, std::string_view handler) {
     }
     return slot;
 }
-} // namespace
+}  // namespace
 
 void Component::invoke(std::string_view handler, float delay) {
     if (const HandlerSlot* slot = callable(*this, handler))
@@ -43,4 +43,4 @@ void Component::invokeRepeating(std::string_view handler, float delay, float per
         scene().scheduler().call(*this, *slot, secondsToTicks(delay), secondsToTicks(period));
 }
 
-} // namespace engine
+}  // namespace engine

@@ -84,4 +84,4 @@ private:
     bool destroyNotified_ = false;  // onDestroy ran
 };
 
-} // namespace engine
+}  // namespace engine

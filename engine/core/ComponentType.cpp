@@ -42,6 +42,6 @@ std::string readableTypeName(const std::type_info& info) {
     const auto colon = full.rfind("::");
     return colon == std::string::npos ? full : full.substr(colon + 2);
 }
-} // namespace detail
+}  // namespace detail
 
-} // namespace engine
+}  // namespace engine

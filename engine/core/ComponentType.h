@@ -46,17 +46,18 @@ namespace detail {
 std::string readableTypeName(const std::type_info& info);
 }
 
-template <class T> class Binding;
+template <class T>
+class Binding;
 
 /// Built once per class from T::bind (if it has one). The registry gives it its scene name.
 template <class T>
 ComponentType& componentType() {
-    static ComponentType& type = [] () -> ComponentType& {
+    static ComponentType& type = []() -> ComponentType& {
         static ComponentType t;
         t.name = detail::readableTypeName(typeid(T));
         if constexpr (std::is_default_constructible_v<T>) t.create = [] { return std::make_unique<T>(); };
         t.fields.name = t.name;
-        if constexpr (requires(Binding<T>& b) { T::bind(b); }) {
+        if constexpr (requires(Binding<T> & b) { T::bind(b); }) {
             Binding<T> b(t);
             T::bind(b);
         }
@@ -72,7 +73,8 @@ public:
     /// Registers T under `name`; adding it again under the same name changes nothing, while a
     /// second name for one class is refused, in this registry or any other (scenes would see
     /// two types sharing one table), and so is any registration once frozen.
-    template <class T> ComponentRegistry& add(std::string name) {
+    template <class T>
+    ComponentRegistry& add(std::string name) {
         refuseWhenFrozen(name);
         ComponentType& t = componentType<T>();
         refuseSecondName(t, name);
@@ -98,4 +100,4 @@ private:
     bool frozen_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -10,7 +10,7 @@ template <class Promise = void>
 using handle = std::coroutine_handle<Promise>;
 using suspend_never = std::suspend_never;
 using suspend_always = std::suspend_always;
-} // namespace engine::coro
+}  // namespace engine::coro
 #else
 #include <experimental/coroutine>
 namespace engine::coro {
@@ -18,5 +18,5 @@ template <class Promise = void>
 using handle = std::experimental::coroutine_handle<Promise>;
 using suspend_never = std::experimental::suspend_never;
 using suspend_always = std::experimental::suspend_always;
-} // namespace engine::coro
+}  // namespace engine::coro
 #endif

@@ -34,4 +34,4 @@ std::string excerpt(std::string_view text, std::size_t max) {
     return escapeControls(text.substr(0, cut)) + "…";
 }
 
-} // namespace engine
+}  // namespace engine

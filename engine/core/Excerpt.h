@@ -21,4 +21,4 @@ inline constexpr std::size_t kLongestPrintedLine = 1000;
 /// A line as it reaches a terminal: escaped, and cut to kLongestPrintedLine bytes.
 inline std::string printable(std::string_view line) { return excerpt(line, kLongestPrintedLine); }
 
-} // namespace engine
+}  // namespace engine

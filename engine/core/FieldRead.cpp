@@ -25,7 +25,7 @@ std::optional<float> numberAt(const RecordType& fields, void* owner, std::string
     }
 }
 
-} // namespace
+}  // namespace
 
 std::optional<float> readNumberField(const GameObject& object, std::string_view source, std::string_view path,
                                      const Component* except) {
@@ -37,4 +37,4 @@ std::optional<float> readNumberField(const GameObject& object, std::string_view 
     return std::nullopt;
 }
 
-} // namespace engine
+}  // namespace engine

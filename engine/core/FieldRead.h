@@ -16,4 +16,4 @@ class GameObject;
 std::optional<float> readNumberField(const GameObject& object, std::string_view source, std::string_view path,
                                      const Component* except = nullptr);
 
-} // namespace engine
+}  // namespace engine

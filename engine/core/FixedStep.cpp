@@ -20,4 +20,4 @@ int FixedStep::take(double realSeconds) {
 
 double FixedStep::owed() const { return static_cast<double>(owed_) / (kRate * static_cast<double>(kStepUnits)); }
 
-} // namespace engine
+}  // namespace engine

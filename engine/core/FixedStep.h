@@ -11,8 +11,8 @@ namespace engine {
 
 class FixedStep {
 public:
-    static constexpr int kRate = 60;           ///< logic frames per real second
-    static constexpr int kMostSteps = 20;      ///< a third of a second, like the longest frame
+    static constexpr int kRate = 60;       ///< logic frames per real second
+    static constexpr int kMostSteps = 20;  ///< a third of a second, like the longest frame
     static constexpr float kSeconds = 1.0f / kRate;
 
     /// Adds `realSeconds` (negative counts as none) and returns the logic frames now due.
@@ -29,4 +29,4 @@ private:
     std::int64_t dropped_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

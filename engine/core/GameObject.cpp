@@ -15,7 +15,7 @@ int fromName(std::string_view name) {
     if (name == "UI") return UI;
     return -1;
 }
-} // namespace layers
+}  // namespace layers
 
 GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_(&scene) {}
 
@@ -82,4 +82,4 @@ void GameObject::removeComponent(Component* c) {
     std::erase_if(components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
 }
 
-} // namespace engine
+}  // namespace engine

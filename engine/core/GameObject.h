@@ -14,15 +14,16 @@
 namespace engine {
 
 class ComponentType;
-template <class T> ComponentType& componentType();
+template <class T>
+ComponentType& componentType();
 
 /// Layers the engine itself knows; scenes name them.
 namespace layers {
 inline constexpr int Default = 0;
 inline constexpr int IgnoreRaycast = 2;  ///< sensing volumes: rays pass through them
 inline constexpr int UI = 5;
-int fromName(std::string_view name);     ///< -1 when unknown
-} // namespace layers
+int fromName(std::string_view name);  ///< -1 when unknown
+}  // namespace layers
 
 /// A layer number that counts every change anywhere, so what is filed by layer (the ray trees)
 /// refiles only after one instead of checking on every query.
@@ -73,22 +74,26 @@ public:
     /// Creation order in its scene; finds and per-frame calls go by it.
     std::uint64_t creationIndex() const { return creationIndex_; }
 
-    template <class T> T* addComponent() { return static_cast<T*>(addComponent(componentType<T>())); }
+    template <class T>
+    T* addComponent() { return static_cast<T*>(addComponent(componentType<T>())); }
     Component* addComponent(const ComponentType& type);
 
-    template <class T> T* getComponent() const {
+    template <class T>
+    T* getComponent() const {
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
         return nullptr;
     }
-    template <class T> std::vector<T*> getComponents() const {
+    template <class T>
+    std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
         return out;
     }
     /// This object first, then its descendants depth first.
-    template <class T> T* getComponentInChildren() const;
+    template <class T>
+    T* getComponentInChildren() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -115,4 +120,4 @@ T* GameObject::getComponentInChildren() const {
     return nullptr;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -59,4 +59,4 @@ void Hands::forget(const void* hand) {
     }
 }
 
-} // namespace engine
+}  // namespace engine

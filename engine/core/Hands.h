@@ -54,4 +54,4 @@ private:
     std::map<std::string, Stick, std::less<>> sticks_;
 };
 
-} // namespace engine
+}  // namespace engine

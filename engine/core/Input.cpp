@@ -66,4 +66,4 @@ void Input::restore(const Readings& r) {
     keysNext_.clear();
 }
 
-} // namespace engine
+}  // namespace engine

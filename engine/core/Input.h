@@ -13,7 +13,7 @@ class Input {
 public:
     /// Everything game code can read in one frame: what a recording keeps and a replay restores.
     struct Readings {
-        std::map<std::string, float, std::less<>> axes;   ///< "Joystick/Horizontal" → value; zeros left out
+        std::map<std::string, float, std::less<>> axes;  ///< "Joystick/Horizontal" → value; zeros left out
         std::set<std::string, std::less<>> held;
         std::set<std::string, std::less<>> pressed;
         std::set<std::string, std::less<>> keys;
@@ -54,4 +54,4 @@ private:
     std::set<std::string, std::less<>> keysNext_, keys_;
 };
 
-} // namespace engine
+}  // namespace engine

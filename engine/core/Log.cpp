@@ -52,7 +52,7 @@ double steadySeconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-} // namespace
+}  // namespace
 
 std::optional<LogLevel> parseLogLevel(std::string_view name) {
     const std::string n = lowered(name);
@@ -128,7 +128,7 @@ LogPrinter& printer() {
     static LogPrinter p;
     return p;
 }
-} // namespace
+}  // namespace
 
 void writeLog(LogLevel level, std::string_view line) {
     bool taken = false;
@@ -174,4 +174,4 @@ int LogCapture::count(std::string_view fragment) const {
     }));
 }
 
-} // namespace engine
+}  // namespace engine

@@ -22,7 +22,11 @@
 
 namespace engine {
 
-enum class LogLevel { Debug, Warning, Error };
+enum class LogLevel {
+    Debug,
+    Warning,
+    Error
+};
 
 /// Writes one line at `level`; the three below say it shorter.
 void writeLog(LogLevel level, std::string_view line);
@@ -55,7 +59,11 @@ void setDebugLogClock(std::function<double()> clock);
 /// standard error: its owner says them in a line of its own (the app's "could not be loaded").
 class LogCapture {
 public:
-    enum class Sees { Written, Printed, Takes };
+    enum class Sees {
+        Written,
+        Printed,
+        Takes
+    };
     explicit LogCapture(Sees sees = Sees::Written);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -64,7 +72,10 @@ public:
     const std::vector<std::string>& lines() const { return lines_; }
     bool contains(std::string_view fragment) const;
     int count(std::string_view fragment) const;
-    void clear() { lines_.clear(); levels_.clear(); }
+    void clear() {
+        lines_.clear();
+        levels_.clear();
+    }
     /// A capture that takes its lines lets them go on to standard error after all, each at
     /// its level, and keeps no more.
     void release();
@@ -77,4 +88,4 @@ private:
     std::vector<LogLevel> levels_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -63,4 +63,4 @@ int roundToInt(float value) {
     return static_cast<int>(std::clamp(r, lo, hi));
 }
 
-} // namespace engine
+}  // namespace engine

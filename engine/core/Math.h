@@ -37,4 +37,4 @@ Quat lookRotation(Vec3 direction, Quat fallback = Quat{1, 0, 0, 0});
 /// Real to 32-bit integer: nearest whole number, halves away from zero (2.5 → 3, −2.5 → −3).
 int roundToInt(float value);
 
-} // namespace engine
+}  // namespace engine

@@ -16,7 +16,7 @@ Names& names() {
     return n;
 }
 
-} // namespace
+}  // namespace
 
 std::string_view argKindName(ArgKind kind) {
     switch (kind) {
@@ -59,4 +59,4 @@ bool convertArg(const MessageArg& arg, ArgKind want, MessageArg& out) {
     return false;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -14,7 +14,14 @@ namespace engine {
 /// The argument of a message. The index order is ArgKind's.
 using MessageArg = std::variant<std::monostate, std::int32_t, float, bool, std::string, Vec3>;
 
-enum class ArgKind { None, Int, Real, Bool, Text, Vector };
+enum class ArgKind {
+    None,
+    Int,
+    Real,
+    Bool,
+    Text,
+    Vector
+};
 
 std::string_view argKindName(ArgKind kind);
 inline ArgKind kindOf(const MessageArg& arg) { return static_cast<ArgKind>(arg.index()); }
@@ -25,13 +32,20 @@ MessageId internMessage(std::string_view name);
 const std::string& messageName(MessageId id);
 std::size_t messageCount();
 
-template <class T> struct ArgKindOf;
-template <> struct ArgKindOf<void> { static constexpr ArgKind value = ArgKind::None; };
-template <> struct ArgKindOf<std::int32_t> { static constexpr ArgKind value = ArgKind::Int; };
-template <> struct ArgKindOf<float> { static constexpr ArgKind value = ArgKind::Real; };
-template <> struct ArgKindOf<bool> { static constexpr ArgKind value = ArgKind::Bool; };
-template <> struct ArgKindOf<std::string> { static constexpr ArgKind value = ArgKind::Text; };
-template <> struct ArgKindOf<Vec3> { static constexpr ArgKind value = ArgKind::Vector; };
+template <class T>
+struct ArgKindOf;
+template <>
+struct ArgKindOf<void> { static constexpr ArgKind value = ArgKind::None; };
+template <>
+struct ArgKindOf<std::int32_t> { static constexpr ArgKind value = ArgKind::Int; };
+template <>
+struct ArgKindOf<float> { static constexpr ArgKind value = ArgKind::Real; };
+template <>
+struct ArgKindOf<bool> { static constexpr ArgKind value = ArgKind::Bool; };
+template <>
+struct ArgKindOf<std::string> { static constexpr ArgKind value = ArgKind::Text; };
+template <>
+struct ArgKindOf<Vec3> { static constexpr ArgKind value = ArgKind::Vector; };
 
 /// A message declared once with its argument type; handlers bound to it are checked against
 /// that type when the handler table is built.
@@ -48,4 +62,4 @@ struct Message {
 /// exactly. Returns false for every other mismatch.
 bool convertArg(const MessageArg& arg, ArgKind want, MessageArg& out);
 
-} // namespace engine
+}  // namespace engine

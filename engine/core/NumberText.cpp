@@ -85,7 +85,7 @@ bool real(std::string_view text, T& out) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool readNumber(std::string_view t, int& out) { return whole(t, out); }
 bool readNumber(std::string_view t, long& out) { return whole(t, out); }
@@ -96,4 +96,4 @@ bool readNumber(std::string_view t, unsigned long long& out) { return whole(t, o
 bool readNumber(std::string_view t, float& out) { return real(t, out); }
 bool readNumber(std::string_view t, double& out) { return real(t, out); }
 
-} // namespace engine
+}  // namespace engine

@@ -21,4 +21,4 @@ bool readNumber(std::string_view text, unsigned long long& out);
 bool readNumber(std::string_view text, float& out);
 bool readNumber(std::string_view text, double& out);
 
-} // namespace engine
+}  // namespace engine

@@ -31,4 +31,4 @@ void Overlay::addPainter(std::string_view name, Painter painter) {
     painters_.push_back({std::string(name), std::move(painter)});
 }
 
-} // namespace engine
+}  // namespace engine

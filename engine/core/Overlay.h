@@ -26,11 +26,26 @@ struct FrameCost {
 
 class Overlay {
 public:
-    struct Line { Vec3 a, b; Vec4 color; };
-    struct Dot { Vec3 at; Vec4 color; };
+    struct Line {
+        Vec3 a, b;
+        Vec4 color;
+    };
+    struct Dot {
+        Vec3 at;
+        Vec4 color;
+    };
     /// A circle of `radius` round `centre`, lying in the plane across `axis`.
-    struct Ring { Vec3 centre; float radius; Vec3 axis; Vec4 color; };
-    struct Text { Vec3 at; std::string text; Vec4 color; };
+    struct Ring {
+        Vec3 centre;
+        float radius;
+        Vec3 axis;
+        Vec4 color;
+    };
+    struct Text {
+        Vec3 at;
+        std::string text;
+        Vec4 color;
+    };
 
     bool shown = false;
     std::vector<Line> lines;
@@ -60,4 +75,4 @@ private:
     int next_ = 0, count_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

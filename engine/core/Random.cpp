@@ -15,4 +15,4 @@ float Random::range(float min, float max) {
     return min + (max - min) * static_cast<float>(static_cast<double>(k) / steps);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -48,4 +48,4 @@ private:
     std::weak_ptr<char> token_;
 };
 
-} // namespace engine
+}  // namespace engine

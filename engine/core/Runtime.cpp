@@ -92,7 +92,7 @@ float millisecondsSince(Clock::time_point& since) {
     since = now;
     return ms;
 }
-} // namespace
+}  // namespace
 
 void Runtime::step(float realSeconds) {
     freezeRegistration();
@@ -106,12 +106,12 @@ void Runtime::step(float realSeconds) {
     if (hooks.pollEvents) hooks.pollEvents(*this);  // input and UI events
     scene_->runStartPhase();                        // creation steps
     if (timed) pendingCost_.logic += millisecondsSince(mark);
-    stepPhysics();                                  // fixed 0.02 s steps, triggers after each
+    stepPhysics();  // fixed 0.02 s steps, triggers after each
     if (timed) pendingCost_.physics += millisecondsSince(mark);
-    scene_->runUpdates();                           // per-frame handlers, creation order
-    scene_->runDueCalls();                          // sequence steps, delayed and repeating calls
-    scene_->advanceAnimation(time.deltaTime);       // animation controllers
-    finishScene();                                  // deferred destroys, a pending scene load
+    scene_->runUpdates();                      // per-frame handlers, creation order
+    scene_->runDueCalls();                     // sequence steps, delayed and repeating calls
+    scene_->advanceAnimation(time.deltaTime);  // animation controllers
+    finishScene();                             // deferred destroys, a pending scene load
     if (timed) pendingCost_.logic += millisecondsSince(mark);
 }
 
@@ -151,4 +151,4 @@ void Runtime::run(int count, float seconds) {
     for (int i = 0; i < count && !quitRequested_; ++i) frame(seconds);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -52,10 +52,10 @@ public:
     Time time;
     Random random;
     Input input;
-    Canvas canvas;      ///< the screen the user interface is laid out on
-    TouchKit touchKit;  ///< whether the on-screen controls show
+    Canvas canvas;         ///< the screen the user interface is laid out on
+    TouchKit touchKit;     ///< whether the on-screen controls show
     Assets assets{*this};  ///< the assets folder, the kinds it reads and what it has read
-    SoundOutput sound;  ///< where audio sources play; silent until the app installs the mixer
+    SoundOutput sound;     ///< where audio sources play; silent until the app installs the mixer
     /// Where the game keeps its saved files; empty: the working folder.
     std::filesystem::path dataFolder;
     /// Where the saved files' last good copies go (a store keeps there the file it replaces);
@@ -133,4 +133,4 @@ private:
     bool quitRequested_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

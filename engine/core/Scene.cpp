@@ -52,7 +52,7 @@ void Scene::activeChanged(GameObject&) {
 
 namespace {
 bool findable(const GameObject& o) { return !o.destroyed() && o.activeInHierarchy(); }
-} // namespace
+}  // namespace
 
 GameObject* Scene::find(std::string_view name) const {
     for (auto& o : objects_)
@@ -177,4 +177,4 @@ void Scene::flushDestroys() {
     dying.clear();
 }
 
-} // namespace engine
+}  // namespace engine

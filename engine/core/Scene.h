@@ -90,4 +90,4 @@ private:
     Scheduler scheduler_;  // last: sequence frames die before the objects they point into
 };
 
-} // namespace engine
+}  // namespace engine

@@ -20,4 +20,4 @@ struct SceneRules {
     std::map<std::string, std::function<bool(Runtime& runtime, std::string& error)>> contentChecks;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -88,4 +88,4 @@ void Scheduler::resumeOwned(Sequence::Handle h, Component& owner) {
     pendingOwner_ = {};
 }
 
-} // namespace engine
+}  // namespace engine

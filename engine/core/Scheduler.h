@@ -36,9 +36,9 @@ public:
 private:
     struct Entry {
         Ref<Component> owner;
-        Sequence::Handle sequence;   // or a call:
+        Sequence::Handle sequence;  // or a call:
         HandlerSlot slot;
-        std::int64_t period = 0;     // > 0 repeats
+        std::int64_t period = 0;  // > 0 repeats
     };
     using Key = std::pair<std::int64_t, std::uint64_t>;  // deadline, registration order
 
@@ -53,4 +53,4 @@ private:
     std::map<Key, Entry> entries_;
 };
 
-} // namespace engine
+}  // namespace engine

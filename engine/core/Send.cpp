@@ -42,4 +42,4 @@ int sendByName(GameObject& to, std::string_view name, const MessageArg& arg) {
     return sendMessage(to, internMessage(name), arg);
 }
 
-} // namespace engine
+}  // namespace engine

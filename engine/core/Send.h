@@ -43,12 +43,12 @@ concept Reaches = !std::is_void_v<A> && sentKind<V>() != ArgKind::None &&
                    (sentKind<V>() == ArgKind::Real && ArgKindOf<A>::value == ArgKind::Int) ||
                    (sentKind<V>() == ArgKind::Int && ArgKindOf<A>::value == ArgKind::Real));
 
-} // namespace detail
+}  // namespace detail
 
 /// `value` keeps its own type: a real sent to an integer handler is rounded on delivery. A
 /// value whose type cannot reach the message's handlers does not compile.
 template <class Target, class A, class V>
-    requires detail::Reaches<A, V>
+requires detail::Reaches<A, V>
 int send(Target& to, const Message<A>& message, V value) {
     if constexpr (detail::sentKind<V>() == ArgKind::Text) return sendMessage(objectOf(to), message.id, MessageArg{std::string(value)});
     else return sendMessage(objectOf(to), message.id, MessageArg{value});
@@ -58,4 +58,4 @@ int send(Target& to, const Message<void>& message) {
     return sendMessage(objectOf(to), message.id);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -32,4 +32,4 @@ void WaitAwaiter::await_suspend(Sequence::Handle h) {
     else p.pendingWaitTicks = ticks;  // still inside the first step; adoption schedules it
 }
 
-} // namespace engine
+}  // namespace engine

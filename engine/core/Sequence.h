@@ -22,7 +22,7 @@ public:
         // Stored, never rethrown: rethrowing from the eager first step double-frees on g++ 12.
         void unhandled_exception() { error = std::current_exception(); }
 
-        Scheduler* scheduler = nullptr;  ///< set once the owner adopts the sequence
+        Scheduler* scheduler = nullptr;     ///< set once the owner adopts the sequence
         std::int64_t pendingWaitTicks = 0;  ///< the wait asked for before adoption
         std::exception_ptr error;
     };
@@ -60,4 +60,4 @@ struct WaitAwaiter {
 /// Suspends the sequence for `seconds` of game time (0 resumes on the next frame).
 inline WaitAwaiter wait(double seconds) { return WaitAwaiter{secondsToTicks(seconds)}; }
 
-} // namespace engine
+}  // namespace engine

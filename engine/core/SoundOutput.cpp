@@ -13,7 +13,7 @@ void SoundOutput::setMuted(bool muted) {
 
 namespace {
 float asVolume(float v) { return std::isnan(v) ? 1.0f : std::clamp(v, 0.0f, 1.0f); }
-} // namespace
+}  // namespace
 
 void SoundOutput::setVolumes(float music, float effects) {
     music_ = asVolume(music);
@@ -21,4 +21,4 @@ void SoundOutput::setVolumes(float music, float effects) {
     if (output_) output_->volumesChanged(music_, effects_);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -45,4 +45,4 @@ private:
     int muteCount_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -67,4 +67,4 @@ std::string hashWorld(Runtime& rt) {
     return h.hex();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -59,4 +59,4 @@ private:
 /// world position in creation order, then every hasher of the runtime in order.
 std::string hashWorld(Runtime& rt);
 
-} // namespace engine
+}  // namespace engine

@@ -8,7 +8,7 @@ std::function<void()>& listener() {
     static std::function<void()> l;
     return l;
 }
-} // namespace
+}  // namespace
 
 void noteFileStored() {
     if (listener()) listener()();
@@ -16,4 +16,4 @@ void noteFileStored() {
 
 void onFileStored(std::function<void()> l) { listener() = std::move(l); }
 
-} // namespace engine
+}  // namespace engine

@@ -12,4 +12,4 @@ void noteFileStored();
 /// The platform layer's listener (none by default: the disk is the real thing).
 void onFileStored(std::function<void()> listener);
 
-} // namespace engine
+}  // namespace engine

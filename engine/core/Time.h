@@ -6,8 +6,8 @@
 namespace engine {
 
 struct Time {
-    static constexpr float kPhysicsStep = 0.02f;       ///< seconds of game time per physics step
-    static constexpr float kMaxFrameTime = 1.0f / 3;   ///< real seconds; longer frames are cut
+    static constexpr float kPhysicsStep = 0.02f;      ///< seconds of game time per physics step
+    static constexpr float kMaxFrameTime = 1.0f / 3;  ///< real seconds; longer frames are cut
 
     float deltaTime = 0;          ///< this frame's game time, seconds (real × scale)
     float unscaledDeltaTime = 0;  ///< this frame's real time, seconds
@@ -19,4 +19,4 @@ struct Time {
     float fixedDeltaTime() const { return kPhysicsStep; }
 };
 
-} // namespace engine
+}  // namespace engine

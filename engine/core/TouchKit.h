@@ -7,7 +7,11 @@ namespace engine {
 
 /// The kinds of hand a player plays with. Keys stand for a desktop until a touch or a pad says
 /// otherwise.
-enum class InputDevice { Keys, Touch, Pad };
+enum class InputDevice {
+    Keys,
+    Touch,
+    Pad
+};
 
 class TouchKit {
 public:
@@ -22,4 +26,4 @@ private:
     InputDevice lastDevice_ = InputDevice::Keys;
 };
 
-} // namespace engine
+}  // namespace engine

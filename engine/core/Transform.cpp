@@ -25,9 +25,18 @@ unsigned Transform::version() const {
     return v;
 }
 
-void Transform::setLocalPosition(Vec3 p) { localPosition_ = p; touch(); }
-void Transform::setLocalRotation(Quat q) { localRotation_ = glm::normalize(q); touch(); }
-void Transform::setLocalScale(Vec3 s) { localScale_ = s; touch(); }
+void Transform::setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    touch();
+}
+void Transform::setLocalRotation(Quat q) {
+    localRotation_ = glm::normalize(q);
+    touch();
+}
+void Transform::setLocalScale(Vec3 s) {
+    localScale_ = s;
+    touch();
+}
 
 glm::mat4 Transform::localMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1), localPosition_);
@@ -115,4 +124,4 @@ Transform* Transform::find(std::string_view path) const {
     return nullptr;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -73,4 +73,4 @@ private:
     unsigned version_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

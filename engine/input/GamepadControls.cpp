@@ -42,4 +42,4 @@ void GamepadControls::disconnect() {
     if (auto h = hands_.lock()) h->letGo(this);
 }
 
-} // namespace engine
+}  // namespace engine

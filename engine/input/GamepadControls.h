@@ -13,7 +13,13 @@ namespace engine {
 class Hands;
 class Runtime;
 
-enum class PadButton { A, B, RightShoulder, Start, Other };
+enum class PadButton {
+    A,
+    B,
+    RightShoulder,
+    Start,
+    Other
+};
 
 /// The key name a pad's Start button presses.
 inline constexpr const char* kPadStartKey = "pad start";
@@ -38,4 +44,4 @@ private:
     std::weak_ptr<Hands> hands_;  // the runtime may end first
 };
 
-} // namespace engine
+}  // namespace engine

@@ -7,4 +7,4 @@ namespace engine {
 void registerInputComponents(ComponentRegistry& r) {
     r.add<TouchJoystick>("TouchJoystick").add<TouchButton>("TouchButton");
 }
-} // namespace engine
+}  // namespace engine

@@ -5,4 +5,4 @@ namespace engine {
 class ComponentRegistry;
 /// "TouchJoystick" and "TouchButton".
 void registerInputComponents(ComponentRegistry& registry);
-} // namespace engine
+}  // namespace engine

@@ -78,7 +78,8 @@ void writeFrame(std::ostream& out, std::size_t index, const RecordedFrame& f) {
     out << "frame " << index << ' ' << real(f.seconds);
     if (f.paused) out << " pause " << (*f.paused ? 1 : 0);
     for (const PointerStroke& s : f.strokes) {
-        const char* kind = s.kind == PointerStroke::Kind::Down ? "down" : s.kind == PointerStroke::Kind::Move ? "move" : "up";
+        const char* kind = s.kind == PointerStroke::Kind::Down ? "down" : s.kind == PointerStroke::Kind::Move ? "move"
+                                                                                                              : "up";
         out << ' ' << kind << ' ' << s.pointer << ' ' << real(s.at.x) << ' ' << real(s.at.y);
     }
     for (const auto& [name, value] : f.readings.axes) out << " axis " << escape(name) << ' ' << real(value);
@@ -163,7 +164,8 @@ bool readItems(const std::vector<std::string_view>& t, RecordedFrame& f) {
         const std::string_view item = t[i];
         bool ok = false;
         if (item == "down" || item == "move" || item == "up") {
-            const auto kind = item == "down" ? PointerStroke::Kind::Down : item == "move" ? PointerStroke::Kind::Move : PointerStroke::Kind::Up;
+            const auto kind = item == "down" ? PointerStroke::Kind::Down : item == "move" ? PointerStroke::Kind::Move
+                                                                                          : PointerStroke::Kind::Up;
             ok = i + 3 < t.size() && readStroke(t, i, kind, f);
         } else if (item == "axis") {
             float v = 0;
@@ -214,7 +216,7 @@ bool readHeader(Reader& r, InputRecording& rec) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void InputRecording::write(std::ostream& out) const {
     out << kMagic << ' ' << kVersion << '\n';
@@ -303,4 +305,4 @@ std::optional<InputRecording> InputRecording::load(const std::string& path, std:
     return rec;
 }
 
-} // namespace engine
+}  // namespace engine

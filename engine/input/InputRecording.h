@@ -60,4 +60,4 @@ struct InputRecording {
     static std::optional<InputRecording> load(const std::string& path, std::string& error);
 };
 
-} // namespace engine
+}  // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 constexpr std::string_view kController = "Joystick";
 constexpr std::string_view kRun = "J";
-} // namespace
+}  // namespace
 
 // The app's event pump may end after the runtime whose input it fed.
 KeyboardControls::KeyboardControls(Runtime& rt) : hands_(rt.handsHandle()) {}
@@ -57,4 +57,4 @@ void KeyboardControls::publishRun() {
     if (auto h = hands_.lock()) h->hold(kRun, this, down("left shift") || down("right shift"));
 }
 
-} // namespace engine
+}  // namespace engine

@@ -41,4 +41,4 @@ private:
     std::set<std::string> held_;
 };
 
-} // namespace engine
+}  // namespace engine

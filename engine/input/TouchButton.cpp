@@ -8,13 +8,13 @@ namespace engine {
 
 void TouchButton::bind(Binding<TouchButton>& b) {
     b.field("button", &TouchButton::button)
-     .field("caption", &TouchButton::caption)
-     .field("icon", &TouchButton::icon)
-     .field("radius", &TouchButton::radius)
-     .field("fontSize", &TouchButton::fontSize)
-     .field("color", &TouchButton::color)
-     .field("pressedColor", &TouchButton::pressedColor)
-     .field("textColor", &TouchButton::textColor);
+        .field("caption", &TouchButton::caption)
+        .field("icon", &TouchButton::icon)
+        .field("radius", &TouchButton::radius)
+        .field("fontSize", &TouchButton::fontSize)
+        .field("color", &TouchButton::color)
+        .field("pressedColor", &TouchButton::pressedColor)
+        .field("textColor", &TouchButton::textColor);
 }
 
 bool TouchButton::receivesPointer() const { return runtime().touchKit.shown(); }
@@ -55,4 +55,4 @@ void TouchButton::release() {
     runtime().hands().hold(button, this, false);
 }
 
-} // namespace engine
+}  // namespace engine

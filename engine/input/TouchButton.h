@@ -16,8 +16,8 @@ class TouchButton : public Widget {
 public:
     std::string button = "K";
     std::string caption;
-    std::string icon;         ///< "run", "punch", "special" or empty: the caption alone
-    float radius = 70;        ///< canvas units (reference units under a physical Anchor)
+    std::string icon;   ///< "run", "punch", "special" or empty: the caption alone
+    float radius = 70;  ///< canvas units (reference units under a physical Anchor)
     float fontSize = 40;
     Vec4 color{1, 1, 1, 0.25f};
     Vec4 pressedColor{1, 0.8f, 0.3f, 0.6f};
@@ -50,4 +50,4 @@ private:
     int fingers_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -8,14 +8,14 @@ namespace engine {
 
 void TouchJoystick::bind(Binding<TouchJoystick>& b) {
     b.field("controller", &TouchJoystick::controller)
-     .field("horizontal", &TouchJoystick::horizontal)
-     .field("vertical", &TouchJoystick::vertical)
-     .field("radius", &TouchJoystick::radius)
-     .field("deadZone", &TouchJoystick::deadZone)
-     .field("baseColor", &TouchJoystick::baseColor)
-     .field("knobColor", &TouchJoystick::knobColor)
-     .field("floating", &TouchJoystick::floating)
-     .field("region", &TouchJoystick::region);
+        .field("horizontal", &TouchJoystick::horizontal)
+        .field("vertical", &TouchJoystick::vertical)
+        .field("radius", &TouchJoystick::radius)
+        .field("deadZone", &TouchJoystick::deadZone)
+        .field("baseColor", &TouchJoystick::baseColor)
+        .field("knobColor", &TouchJoystick::knobColor)
+        .field("floating", &TouchJoystick::floating)
+        .field("region", &TouchJoystick::region);
 }
 
 bool TouchJoystick::receivesPointer() const { return runtime().touchKit.shown(); }
@@ -90,4 +90,4 @@ void TouchJoystick::follow(Vec2 at) {
 
 void TouchJoystick::publish() { runtime().hands().steer(controller, horizontal, vertical, this, axes()); }
 
-} // namespace engine
+}  // namespace engine

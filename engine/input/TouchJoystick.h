@@ -19,8 +19,8 @@ public:
     std::string controller = "Joystick";
     std::string horizontal = "Horizontal";
     std::string vertical = "Vertical";
-    float radius = 110;       ///< canvas units: the knob's travel
-    float deadZone = 0.15f;   ///< fraction of the travel that reads as 0
+    float radius = 110;      ///< canvas units: the knob's travel
+    float deadZone = 0.15f;  ///< fraction of the travel that reads as 0
     Vec4 baseColor{1, 1, 1, 0.18f};
     Vec4 knobColor{1, 1, 1, 0.55f};
     bool floating = false;
@@ -63,4 +63,4 @@ private:
     int finger_ = kNone;
 };
 
-} // namespace engine
+}  // namespace engine

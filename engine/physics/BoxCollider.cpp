@@ -11,4 +11,4 @@ ColliderShape BoxCollider::shape() const {
     return {ColliderShape::Kind::Box, center, size};
 }
 
-} // namespace engine
+}  // namespace engine

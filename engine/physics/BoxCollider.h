@@ -13,4 +13,4 @@ public:
     static void bind(Binding<BoxCollider>& b);
 };
 
-} // namespace engine
+}  // namespace engine

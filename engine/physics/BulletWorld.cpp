@@ -16,7 +16,7 @@ namespace engine {
 using namespace bullet;
 
 namespace {
-constexpr int kPooledPairs = 1024;  // solid pairs a scene touches before Bullet allocates more
+constexpr int kPooledPairs = 1024;      // solid pairs a scene touches before Bullet allocates more
 constexpr btScalar kLeafMargin = 0.2f;  // metres
 }
 
@@ -125,7 +125,8 @@ void BulletWorld::step(float seconds) {
     impl_->followBodies();
     std::vector<TriggerEvent>& events = impl_->stepEvents;
     events.clear();
-    impl_->triggers.update(impl_->dispatcher.touching, [this](ColliderId id) { return impl_->colliderById(id); }, events);
+    impl_->triggers.update(
+        impl_->dispatcher.touching, [this](ColliderId id) { return impl_->colliderById(id); }, events);
     dispatch(events);
 }
 
@@ -330,4 +331,4 @@ void BulletWorld::Impl::removeFromWorld(ColliderEntry& c) {
     c.inWorld = false;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -11,4 +11,4 @@ ColliderShape CapsuleCollider::shape() const {
     return {ColliderShape::Kind::Capsule, center, Vec3{radius, height, 0}};
 }
 
-} // namespace engine
+}  // namespace engine

@@ -15,4 +15,4 @@ public:
     static void bind(Binding<CapsuleCollider>& b);
 };
 
-} // namespace engine
+}  // namespace engine

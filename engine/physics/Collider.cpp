@@ -39,4 +39,4 @@ void Collider::onDestroy() {
     if (auto* world = BulletWorld::of(scene())) world->remove(*this);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -21,7 +21,11 @@ class RigidBody;
 
 /// A plain description of a collider's shape in its object's local units (before scale).
 struct ColliderShape {
-    enum class Kind : std::uint8_t { Box, Sphere, Capsule };
+    enum class Kind : std::uint8_t {
+        Box,
+        Sphere,
+        Capsule
+    };
     Kind kind = Kind::Box;
     Vec3 center{0};  ///< metres, in the object's local axes
     Vec3 size{1};    ///< box: full size; sphere: radius in x; capsule: radius in x, total height in y
@@ -57,4 +61,4 @@ private:
     bool isTrigger_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

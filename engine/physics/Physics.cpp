@@ -34,4 +34,4 @@ void registerPhysicsComponents(ComponentRegistry& registry) {
         .add<CapsuleCollider>("CapsuleCollider");
 }
 
-} // namespace engine
+}  // namespace engine

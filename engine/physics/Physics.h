@@ -45,4 +45,4 @@ std::unique_ptr<ScenePhysics> makePhysics(Scene& scene);
 /// "RigidBody", "BoxCollider", "SphereCollider", "CapsuleCollider" with their scene fields.
 void registerPhysicsComponents(ComponentRegistry& registry);
 
-} // namespace engine
+}  // namespace engine

@@ -9,18 +9,18 @@ namespace engine {
 
 void RigidBody::bind(Binding<RigidBody>& b) {
     b.field("mass", &RigidBody::mass)
-     .field("drag", &RigidBody::drag)
-     .field("angularDrag", &RigidBody::angularDrag)
-     .field("useGravity", &RigidBody::useGravity)
-     .field("isKinematic", &RigidBody::isKinematic_)
-     .field("freezeRotationX", &RigidBody::freezeRotationX)
-     .field("freezeRotationY", &RigidBody::freezeRotationY)
-     .field("freezeRotationZ", &RigidBody::freezeRotationZ);
+        .field("drag", &RigidBody::drag)
+        .field("angularDrag", &RigidBody::angularDrag)
+        .field("useGravity", &RigidBody::useGravity)
+        .field("isKinematic", &RigidBody::isKinematic_)
+        .field("freezeRotationX", &RigidBody::freezeRotationX)
+        .field("freezeRotationY", &RigidBody::freezeRotationY)
+        .field("freezeRotationZ", &RigidBody::freezeRotationZ);
 }
 
 namespace {
 BulletWorld* worldOf(const RigidBody& rb) { return BulletWorld::of(rb.scene()); }
-} // namespace
+}  // namespace
 
 void RigidBody::awake() {
     // The Bullet body is made at the next physics step or ray cast, once the fields are set.
@@ -78,4 +78,4 @@ void RigidBody::addImpulse(Vec3 impulse) {
     if (auto* world = worldOf(*this)) world->addImpulse(*this, impulse);
 }
 
-} // namespace engine
+}  // namespace engine

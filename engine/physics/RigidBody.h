@@ -56,4 +56,4 @@ private:
     bool isKinematic_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

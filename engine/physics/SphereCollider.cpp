@@ -11,4 +11,4 @@ ColliderShape SphereCollider::shape() const {
     return {ColliderShape::Kind::Sphere, center, Vec3{radius, 0, 0}};
 }
 
-} // namespace engine
+}  // namespace engine

@@ -13,4 +13,4 @@ public:
     static void bind(Binding<SphereCollider>& b);
 };
 
-} // namespace engine
+}  // namespace engine

@@ -42,7 +42,7 @@ void flushFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
-} // namespace
+}  // namespace
 
 FileCalls FileCalls::system() {
     return {
@@ -88,7 +88,7 @@ pid_t writerOf(const std::string& name) {
 
 bool stillRunning(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH; }
 
-} // namespace
+}  // namespace
 
 std::vector<std::filesystem::path> removeLeftoverTemporaries(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> removed;
@@ -120,7 +120,7 @@ int openOwnTemporary(const FileCalls& calls, const std::filesystem::path& file, 
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 std::string replaceFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                         const FileCalls& calls) {
@@ -144,4 +144,4 @@ std::string replaceFile(const std::filesystem::path& file, std::span<const std::
     return {};
 }
 
-} // namespace engine
+}  // namespace engine

@@ -44,4 +44,4 @@ std::vector<std::filesystem::path> temporariesBeside(const std::filesystem::path
 /// killed mid-save; nothing else is touched. Returns what it removed.
 std::vector<std::filesystem::path> removeLeftoverTemporaries(const std::filesystem::path& folder);
 
-} // namespace engine
+}  // namespace engine

@@ -34,4 +34,4 @@ FolderLock::Outcome FolderLock::claim(const std::filesystem::path& folder, std::
     return Outcome::Held;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -15,7 +15,11 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
 
-    enum class Outcome { Held, HeldByAnother, Unavailable };
+    enum class Outcome {
+        Held,
+        HeldByAnother,
+        Unavailable
+    };
 
     /// Takes the lock on `folder` (the file "<folder>/Callejon.lock", made if missing). A lock
     /// another process or another FolderLock holds is never waited for. `error` says why when
@@ -32,4 +36,4 @@ private:
     bool byAnother_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

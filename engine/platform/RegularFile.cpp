@@ -34,7 +34,7 @@ private:
     int fd_;
 };
 
-} // namespace
+}  // namespace
 
 FileRead readRegularFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& bytes) {
     bytes.clear();
@@ -68,4 +68,4 @@ FileRead readRegularFile(const std::filesystem::path& file, std::size_t maxBytes
     return {};
 }
 
-} // namespace engine
+}  // namespace engine

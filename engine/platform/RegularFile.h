@@ -29,4 +29,4 @@ struct FileRead {
 /// and checked on the open descriptor, so a FIFO swapped in after a check cannot slip through.
 FileRead readRegularFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& bytes);
 
-} // namespace engine
+}  // namespace engine

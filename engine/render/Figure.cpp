@@ -9,22 +9,22 @@ namespace engine {
 
 void Figure::bind(Binding<Figure>& b) {
     b.field("animator", &Figure::animator)
-     .field("hand", &Figure::hand)
-     .field("height", &Figure::height)
-     .field("bulk", &Figure::bulk)
-     .field("skin", &Figure::skin)
-     .field("top", &Figure::top)
-     .field("bottom", &Figure::bottom)
-     .field("shoes", &Figure::shoes)
-     .field("hair", &Figure::hair)
-     .field("cap", &Figure::cap)
-     .field("jacket", &Figure::jacket)
-     .field("coat", &Figure::coat)
-     .field("scars", &Figure::scars)
-     .field("state", &Figure::state)
-     .field("flashOn", &Figure::flashOn)
-     .field("shakeOn", &Figure::shakeOn)
-     .field("keepInSight", &Figure::keepInSight);
+        .field("hand", &Figure::hand)
+        .field("height", &Figure::height)
+        .field("bulk", &Figure::bulk)
+        .field("skin", &Figure::skin)
+        .field("top", &Figure::top)
+        .field("bottom", &Figure::bottom)
+        .field("shoes", &Figure::shoes)
+        .field("hair", &Figure::hair)
+        .field("cap", &Figure::cap)
+        .field("jacket", &Figure::jacket)
+        .field("coat", &Figure::coat)
+        .field("scars", &Figure::scars)
+        .field("state", &Figure::state)
+        .field("flashOn", &Figure::flashOn)
+        .field("shakeOn", &Figure::shakeOn)
+        .field("keepInSight", &Figure::keepInSight);
 }
 
 void Figure::awake() { scene().joinAnimationPhase(*this); }
@@ -77,7 +77,7 @@ void Figure::placeHand() {
     const glm::mat4 world = transform().worldMatrix() * body_.rightHand;
     h->setPosition(Vec3(world[3]));
     h->setRotation(glm::normalize(glm::quat_cast(glm::mat3(glm::normalize(Vec3(world[0])), glm::normalize(Vec3(world[1])),
-                                                              glm::normalize(Vec3(world[2]))))));
+                                                           glm::normalize(Vec3(world[2]))))));
 }
 
-} // namespace engine
+}  // namespace engine

@@ -28,9 +28,9 @@ public:
     Vec4 hair{0.1f, 0.07f, 0.05f, 1};
     bool cap = false;
     bool jacket = false;
-    bool coat = false;       ///< long coat tails
-    bool scars = false;      ///< slashes across the jacket
-    std::string state;       ///< the state to hold without an animator (menus, props)
+    bool coat = false;   ///< long coat tails
+    bool scars = false;  ///< slashes across the jacket
+    std::string state;   ///< the state to hold without an animator (menus, props)
     /// Entering one of these states (a hit taken) flashes the figure white, with a spark at its
     /// chest on the side it faces.
     std::vector<std::string> flashOn;
@@ -76,4 +76,4 @@ private:
     float lastTime_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -14,7 +14,7 @@ Vec4 shade(Vec4 c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 constexpr float kGripTurn = 65;  // degrees from the forearm's forward face toward its length
 
-} // namespace
+}  // namespace
 
 void FigureBody::add(const glm::mat4& m, Vec3 size, Vec4 color) {
     if (count < kMaxParts) parts[count++] = {m, size, color};
@@ -119,4 +119,4 @@ void FigureBody::build(const BodyLooks& look, const FigurePose& pose) {
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -45,4 +45,4 @@ private:
     void addHairAndHeadwear(const glm::mat4& neck, float head, const BodyLooks& look);
 };
 
-} // namespace engine
+}  // namespace engine

@@ -180,7 +180,7 @@ FigurePose block(float t) {
     return p;
 }
 
-} // namespace
+}  // namespace
 
 FigurePose FigurePose::mix(const FigurePose& a, const FigurePose& b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
@@ -221,4 +221,4 @@ FigurePose poseFor(std::string_view s, float n, float seconds) {
     return guard(seconds);
 }
 
-} // namespace engine
+}  // namespace engine

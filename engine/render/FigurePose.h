@@ -33,4 +33,4 @@ struct FigurePose {
 /// after `seconds` in it. Unknown names stand idle, breathing.
 FigurePose poseFor(std::string_view state, float normalized, float seconds);
 
-} // namespace engine
+}  // namespace engine

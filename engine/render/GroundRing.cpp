@@ -9,8 +9,7 @@
 namespace engine {
 
 void GroundRing::bind(Binding<GroundRing>& b) {
-    b.field("radius", &GroundRing::radius).field("color", &GroundRing::color).field("offset", &GroundRing::offset)
-        .field("beat", &GroundRing::beat);
+    b.field("radius", &GroundRing::radius).field("color", &GroundRing::color).field("offset", &GroundRing::offset).field("beat", &GroundRing::beat);
 }
 
 // Held means somewhere under a figure (its hand); a level's plain group of weapons is no hand.
@@ -26,4 +25,4 @@ float GroundRing::pulse() const {
     return 0.8f + 0.2f * static_cast<float>(std::sin(t * 4.0));
 }
 
-} // namespace engine
+}  // namespace engine

@@ -11,10 +11,10 @@ namespace engine {
 
 class GroundRing : public Component {
 public:
-    float radius = 0.6f;                ///< metres
+    float radius = 0.6f;  ///< metres
     Vec4 color{1.0f, 0.8f, 0.3f, 1};
-    Vec3 offset{0, 0, 0};               ///< metres in the object's axes, to centre it on the object
-    bool beat = true;                   ///< pulses; false: steady at full size
+    Vec3 offset{0, 0, 0};  ///< metres in the object's axes, to centre it on the object
+    bool beat = true;      ///< pulses; false: steady at full size
 
     bool shown() const;
     /// 0.6 to 1, a slow beat on the game clock; 1 when it does not beat.
@@ -23,4 +23,4 @@ public:
     static void bind(Binding<GroundRing>& b);
 };
 
-} // namespace engine
+}  // namespace engine

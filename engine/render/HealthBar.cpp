@@ -11,12 +11,12 @@ namespace engine {
 
 void HealthBar::bind(Binding<HealthBar>& b) {
     b.field("source", &HealthBar::source)
-     .field("field", &HealthBar::field)
-     .field("title", &HealthBar::title)
-     .field("always", &HealthBar::always)
-     .field("seconds", &HealthBar::seconds)
-     .field("height", &HealthBar::height)
-     .field("full", &HealthBar::full);
+        .field("field", &HealthBar::field)
+        .field("title", &HealthBar::title)
+        .field("always", &HealthBar::always)
+        .field("seconds", &HealthBar::seconds)
+        .field("height", &HealthBar::height)
+        .field("full", &HealthBar::full);
 }
 
 std::optional<float> HealthBar::read() const {
@@ -24,7 +24,7 @@ std::optional<float> HealthBar::read() const {
     if (!told_) {
         told_ = true;
         warningLog("HealthBar on " + gameObject().name + ": no number field '" + field + "'" +
-                 (source.empty() ? "" : " on " + source) + "; no bar shown");
+                   (source.empty() ? "" : " on " + source) + "; no bar shown");
     }
     return std::nullopt;
 }
@@ -45,4 +45,4 @@ float HealthBar::fraction() const { return full > 0 ? std::clamp(last_ / full, 0
 
 bool HealthBar::shown() const { return always || left_ > 0; }
 
-} // namespace engine
+}  // namespace engine

@@ -17,13 +17,13 @@ namespace engine {
 
 class HealthBar : public Component {
 public:
-    std::string source;           ///< component type that holds the field; empty: the first that has it
-    std::string field = "Vida";   ///< field name, or record.field
-    std::string title;            ///< shown above the bar; empty: none
+    std::string source;          ///< component type that holds the field; empty: the first that has it
+    std::string field = "Vida";  ///< field name, or record.field
+    std::string title;           ///< shown above the bar; empty: none
     bool always = false;
-    float seconds = 3;            ///< how long the bar stays after a hit, s
-    float height = 2.15f;         ///< metres above the object's origin
-    float full = 0;               ///< health of a full bar; 0: the value at creation
+    float seconds = 3;     ///< how long the bar stays after a hit, s
+    float height = 2.15f;  ///< metres above the object's origin
+    float full = 0;        ///< health of a full bar; 0: the value at creation
 
     /// The field's value now; empty when the object has no such field.
     std::optional<float> read() const;
@@ -42,4 +42,4 @@ private:
     mutable bool told_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -7,11 +7,11 @@ namespace engine {
 
 void Light::bind(Binding<Light>& b) {
     b.field("kind", &Light::kind)
-     .field("color", &Light::color)
-     .field("intensity", &Light::intensity)
-     .field("range", &Light::range)
-     .field("ambient", &Light::ambient)
-     .field("fogColor", &Light::fogColor);
+        .field("color", &Light::color)
+        .field("intensity", &Light::intensity)
+        .field("range", &Light::range)
+        .field("ambient", &Light::ambient)
+        .field("fogColor", &Light::fogColor);
 }
 
 void Light::start() {
@@ -19,4 +19,4 @@ void Light::start() {
         warningLog("Light on " + gameObject().name + ": kind '" + kind + "' is neither directional nor point; drawn as point");
 }
 
-} // namespace engine
+}  // namespace engine

@@ -14,12 +14,12 @@ namespace engine {
 
 class Light : public Component {
 public:
-    std::string kind = "point";      ///< "directional" or "point"
+    std::string kind = "point";  ///< "directional" or "point"
     Vec4 color{1, 0.85f, 0.6f, 1};
     float intensity = 1;
-    float range = 10;                ///< metres, point lights
-    Vec4 ambient{0.12f, 0.13f, 0.2f, 1};  ///< directional only: the light from everywhere
-    Vec4 fogColor{0.04f, 0.05f, 0.09f, 1}; ///< directional only: the night haze and sky
+    float range = 10;                       ///< metres, point lights
+    Vec4 ambient{0.12f, 0.13f, 0.2f, 1};    ///< directional only: the light from everywhere
+    Vec4 fogColor{0.04f, 0.05f, 0.09f, 1};  ///< directional only: the night haze and sky
 
     bool directional() const { return kind == "directional"; }
 
@@ -29,4 +29,4 @@ private:
     void start() override;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -4,10 +4,10 @@ namespace engine {
 
 void MeshRenderer::bind(Binding<MeshRenderer>& b) {
     b.field("shape", &MeshRenderer::shape)
-     .field("color", &MeshRenderer::color)
-     .field("size", &MeshRenderer::size)
-     .field("offset", &MeshRenderer::offset)
-     .field("emissive", &MeshRenderer::emissive);
+        .field("color", &MeshRenderer::color)
+        .field("size", &MeshRenderer::size)
+        .field("offset", &MeshRenderer::offset)
+        .field("emissive", &MeshRenderer::emissive);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -83,7 +83,7 @@ bool readLevel(const json& e, const std::string& where, QualityLevel& q, std::st
            r.flag("glow", q.glow) && r.flag("wetStreet", q.wetStreet);
 }
 
-} // namespace
+}  // namespace
 
 bool QualityTable::read(const std::filesystem::path& file, std::string& error) {
     const std::string shown = file.string();
@@ -109,4 +109,4 @@ bool QualityTable::read(const std::filesystem::path& file, std::string& error) {
 
 const QualityLevel& QualityTable::level(int index) const { return levels_[std::clamp(index, 0, kLevels - 1)]; }
 
-} // namespace engine
+}  // namespace engine

@@ -38,4 +38,4 @@ private:
     std::array<QualityLevel, kLevels> levels_{};
 };
 
-} // namespace engine
+}  // namespace engine

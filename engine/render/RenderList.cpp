@@ -25,7 +25,9 @@ constexpr float kSightMargin = 0.4f;
 /// Where the sight lines end on a kept figure, as fractions of its height (up) and of its
 /// height times bulk (sideways, in the camera's right): feet to crown and both shoulders, so a
 /// sign or an awning hiding only its head or its legs fades too.
-struct SightPoint { float up, side; };
+struct SightPoint {
+    float up, side;
+};
 constexpr SightPoint kSightPoints[] = {{0.08f, 0}, {0.35f, 0}, {0.6f, 0}, {0.92f, 0}, {0.75f, -0.16f}, {0.75f, 0.16f}};
 /// Flat shapes (a sign's face, a plane) still block sight: each side is at least this thick.
 constexpr float kThinnest = 0.02f;
@@ -85,7 +87,7 @@ float lampReach(const PointLight& lamp, const glm::mat4& m) {
     return share * share * (glm::length(lamp.color) + 1e-6f);
 }
 
-} // namespace
+}  // namespace
 
 const Camera* RenderList::renderingCamera(const Scene& scene) {
     const Camera* best = nullptr;
@@ -316,7 +318,7 @@ void RenderList::addMesh(const MeshRenderer& mesh, const QualityLevel& q) {
                 mesh.color, mesh.emissive, q);
     } else if (reported_.insert(mesh.shape).second) {
         warningLog("MeshRenderer on " + mesh.gameObject().name + ": unknown shape '" + mesh.shape +
-                 "' (box, sphere, capsule, cylinder or plane); not drawn");
+                   "' (box, sphere, capsule, cylinder or plane); not drawn");
     }
 }
 
@@ -401,4 +403,4 @@ void RenderList::addLight(const Light& light, const QualityLevel& q, std::vector
     points.push_back(p);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -21,7 +21,13 @@ class Camera;
 
 /// The unit meshes: box and plane 1 m across, sphere and cylinder 1 m wide and high. A capsule
 /// is drawn as a cylinder between two spheres, so its ends stay round whatever its length.
-enum class Shape { Box, Sphere, Cylinder, Plane, Count };
+enum class Shape {
+    Box,
+    Sphere,
+    Cylinder,
+    Plane,
+    Count
+};
 inline constexpr int kShapeCount = static_cast<int>(Shape::Count);
 
 /// How many lamps light one frame at most, and how many of them one instance is lit by: a
@@ -137,10 +143,13 @@ private:
 
     std::array<Vec4, 6> planes_{};
     std::set<std::string, std::less<>> reported_;  // unknown shape names, told once
-    struct Segment { Vec3 from, to; const void* owner; };
+    struct Segment {
+        Vec3 from, to;
+        const void* owner;
+    };
     std::vector<Segment> sight_;                    // camera to each kept figure
     std::map<const void*, float> fade_, fadeNext_;  // occluders' alpha, by component
     float alpha_ = 1;                               // the alpha of what is being added
 };
 
-} // namespace engine
+}  // namespace engine

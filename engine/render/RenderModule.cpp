@@ -12,4 +12,4 @@ void registerRenderComponents(ComponentRegistry& r) {
     r.add<Camera>("Camera").add<MeshRenderer>("MeshRenderer").add<Figure>("Figure").add<Light>("Light");
     r.add<HealthBar>("HealthBar").add<GroundRing>("GroundRing");
 }
-} // namespace engine
+}  // namespace engine

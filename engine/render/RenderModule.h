@@ -4,4 +4,4 @@
 namespace engine {
 class ComponentRegistry;
 void registerRenderComponents(ComponentRegistry& registry);
-} // namespace engine
+}  // namespace engine

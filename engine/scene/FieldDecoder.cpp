@@ -84,7 +84,7 @@ bool decodeArray(const FieldType& type, void* slot, const json& value, const Dec
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool decodeField(const FieldType& type, void* slot, const json& value, const DecodeContext& ctx, std::string& error) {
     const auto wrong = [&] { return fail(error, "expected " + type.typeName + ", got " + shortDump(value)); };
@@ -140,4 +140,4 @@ bool decodeRecord(const RecordType& record, void* owner, const json& object, con
     return true;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -31,4 +31,4 @@ bool decodeField(const FieldType& type, void* slot, const nlohmann::json& value,
 bool decodeRecord(const RecordType& record, void* owner, const nlohmann::json& object, const DecodeContext& ctx,
                   std::string& error, std::string_view skip = {});
 
-} // namespace engine
+}  // namespace engine

@@ -121,7 +121,7 @@ bool parseChecked(std::string_view text, const std::string& shown, json& out, st
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool parseJsonText(std::string_view text, const std::string& shown, json& out, std::string& error) {
     try {
@@ -167,4 +167,4 @@ bool isFiniteFloat(const json& value) {
     return std::isfinite(v) && std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max());
 }
 
-} // namespace engine
+}  // namespace engine

@@ -19,14 +19,14 @@ namespace engine {
 /// cannot make a frame take seconds, hold gigabytes or nest past what the stack takes.
 namespace limits {
 inline constexpr std::size_t kFileBytes = 8u << 20;  ///< bytes per file: sixty times the biggest shipped scene
-inline constexpr int kObjectLevels = 256;              ///< objects inside objects (children)
-inline constexpr int kValueLevels = 64;                ///< arrays and records inside one field's value
-inline constexpr std::size_t kObjects = 65536;         ///< objects one file builds, its templates' included
-inline constexpr int kTemplateLevels = 32;             ///< templates whose check loads further templates
+inline constexpr int kObjectLevels = 256;            ///< objects inside objects (children)
+inline constexpr int kValueLevels = 64;              ///< arrays and records inside one field's value
+inline constexpr std::size_t kObjects = 65536;       ///< objects one file builds, its templates' included
+inline constexpr int kTemplateLevels = 32;           ///< templates whose check loads further templates
 /// Nesting of any JSON value in a file: two JSON levels per object level, one field's value,
 /// and the few levels of the file's own frame.
 inline constexpr int kJsonLevels = 2 * kObjectLevels + kValueLevels + 8;
-} // namespace limits
+}  // namespace limits
 
 /// A JSON value as a message shows it: scalars as written (texts cut short), arrays and
 /// objects by their size only. Costs the same for a huge or deeply nested value.
@@ -54,4 +54,4 @@ bool isInt32(const nlohmann::json& value);
 /// turning into infinity.
 bool isFiniteFloat(const nlohmann::json& value);
 
-} // namespace engine
+}  // namespace engine

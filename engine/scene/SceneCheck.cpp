@@ -125,7 +125,7 @@ void checkNamedScenes(const Runtime& runtime, const fs::path& file, const std::s
     }
 }
 
-} // namespace
+}  // namespace
 
 void setContentCheck(Runtime& runtime, const std::string& name, ContentCheck check) {
     runtime.sceneRules.contentChecks[name] = std::move(check);
@@ -181,4 +181,4 @@ bool checkAllScenes(Runtime& runtime, std::string& error) {
     return false;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -39,4 +39,4 @@ struct SceneCheckReport {
 /// Checks everything; `required` lists scenes that must exist besides (the start scene).
 SceneCheckReport checkScenesAndTemplates(Runtime& runtime, const std::vector<std::string>& required = {});
 
-} // namespace engine
+}  // namespace engine

@@ -221,7 +221,7 @@ bool guarded(const std::string& file, std::string& error, Fn&& load) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool loadSceneFile(Scene& scene, const std::filesystem::path& file, std::string& error) {
     json data;
@@ -281,7 +281,7 @@ std::string rootName(const Template& source) {
     return r.is_object() && r.contains("name") && r["name"].is_string() ? r["name"].get<std::string>() : "GameObject";
 }
 
-} // namespace
+}  // namespace
 
 GameObject& instantiate(Scene& scene, const Template& source, Vec3 position, Quat rotation, Transform* parent) {
     ObjectBuilder builder(scene, source.path);
@@ -349,4 +349,4 @@ GameObject* findByPath(Scene& scene, std::string_view path) {
     return nullptr;
 }
 
-} // namespace engine
+}  // namespace engine

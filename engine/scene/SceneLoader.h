@@ -67,4 +67,4 @@ using ContentCheck = std::function<bool(Runtime& runtime, std::string& error)>;
 /// Adds or replaces the content check called `name`; checks run in the order of their names.
 void setContentCheck(Runtime& runtime, const std::string& name, ContentCheck check);
 
-} // namespace engine
+}  // namespace engine

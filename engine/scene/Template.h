@@ -12,4 +12,4 @@ struct Template {
     nlohmann::json root;  ///< the root object entry, already checked to build cleanly
 };
 
-} // namespace engine
+}  // namespace engine

@@ -10,9 +10,8 @@
 
 namespace engine {
 
-void Anchor::bind(Binding<Anchor>& b) { 
-    b.field("point", &Anchor::point).field("portraitPoint", &Anchor::portraitPoint).field("physical", &Anchor::physical)
-     .field("fit", &Anchor::fit);
+void Anchor::bind(Binding<Anchor>& b) {
+    b.field("point", &Anchor::point).field("portraitPoint", &Anchor::portraitPoint).field("physical", &Anchor::physical).field("fit", &Anchor::fit);
 }
 
 float Anchor::factor() const {
@@ -23,9 +22,15 @@ float Anchor::factor() const {
 
 bool Anchor::fraction(std::string_view name, Vec2& out) {
     static const std::array<std::pair<std::string_view, Vec2>, 9> points{{
-        {"center", {0.5f, 0.5f}}, {"top", {0.5f, 1}}, {"bottom", {0.5f, 0}},
-        {"left", {0, 0.5f}}, {"right", {1, 0.5f}}, {"top-left", {0, 1}}, {"top-right", {1, 1}},
-        {"bottom-left", {0, 0}}, {"bottom-right", {1, 0}},
+        {"center", {0.5f, 0.5f}},
+        {"top", {0.5f, 1}},
+        {"bottom", {0.5f, 0}},
+        {"left", {0, 0.5f}},
+        {"right", {1, 0.5f}},
+        {"top-left", {0, 1}},
+        {"top-right", {1, 1}},
+        {"bottom-left", {0, 0}},
+        {"bottom-right", {1, 0}},
     }};
     for (auto& [n, f] : points)
         if (n == name) {
@@ -49,4 +54,4 @@ void Anchor::start() {
             warningLog("Anchor on " + gameObject().name + ": unknown point '" + *name + "'; using the centre");
 }
 
-} // namespace engine
+}  // namespace engine

@@ -43,4 +43,4 @@ private:
     void start() override;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -6,14 +6,14 @@ namespace engine {
 
 void Button::bind(Binding<Button>& b) {
     b.field("caption", &Button::caption)
-     .field("fontSize", &Button::fontSize)
-     .field("color", &Button::color)
-     .field("textColor", &Button::textColor)
-     .field("size", &Button::size)
-     .field("interactable", &Button::interactable)
-     .field("onClick", &Button::onClick)
-     .field("pressSound", &Button::pressSound)
-     .field("silent", &Button::silent);
+        .field("fontSize", &Button::fontSize)
+        .field("color", &Button::color)
+        .field("textColor", &Button::textColor)
+        .field("size", &Button::size)
+        .field("interactable", &Button::interactable)
+        .field("onClick", &Button::onClick)
+        .field("pressSound", &Button::pressSound)
+        .field("silent", &Button::silent);
 }
 
 void Button::onPointerDown(const PointerEvent& e) {
@@ -42,4 +42,4 @@ void Button::click() {
     for (const ButtonCall& c : calls) c.send(gameObject());
 }
 
-} // namespace engine
+}  // namespace engine

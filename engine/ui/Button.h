@@ -17,13 +17,13 @@ namespace engine {
 class Button : public Widget {
 public:
     std::string caption;
-    float fontSize = 30;                 ///< canvas units
+    float fontSize = 30;  ///< canvas units
     Vec4 color{0.15f, 0.15f, 0.2f, 0.85f};
     Vec4 textColor{1, 1, 1, 1};
-    Vec3 size{200, 88, 0};               ///< canvas units (width, height); 88 is a thumb's 44 pt
+    Vec3 size{200, 88, 0};  ///< canvas units (width, height); 88 is a thumb's 44 pt
     bool interactable = true;
     std::vector<ButtonCall> onClick;
-    AudioClipRef pressSound;             ///< empty: kDefaultPressSound
+    AudioClipRef pressSound;  ///< empty: kDefaultPressSound
     bool silent = false;
 
     static constexpr const char* kDefaultPressSound = "sounds/click.wav";
@@ -58,4 +58,4 @@ private:
     AudioSource voice_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -7,13 +7,13 @@ namespace engine {
 
 void ButtonCall::bind(Binding<ButtonCall>& b) {
     b.field("target", &ButtonCall::target)
-     .field("message", &ButtonCall::message)
-     .field("argument", &ButtonCall::argument)
-     .field("intValue", &ButtonCall::intValue)
-     .field("realValue", &ButtonCall::realValue)
-     .field("boolValue", &ButtonCall::boolValue)
-     .field("textValue", &ButtonCall::textValue)
-     .field("vectorValue", &ButtonCall::vectorValue);
+        .field("message", &ButtonCall::message)
+        .field("argument", &ButtonCall::argument)
+        .field("intValue", &ButtonCall::intValue)
+        .field("realValue", &ButtonCall::realValue)
+        .field("boolValue", &ButtonCall::boolValue)
+        .field("textValue", &ButtonCall::textValue)
+        .field("vectorValue", &ButtonCall::vectorValue);
 }
 
 bool ButtonCall::makeArgument(MessageArg& out, std::string& error) const {
@@ -45,4 +45,4 @@ void ButtonCall::send(GameObject& self) const {
     sendByName(*to, message, arg);
 }
 
-} // namespace engine
+}  // namespace engine

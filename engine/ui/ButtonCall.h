@@ -32,4 +32,4 @@ struct ButtonCall {
     static void bind(Binding<ButtonCall>& b);
 };
 
-} // namespace engine
+}  // namespace engine

@@ -22,7 +22,7 @@ void appendSubtree(GameObject& root, std::vector<GameObject*>& out) {
     }
 }
 
-} // namespace
+}  // namespace
 
 std::vector<GameObject*> canvasOrder(const Scene& scene) {
     std::vector<GameObject*> out;
@@ -32,4 +32,4 @@ std::vector<GameObject*> canvasOrder(const Scene& scene) {
     return out;
 }
 
-} // namespace engine
+}  // namespace engine

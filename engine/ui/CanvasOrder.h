@@ -17,4 +17,4 @@ class Scene;
 /// Live, shown objects of `scene` in canvas order; hidden subtrees are left out whole.
 std::vector<GameObject*> canvasOrder(const Scene& scene);
 
-} // namespace engine
+}  // namespace engine

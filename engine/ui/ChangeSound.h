@@ -29,4 +29,4 @@ private:
     int frames_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

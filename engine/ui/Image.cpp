@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 constexpr std::size_t kLargestPicture = 32u << 20;  // bytes; a full-screen picture is a few MB
-} // namespace
+}  // namespace
 
 void registerImageAssets(Assets& assets) {
     assets.registerKind("image", [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<const void> {
@@ -36,4 +36,4 @@ void registerImageAssets(Assets& assets) {
     });
 }
 
-} // namespace engine
+}  // namespace engine

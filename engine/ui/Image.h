@@ -17,11 +17,12 @@ struct Image {
     std::vector<std::uint8_t> rgba;
 };
 
-template <> struct AssetTraits<Image> { static constexpr std::string_view kind = "image"; };
+template <>
+struct AssetTraits<Image> { static constexpr std::string_view kind = "image"; };
 using ImageRef = std::shared_ptr<const Image>;
 
 class Assets;
 /// Teaches `assets` the "image" kind (PNG and the other formats stb_image reads).
 void registerImageAssets(Assets& assets);
 
-} // namespace engine
+}  // namespace engine

@@ -11,8 +11,8 @@
 namespace engine {
 namespace {
 
-constexpr float kGap = 6;  // canvas units kept between a group and what it was pushed off
-constexpr int kRounds = 8; // pushes settle in two or three; a boxed-in group stops here
+constexpr float kGap = 6;           // canvas units kept between a group and what it was pushed off
+constexpr int kRounds = 8;          // pushes settle in two or three; a boxed-in group stops here
 constexpr float kTouching = 0.01f;  // canvas units of overlap that are only rounding
 
 CanvasRect unite(const CanvasRect& a, const CanvasRect& b) {
@@ -38,7 +38,7 @@ void addShown(const Transform& t, std::optional<CanvasRect>& box) {
     for (const Transform* child : t.children()) addShown(*child, box);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<CanvasRect> groupBox(const Transform& group) {
     std::optional<CanvasRect> box;
@@ -109,4 +109,4 @@ bool keepClear(Transform& group, const std::vector<CanvasRect>& others, Vec2 can
     return clear && glm::length(insideShift(last, canvas)) <= kTouching;
 }
 
-} // namespace engine
+}  // namespace engine

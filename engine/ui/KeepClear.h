@@ -30,4 +30,4 @@ Vec2 apartShift(const CanvasRect& box, const CanvasRect& other);
 /// of `others`; when it cannot be both, on the canvas wins. True if it ends whole and clear.
 bool keepClear(Transform& group, const std::vector<CanvasRect>& others, Vec2 canvas);
 
-} // namespace engine
+}  // namespace engine

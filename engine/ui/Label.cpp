@@ -4,11 +4,11 @@ namespace engine {
 
 void Label::bind(Binding<Label>& b) {
     b.field("text", &Label::text)
-     .field("fontSize", &Label::fontSize)
-     .field("color", &Label::color)
-     .field("alignment", &Label::alignment)
-     .field("shadow", &Label::shadow)
-     .field("changeSound", &Label::changeSound);
+        .field("fontSize", &Label::fontSize)
+        .field("color", &Label::color)
+        .field("alignment", &Label::alignment)
+        .field("shadow", &Label::shadow)
+        .field("changeSound", &Label::changeSound);
 }
 
 void Label::update() {
@@ -16,4 +16,4 @@ void Label::update() {
     last_ = text;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -12,11 +12,11 @@ namespace engine {
 class Label : public Widget {
 public:
     std::string text;
-    float fontSize = 32;            ///< canvas units
+    float fontSize = 32;  ///< canvas units
     Vec4 color{1, 1, 1, 1};
-    std::string alignment = "left"; ///< "left", "center" or "right" of the object's position
-    bool shadow = true;             ///< a dark drop shadow keeps it readable over the street
-    AudioClipRef changeSound;       ///< played when the text changes (the money counter)
+    std::string alignment = "left";  ///< "left", "center" or "right" of the object's position
+    bool shadow = true;              ///< a dark drop shadow keeps it readable over the street
+    AudioClipRef changeSound;        ///< played when the text changes (the money counter)
 
     const AudioSource& voice() const { return sound_.voice(); }
 
@@ -29,4 +29,4 @@ private:
     std::string last_;
 };
 
-} // namespace engine
+}  // namespace engine

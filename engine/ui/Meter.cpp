@@ -6,12 +6,12 @@ namespace engine {
 
 void Meter::bind(Binding<Meter>& b) {
     b.field("minValue", &Meter::minValue)
-     .field("maxValue", &Meter::maxValue)
-     .field("value", &Meter::value)
-     .field("fillColor", &Meter::fillColor)
-     .field("backColor", &Meter::backColor)
-     .field("size", &Meter::size)
-     .field("riseSound", &Meter::riseSound);
+        .field("maxValue", &Meter::maxValue)
+        .field("value", &Meter::value)
+        .field("fillColor", &Meter::fillColor)
+        .field("backColor", &Meter::backColor)
+        .field("size", &Meter::size)
+        .field("riseSound", &Meter::riseSound);
 }
 
 void Meter::update() {
@@ -24,4 +24,4 @@ float Meter::fraction() const {
     return std::clamp((value - minValue) / (maxValue - minValue), 0.0f, 1.0f);
 }
 
-} // namespace engine
+}  // namespace engine

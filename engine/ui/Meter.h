@@ -14,7 +14,7 @@ public:
     float value = 100;
     Vec4 fillColor{0.85f, 0.15f, 0.15f, 1};
     Vec4 backColor{0, 0, 0, 0.6f};
-    Vec3 size{300, 24, 0};  ///< canvas units (width, height)
+    Vec3 size{300, 24, 0};   ///< canvas units (width, height)
     AudioClipRef riseSound;  ///< played when the value goes up (a health or charge pickup)
 
     /// How full the bar is, 0 to 1.
@@ -32,4 +32,4 @@ private:
     float last_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

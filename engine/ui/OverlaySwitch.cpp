@@ -7,13 +7,13 @@ namespace engine {
 namespace {
 const Message<void> kToggle{"ToggleOverlay"};
 const Message<bool> kShow{"ShowOverlay"};
-} // namespace
+}  // namespace
 
 void OverlaySwitch::bind(Binding<OverlaySwitch>& b) {
     b.field("captionOn", &OverlaySwitch::captionOn)
-     .field("captionOff", &OverlaySwitch::captionOff)
-     .handler<&OverlaySwitch::ToggleOverlay>(kToggle)
-     .handler<&OverlaySwitch::ShowOverlay>(kShow);
+        .field("captionOff", &OverlaySwitch::captionOff)
+        .handler<&OverlaySwitch::ToggleOverlay>(kToggle)
+        .handler<&OverlaySwitch::ShowOverlay>(kShow);
 }
 
 void OverlaySwitch::ToggleOverlay() { ShowOverlay(!runtime().overlay.shown); }
@@ -29,4 +29,4 @@ void OverlaySwitch::showState() {
     if (auto* b = gameObject().getComponent<Button>()) b->caption = caption;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -26,4 +26,4 @@ private:
     void showState();
 };
 
-} // namespace engine
+}  // namespace engine

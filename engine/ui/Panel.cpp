@@ -4,10 +4,10 @@ namespace engine {
 
 void Panel::bind(Binding<Panel>& b) {
     b.field("color", &Panel::color)
-     .field("size", &Panel::size)
-     .field("fullScreen", &Panel::fullScreen)
-     .field("blocksPointer", &Panel::blocksPointer)
-     .field("image", &Panel::image);
+        .field("size", &Panel::size)
+        .field("fullScreen", &Panel::fullScreen)
+        .field("blocksPointer", &Panel::blocksPointer)
+        .field("image", &Panel::image);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -10,10 +10,10 @@ namespace engine {
 
 class Panel : public Widget {
 public:
-    Vec4 color{0, 0, 0, 0.5f};  ///< tints the image when there is one
-    Vec3 size{400, 300, 0};     ///< canvas units (width, height)
-    bool fullScreen = false;    ///< covers the whole canvas whatever its shape (dimming)
-    bool blocksPointer = false; ///< keeps presses from what lies under it
+    Vec4 color{0, 0, 0, 0.5f};   ///< tints the image when there is one
+    Vec3 size{400, 300, 0};      ///< canvas units (width, height)
+    bool fullScreen = false;     ///< covers the whole canvas whatever its shape (dimming)
+    bool blocksPointer = false;  ///< keeps presses from what lies under it
     ImageRef image;
 
     Vec2 extent() const override { return {size.x, size.y}; }
@@ -23,4 +23,4 @@ public:
     static void bind(Binding<Panel>& b);
 };
 
-} // namespace engine
+}  // namespace engine

@@ -20,7 +20,7 @@ void deliver(GameObject* o, Callback callback, const PointerEvent& e) {
         if (Component* c = r.get(); c && !c->destroyed()) (c->*callback)(e);
 }
 
-} // namespace
+}  // namespace
 
 GameObject* PointerRouter::hit(Scene& scene, Vec2 p) {
     const std::vector<GameObject*> order = canvasOrder(scene);
@@ -84,4 +84,4 @@ void PointerRouter::up(Scene& scene, int pointer, Vec2 at) {
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -22,7 +22,11 @@ class Scene;
 
 /// One press, move or release of one pointer, as a recording keeps it.
 struct PointerStroke {
-    enum class Kind : char { Down = 'd', Move = 'm', Up = 'u' };
+    enum class Kind : char {
+        Down = 'd',
+        Move = 'm',
+        Up = 'u'
+    };
     Kind kind = Kind::Down;
     int pointer = 0;
     Vec2 at{0};  ///< canvas units
@@ -59,4 +63,4 @@ private:
     std::function<void(const PointerStroke&)> tap_;
 };
 
-} // namespace engine
+}  // namespace engine

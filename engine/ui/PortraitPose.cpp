@@ -12,7 +12,7 @@ void PortraitPose::bind(Binding<PortraitPose>& b) {
 
 namespace {
 bool given(Vec3 v) { return v.x < PortraitPose::kKeep; }
-} // namespace
+}  // namespace
 
 void PortraitPose::follow() {
     const bool up = upright(runtime().canvas.size());
@@ -31,4 +31,4 @@ void PortraitPose::follow() {
     t.setLocalScale(landscape_.scale);
 }
 
-} // namespace engine
+}  // namespace engine

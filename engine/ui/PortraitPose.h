@@ -39,4 +39,4 @@ private:
     bool upright_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -9,8 +9,8 @@ namespace engine {
 
 void QualityMark::bind(Binding<QualityMark>& b) {
     b.field("level", &QualityMark::level)
-     .field("markedColor", &QualityMark::markedColor)
-     .field("markedTextColor", &QualityMark::markedTextColor);
+        .field("markedColor", &QualityMark::markedColor)
+        .field("markedTextColor", &QualityMark::markedTextColor);
 }
 
 void QualityMark::start() {
@@ -32,4 +32,4 @@ void QualityMark::update() {
     button->textColor = marked_ ? markedTextColor : textColor_;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 
 class QualityMark : public Component {
 public:
-    std::int32_t level = 0;                       ///< the quality level this button picks
+    std::int32_t level = 0;  ///< the quality level this button picks
     Vec4 markedColor{0.95f, 0.75f, 0.2f, 1};
     Vec4 markedTextColor{0.06f, 0.05f, 0.1f, 1};
 
@@ -28,4 +28,4 @@ private:
     bool marked_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -10,15 +10,15 @@ namespace engine {
 
 void Slider::bind(Binding<Slider>& b) {
     b.field("minValue", &Slider::minValue)
-     .field("maxValue", &Slider::maxValue)
-     .field("value", &Slider::value)
-     .field("wholeNumbers", &Slider::wholeNumbers)
-     .field("size", &Slider::size)
-     .field("fillColor", &Slider::fillColor)
-     .field("backColor", &Slider::backColor)
-     .field("knobColor", &Slider::knobColor)
-     .field("target", &Slider::target)
-     .field("message", &Slider::message);
+        .field("maxValue", &Slider::maxValue)
+        .field("value", &Slider::value)
+        .field("wholeNumbers", &Slider::wholeNumbers)
+        .field("size", &Slider::size)
+        .field("fillColor", &Slider::fillColor)
+        .field("backColor", &Slider::backColor)
+        .field("knobColor", &Slider::knobColor)
+        .field("target", &Slider::target)
+        .field("message", &Slider::message);
 }
 
 float Slider::fraction() const {
@@ -48,4 +48,4 @@ void Slider::dragTo(Vec2 p) {
     setValue(minValue + f * (maxValue - minValue));
 }
 
-} // namespace engine
+}  // namespace engine

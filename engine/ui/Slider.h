@@ -14,13 +14,13 @@ public:
     float minValue = 0;
     float maxValue = 1;
     float value = 0;
-    bool wholeNumbers = false;            ///< snaps to whole steps (a quality level, a count)
-    Vec3 size{320, 44, 0};                ///< canvas units (width, height)
+    bool wholeNumbers = false;  ///< snaps to whole steps (a quality level, a count)
+    Vec3 size{320, 44, 0};      ///< canvas units (width, height)
     Vec4 fillColor{0.95f, 0.75f, 0.2f, 1};
     Vec4 backColor{0, 0, 0, 0.6f};
     Vec4 knobColor{1, 1, 1, 1};
-    Ref<GameObject> target;               ///< who hears of changes; none: nobody
-    std::string message;                  ///< its handler takes a real
+    Ref<GameObject> target;  ///< who hears of changes; none: nobody
+    std::string message;     ///< its handler takes a real
 
     float fraction() const;
     /// Sets the value (clamped, snapped) and reports a change.
@@ -42,4 +42,4 @@ private:
     void dragTo(Vec2 canvasPoint);
 };
 
-} // namespace engine
+}  // namespace engine

@@ -14,8 +14,7 @@
 
 namespace engine {
 void registerUiComponents(ComponentRegistry& r, Assets& assets) {
-    r.add<Meter>("Meter").add<Label>("Label").add<Button>("Button").add<Slider>("Slider")
-     .add<Panel>("Panel").add<Anchor>("Anchor").add<QualityMark>("QualityMark").add<OverlaySwitch>("OverlaySwitch").add<PortraitPose>("PortraitPose");
+    r.add<Meter>("Meter").add<Label>("Label").add<Button>("Button").add<Slider>("Slider").add<Panel>("Panel").add<Anchor>("Anchor").add<QualityMark>("QualityMark").add<OverlaySwitch>("OverlaySwitch").add<PortraitPose>("PortraitPose");
     registerImageAssets(assets);
 }
-} // namespace engine
+}  // namespace engine

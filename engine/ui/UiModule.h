@@ -6,4 +6,4 @@ class Assets;
 class ComponentRegistry;
 /// Registers the widgets in `registry` and the "image" kind in `assets`.
 void registerUiComponents(ComponentRegistry& registry, Assets& assets);
-} // namespace engine
+}  // namespace engine

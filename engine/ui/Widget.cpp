@@ -12,7 +12,7 @@ const Anchor* anchorOf(const Transform& t) {
         if (auto* a = at->gameObject().getComponent<Anchor>()) return a;
     return nullptr;
 }
-} // namespace
+}  // namespace
 
 Vec2 canvasPosition(const Transform& t) {
     const Vec3 p = t.position();
@@ -42,4 +42,4 @@ float Widget::thumbUnits() const {
     return a && a->physical ? kThumbPoints * scene().runtime().canvas.unitsPerPoint() : 0.0f;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -53,4 +53,4 @@ protected:
     float thumbUnits() const;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -15,41 +15,41 @@ namespace {
 
 using engine::Vec3;
 
-constexpr float kReach = 1.35f;         // centre to centre, m: inside the bare-hand reach
+constexpr float kReach = 1.35f;  // centre to centre, m: inside the bare-hand reach
 constexpr float kArmedReach = 1.6f;
-constexpr float kRunBeyond = 5.0f;      // m
-constexpr float kLowHealth = 0.4f;      // of the meter
-constexpr float kSwingFacing = 0.9f;    // cosine: the mark within about 25 degrees of the facing
-constexpr float kSquare = 0.95f;        // cosine: squared up well enough to stand and swing
+constexpr float kRunBeyond = 5.0f;                     // m
+constexpr float kLowHealth = 0.4f;                     // of the meter
+constexpr float kSwingFacing = 0.9f;                   // cosine: the mark within about 25 degrees of the facing
+constexpr float kSquare = 0.95f;                       // cosine: squared up well enough to stand and swing
 constexpr float kSolidNear = 1.25f, kSolidFar = 1.7f;  // m from a door's middle to swing at it
-constexpr double kBackOff = 0.35;       // s
-constexpr double kQuietBeforeDoors = 4; // s without a fighter in view before a door is worth a swing
-constexpr double kShutFor = 6;          // s a wall with no way through sends the bot to a door
-constexpr float kCrowd = 3.5f;          // m: fighters this near are all kept busy
+constexpr double kBackOff = 0.35;                      // s
+constexpr double kQuietBeforeDoors = 4;                // s without a fighter in view before a door is worth a swing
+constexpr double kShutFor = 6;                         // s a wall with no way through sends the bot to a door
+constexpr float kCrowd = 3.5f;                         // m: fighters this near are all kept busy
 // Three fighters standing within this many metres at once: run off for a while, so that they
 // string out by their speeds and come one or two at a time.
 constexpr float kSurrounded = 3.5f;
 constexpr int kTooMany = 3;
 constexpr double kFleeFor = 2.5, kFleeRest = 1;  // s
-constexpr float kFleeRoom = 6;          // m of open street a break-away needs
-constexpr float kFleeStop = 2.5f;       // m: a break-away ends this far short of a wall
-constexpr float kLookAhead = 1.5f;      // m of open street wanted ahead of a step
-constexpr float kRunRoom = 3.5f;        // m of open street wanted ahead of a run
-constexpr double kKeepSide = 2.5;       // s to keep sliding round the same side of a wall
+constexpr float kFleeRoom = 6;                   // m of open street a break-away needs
+constexpr float kFleeStop = 2.5f;                // m: a break-away ends this far short of a wall
+constexpr float kLookAhead = 1.5f;               // m of open street wanted ahead of a step
+constexpr float kRunRoom = 3.5f;                 // m of open street wanted ahead of a run
+constexpr double kKeepSide = 2.5;                // s to keep sliding round the same side of a wall
 constexpr float kSpecialCost = 25;
-constexpr double kSwingEvery = 0.38;    // s: lets each swing of a combo start before the next press
-constexpr double kPressEvery = 0.7;     // s between button presses
-constexpr float kCloser = 0.5f;         // m nearer the mark that counts as progress
-constexpr double kGiveUpMark = 4;       // s without getting nearer a mark before trying another
-constexpr double kGiveUpSwinging = 10;  // s of swings that none lands before trying another mark
-constexpr double kShunFor = 20;         // s a mark given up on is left alone
-constexpr double kBlockWindow = 0.5;    // s over which a push must carry the fighter...
-constexpr float kBlockedUnder = 0.4f;   // ...this far, m, or it counts as blocked
-constexpr double kSidestep = 0.5;       // s of stepping aside after a blocked push
-constexpr int kBlockedTries = 3;        // blocked pushes in a row before the mark is given up on
+constexpr double kSwingEvery = 0.38;                // s: lets each swing of a combo start before the next press
+constexpr double kPressEvery = 0.7;                 // s between button presses
+constexpr float kCloser = 0.5f;                     // m nearer the mark that counts as progress
+constexpr double kGiveUpMark = 4;                   // s without getting nearer a mark before trying another
+constexpr double kGiveUpSwinging = 10;              // s of swings that none lands before trying another mark
+constexpr double kShunFor = 20;                     // s a mark given up on is left alone
+constexpr double kBlockWindow = 0.5;                // s over which a push must carry the fighter...
+constexpr float kBlockedUnder = 0.4f;               // ...this far, m, or it counts as blocked
+constexpr double kSidestep = 0.5;                   // s of stepping aside after a blocked push
+constexpr int kBlockedTries = 3;                    // blocked pushes in a row before the mark is given up on
 constexpr float kGapStep = 0.5f, kGapFarthest = 9;  // m along a wall to look for a way through it
-constexpr float kGapBeyond = 2;         // m of open street wanted past the wall
-constexpr float kHalfBody = 0.4f;       // m: half the fighter's width, for a gap it fits through
+constexpr float kGapBeyond = 2;                     // m of open street wanted past the wall
+constexpr float kHalfBody = 0.4f;                   // m: half the fighter's width, for a gap it fits through
 
 float flat(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -78,7 +78,7 @@ std::string where(const Sight& v) {
     return s;
 }
 
-} // namespace
+}  // namespace
 
 void Autoplay::drive(engine::Runtime& rt, engine::PointerRouter& pointers) {
     clock_ += rt.time.unscaledDeltaTime;
@@ -366,7 +366,8 @@ void Autoplay::steer(engine::Runtime& rt, const Sight& v, const Mark& m) {
     to /= d;
     const float reach = v.armed ? kArmedReach : kReach;
     const float facing = glm::dot(glm::normalize(Vec3{v.facing.x, 0, v.facing.z} + Vec3{0, 0, 1e-6f}), to);
-    const bool inReach = (m.fight || m.take) && d < (m.take ? 0.6f : m.solid ? kSolidFar : reach);
+    const bool inReach = (m.fight || m.take) && d < (m.take ? 0.6f : m.solid ? kSolidFar
+                                                                             : reach);
     if (m.solid && (d < kSolidNear || backOffUntil_ > clock_)) {
         // Too close to a door: a step back before the next swing, so none pushes into it.
         if (backOffUntil_ < clock_) backOffUntil_ = clock_ + kBackOff;
@@ -441,7 +442,8 @@ std::optional<Vec3> Autoplay::gapWay(engine::Runtime& rt, const Sight& v, Vec3 t
 
 void Autoplay::swing(engine::Runtime& rt, const Sight& v, const Mark& m) {
     const float d = flat(m.at, v.player);
-    const float reach = m.take ? 0.9f : m.solid ? kSolidFar + 0.1f : (v.armed ? kArmedReach : kReach) + 0.2f;
+    const float reach = m.take ? 0.9f : m.solid ? kSolidFar + 0.1f
+                                                : (v.armed ? kArmedReach : kReach) + 0.2f;
     if (d > reach || clock_ < nextSwing_ || backOffUntil_ > clock_) return;
     // A blow goes where the fighter faces: only swing at what stands in front.
     Vec3 to = m.at - v.player;
@@ -480,4 +482,4 @@ void Autoplay::pressButtons(engine::Runtime& rt, engine::PointerRouter& pointers
     if (++pressesHere_ <= 40) progress();
 }
 
-} // namespace game::autoplay
+}  // namespace game::autoplay

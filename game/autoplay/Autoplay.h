@@ -63,29 +63,29 @@ private:
     std::string start_, scene_;
     bool playedLevel_ = false;
     bool sawEnemy_ = false;
-    double clock_ = 0;           // seconds of frames played (unscaled: a pause still counts)
+    double clock_ = 0;  // seconds of frames played (unscaled: a pause still counts)
     double lastProgress_ = 0;
     double sceneSince_ = 0;
-    double clearSince_ = -1;     // since when no fighter stands (sandbox goal)
+    double clearSince_ = -1;  // since when no fighter stands (sandbox goal)
     double nextSwing_ = 0, nextSpecial_ = 0, nextPress_ = 0;
     double windowStart_ = 0, sidestepUntil_ = -1;  // the blocked test: where a push began
     engine::Vec3 windowFrom_{0};
     int blockedTries_ = 0;
     const void* markId_ = nullptr;
-    double markSince_ = 0;       // when the mark was last neared
+    double markSince_ = 0;  // when the mark was last neared
     engine::Vec3 markAt_{0};
     double nextTrace_ = 0;
     double fleeUntil_ = -1, fleeAgain_ = 0;
-    double enemySeen_ = -1e9;    // when a fighter was last in view
+    double enemySeen_ = -1e9;  // when a fighter was last in view
     double backOffUntil_ = -1;
-    float slideSide_ = 0;        // which way round a wall: +1, -1, or 0 for not sliding
+    float slideSide_ = 0;  // which way round a wall: +1, -1, or 0 for not sliding
     double slideUntil_ = -1;
-    float gapSide_ = 1;          // which way along a wall the last gap through it was found
-    double shutAt_ = -1e9;       // when a wall with no gap last stood across the way to the mark
+    float gapSide_ = 1;     // which way along a wall the last gap through it was found
+    double shutAt_ = -1e9;  // when a wall with no gap last stood across the way to the mark
     engine::Vec3 fleeFrom_{0};
-    std::map<const void*, double> shunned_;  // marks given up on, until when
-    std::map<const void*, float> nearest_;   // the nearest each mark has been, m
-    std::map<const void*, double> lastHurt_; // when each fighter was last seen reeling
+    std::map<const void*, double> shunned_;   // marks given up on, until when
+    std::map<const void*, float> nearest_;    // the nearest each mark has been, m
+    std::map<const void*, double> lastHurt_;  // when each fighter was last seen reeling
     int beaten_ = 0;
     int swings_ = 0, landed_ = 0;  // presses of "K" and fighters seen reeling after one
     int pressesHere_ = 0;
@@ -93,4 +93,4 @@ private:
     std::set<std::string> pressedHere_;
 };
 
-} // namespace game::autoplay
+}  // namespace game::autoplay

@@ -19,4 +19,4 @@ engine::PlayHooks playHooks() {
     return hooks;
 }
 
-} // namespace game
+}  // namespace game

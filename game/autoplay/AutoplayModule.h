@@ -3,7 +3,9 @@
 
 #include "engine/app/PlayHooks.h"
 
-namespace engine { class Runtime; }
+namespace engine {
+class Runtime;
+}
 
 namespace game {
 /// The game's readings in `runtime`'s world hash and the swing's reach in its overlay.

@@ -34,8 +34,8 @@ void reach(engine::Runtime& rt, engine::Overlay& ov) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void registerReachMarks(engine::Overlay& overlay) { overlay.addPainter("reach", reach); }
 
-} // namespace game::autoplay
+}  // namespace game::autoplay

@@ -2,7 +2,9 @@
 // blow is thrown, the reach it tests along the eyes (bare hands, weapon or special).
 #pragma once
 
-namespace engine { class Overlay; }
+namespace engine {
+class Overlay;
+}
 
 namespace game::autoplay {
 /// Adds the reach painter to `overlay`.

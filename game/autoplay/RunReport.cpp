@@ -26,7 +26,7 @@ std::string moneyShown(engine::Scene& s) {
     return l ? l->text : std::string();
 }
 
-} // namespace
+}  // namespace
 
 void RunReport::watch(engine::Runtime& rt) {
     engine::Scene& s = rt.scene();
@@ -84,4 +84,4 @@ void RunReport::addGameState(engine::Runtime& rt, engine::StateHash& h) {
     h.add(moneyShown(s));
 }
 
-} // namespace game::autoplay
+}  // namespace game::autoplay

@@ -29,4 +29,4 @@ private:
     std::set<const void*> dead_;
 };
 
-} // namespace game::autoplay
+}  // namespace game::autoplay

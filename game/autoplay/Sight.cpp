@@ -84,7 +84,7 @@ void judgeView(engine::Scene& s, const GameObject& fighter, Sight& v) {
     if (v.compass) v.compass->seen = inView(s, fighter, *v.compass);
 }
 
-} // namespace
+}  // namespace
 
 float Sight::clearWay(engine::Runtime& rt, engine::Vec3 direction, float limit) {
     const GameObject* fighter = rt.scene().findWithTag(tags::Player);
@@ -203,4 +203,4 @@ Sight Viewer::look(engine::Runtime& rt) {
     return v;
 }
 
-} // namespace game::autoplay
+}  // namespace game::autoplay

@@ -19,7 +19,11 @@ class Scene;
 
 namespace game::autoplay {
 
-enum class PickupKind { Health, Charge, Money };
+enum class PickupKind {
+    Health,
+    Charge,
+    Money
+};
 
 /// Something lying or standing about that is no fighter.
 struct Thing {
@@ -38,14 +42,14 @@ struct Figure : Thing {
 
 struct ScreenButton {
     std::string caption;
-    std::string name;         ///< the widget's object name
-    engine::Vec2 centre{0};   ///< canvas units
+    std::string name;        ///< the widget's object name
+    engine::Vec2 centre{0};  ///< canvas units
     const engine::GameObject* object = nullptr;
 };
 
 struct Sight {
     std::string scene;
-    bool fighting = false;          ///< the player's fighter is on the street
+    bool fighting = false;  ///< the player's fighter is on the street
     engine::Vec3 player{0};
     engine::Vec3 facing{0, 0, 1};
     std::string playerPose;
@@ -54,13 +58,13 @@ struct Sight {
     bool armed = false;             ///< a weapon hangs in the fighter's hand
     std::vector<Figure> enemies;    ///< fighters still on their feet
     std::vector<Figure> fallen;     ///< fighters going down
-    std::vector<Thing> breakables;         ///< things that take blows but are no fighters (doors)
-    std::vector<Thing> weapons;            ///< lying on the ground
+    std::vector<Thing> breakables;  ///< things that take blows but are no fighters (doors)
+    std::vector<Thing> weapons;     ///< lying on the ground
     std::vector<Pickup> pickups;
-    std::optional<Thing> compass;          ///< what the compass points at
-    std::optional<Thing> exit;             ///< an exit standing open (maybe behind a gate still shut)
-    std::vector<ScreenButton> buttons;     ///< pressable buttons on the screen, drawn last first
-    bool gameOver = false;                 ///< the game-over panel shows
+    std::optional<Thing> compass;       ///< what the compass points at
+    std::optional<Thing> exit;          ///< an exit standing open (maybe behind a gate still shut)
+    std::vector<ScreenButton> buttons;  ///< pressable buttons on the screen, drawn last first
+    bool gameOver = false;              ///< the game-over panel shows
 
     /// One look with nothing noted before (tests); the bot keeps a Viewer from frame to frame.
     static Sight look(engine::Runtime& rt);
@@ -93,4 +97,4 @@ private:
     engine::Ref<engine::GameObject> health_, charge_;
 };
 
-} // namespace game::autoplay
+}  // namespace game::autoplay

@@ -18,18 +18,18 @@ using engine::Vec3;
 using engine::wait;
 
 namespace {
-constexpr float kEntreGolpes = 0.25f;        // from one blow's strike to the next blow's start, s
+constexpr float kEntreGolpes = 0.25f;           // from one blow's strike to the next blow's start, s
 constexpr float kInvulnerableAlGolpear = 0.1f;  // added as each blow begins, s
-constexpr float kAlcanceGolpe = 0.8f;        // reach of a strike from the eyes, m
-constexpr float kInvulnerableDano2 = 3;      // after a strong hit taken, s
-constexpr std::int32_t kCarasEsquivar = 20;  // the dodge draw is 0 to 19
+constexpr float kAlcanceGolpe = 0.8f;           // reach of a strike from the eyes, m
+constexpr float kInvulnerableDano2 = 3;         // after a strong hit taken, s
+constexpr std::int32_t kCarasEsquivar = 20;     // the dodge draw is 0 to 19
 
 struct DatosGolpe {
     std::array<std::string_view, 5> bloqueos;  // states in which the blow does not begin, in test order
     std::string_view trigger;
     float IA_Gefe01::*espera;
-    bool fuerte;        // strikes with "Dano2"
-    bool cuentaAntes;   // counted in contaCombo even when it does not begin
+    bool fuerte;       // strikes with "Dano2"
+    bool cuentaAntes;  // counted in contaCombo even when it does not begin
 };
 
 const DatosGolpe kGolpes[] = {
@@ -37,7 +37,7 @@ const DatosGolpe kGolpes[] = {
     {{anim::Esquivar, anim::Dano1, anim::Dano2, anim::GolpeEspecial, anim::Golpe3}, anim::Golpe2, &IA_Gefe01::Tgolpe2, false, false},
     {{anim::Dano2, anim::Dano1, anim::Esquivar, anim::GolpeEspecial, anim::Golpe3}, anim::Golpe3, &IA_Gefe01::Tgolpe3, true, true},
 };
-} // namespace
+}  // namespace
 
 // ---- combos ----------------------------------------------------------------------------
 
@@ -160,4 +160,4 @@ engine::Sequence IA_Gefe01::MuerteFinal() {
     cuerpo::desaparecer(*this, Items);
 }
 
-} // namespace game
+}  // namespace game

@@ -7,4 +7,4 @@ namespace game {
 void registerBossComponents(engine::ComponentRegistry& registry) {
     registry.add<IA_Gefe01>("IA_Gefe01");
 }
-} // namespace game
+}  // namespace game

@@ -15,4 +15,4 @@ struct EstatusIA {
     static void bind(engine::Binding<EstatusIA>& b);
 };
 
-} // namespace game
+}  // namespace game

@@ -17,49 +17,49 @@ using engine::Vec3;
 void IA_Gefe01::bind(engine::Binding<IA_Gefe01>& b) {
     using T = IA_Gefe01;
     b.field("Ojos", &T::Ojos)
-     .field("rb", &T::rb)
-     .field("Animador", &T::Animador)
-     .field("EstadoIA", &T::EstadoIA)
-     .field("movilidad", &T::movilidad)
-     .field("Target", &T::Target)
-     .field("Yo", &T::Yo)
-     .field("Actor", &T::Actor)
-     .field("Mira", &T::Mira)
-     .field("Mira2", &T::Mira2)
-     .field("Player", &T::Player)
-     .field("evadir", &T::evadir)
-     .field("BuscarMejorAngulo", &T::BuscarMejorAngulo)
-     .field("Tgolpe1", &T::Tgolpe1)
-     .field("Tgolpe2", &T::Tgolpe2)
-     .field("Tgolpe3", &T::Tgolpe3)
-     .field("TgolpeEspecial", &T::TgolpeEspecial)
-     .field("FuerzaPaso", &T::FuerzaPaso)
-     .field("FuerzaEmpuje", &T::FuerzaEmpuje)
-     .field("Items", &T::Items)
-     .field("RangoCerca", &T::RangoCerca)
-     .field("AD", &T::AD)
-     .field("AC", &T::AC)
-     .field("Pensamiento", &T::Pensamiento)
-     .field("Ir", &T::Ir)
-     .field("combatir", &T::combatir)
-     .field("murio", &T::murio)
-     .field("tiempoInvulnerable", &T::tiempoInvulnerable)
-     .field("contaCombo", &T::contaCombo)
-     .handler<&T::Dano1>(msg::Dano1)
-     .handler<&T::Dano2>(msg::Dano2)
-     .handler<&T::Empujar>(msg::Empujar)
-     .handler<&T::Empujar2>(msg::Empujar2)
-     .handler<&T::PreGolpe>(msg::PreGolpe)
-     .handler<&T::EncontrarPlayer>(calls::EncontrarPlayer)
-     .handler<&T::SetUpdate>(calls::SetUpdate)
-     .handler<&T::Combatir>(calls::Combatir)
-     .handler<&T::GolpeEspecialPorNombre>(calls::GolpeEspecial)
-     .handler<&T::Tiempo>(calls::Tiempo);
+        .field("rb", &T::rb)
+        .field("Animador", &T::Animador)
+        .field("EstadoIA", &T::EstadoIA)
+        .field("movilidad", &T::movilidad)
+        .field("Target", &T::Target)
+        .field("Yo", &T::Yo)
+        .field("Actor", &T::Actor)
+        .field("Mira", &T::Mira)
+        .field("Mira2", &T::Mira2)
+        .field("Player", &T::Player)
+        .field("evadir", &T::evadir)
+        .field("BuscarMejorAngulo", &T::BuscarMejorAngulo)
+        .field("Tgolpe1", &T::Tgolpe1)
+        .field("Tgolpe2", &T::Tgolpe2)
+        .field("Tgolpe3", &T::Tgolpe3)
+        .field("TgolpeEspecial", &T::TgolpeEspecial)
+        .field("FuerzaPaso", &T::FuerzaPaso)
+        .field("FuerzaEmpuje", &T::FuerzaEmpuje)
+        .field("Items", &T::Items)
+        .field("RangoCerca", &T::RangoCerca)
+        .field("AD", &T::AD)
+        .field("AC", &T::AC)
+        .field("Pensamiento", &T::Pensamiento)
+        .field("Ir", &T::Ir)
+        .field("combatir", &T::combatir)
+        .field("murio", &T::murio)
+        .field("tiempoInvulnerable", &T::tiempoInvulnerable)
+        .field("contaCombo", &T::contaCombo)
+        .handler<&T::Dano1>(msg::Dano1)
+        .handler<&T::Dano2>(msg::Dano2)
+        .handler<&T::Empujar>(msg::Empujar)
+        .handler<&T::Empujar2>(msg::Empujar2)
+        .handler<&T::PreGolpe>(msg::PreGolpe)
+        .handler<&T::EncontrarPlayer>(calls::EncontrarPlayer)
+        .handler<&T::SetUpdate>(calls::SetUpdate)
+        .handler<&T::Combatir>(calls::Combatir)
+        .handler<&T::GolpeEspecialPorNombre>(calls::GolpeEspecial)
+        .handler<&T::Tiempo>(calls::Tiempo);
 }
 
 namespace {
-constexpr float kPrimeraDecision = 1;     // s from creation to finding the player and deciding
-constexpr float kPeriodoMinimo = 0.6f;    // the combat decision's period is drawn once in here, s
+constexpr float kPrimeraDecision = 1;   // s from creation to finding the player and deciding
+constexpr float kPeriodoMinimo = 0.6f;  // the combat decision's period is drawn once in here, s
 constexpr float kPeriodoMaximo = 1.4f;
 constexpr float kVidaParaPelear = 25;     // below this it no longer commits to a fight
 constexpr float kVidaMinima = 1;          // alive while at least this
@@ -68,7 +68,7 @@ constexpr float kLadoMejorAngulo = 1.4f;  // half-side of the square around the 
 constexpr std::int32_t kSliderMaximo = 20;
 constexpr std::string_view kEstoyMuerto = "Estoy muerto";
 constexpr std::string_view kFijado = "fijado";
-} // namespace
+}  // namespace
 
 // ---- creation and the frame ------------------------------------------------------------
 
@@ -227,4 +227,4 @@ void IA_Gefe01::disparar(std::string_view trigger) { cuerpo::disparar(Animador.g
 
 void IA_Gefe01::sonar(std::size_t clip) { cuerpo::sonar(AD.get(), AC, clip); }
 
-} // namespace game
+}  // namespace game

@@ -36,41 +36,41 @@ namespace game {
 
 class IA_Gefe01 : public engine::Component {
 public:
-    engine::Ref<engine::Camera> Ojos;             ///< the eyes: the ray through their centre picks the blows' target
-    engine::Ref<engine::RigidBody> rb;            ///< its own body, found at creation: steps and knock-back
-    engine::Ref<engine::Animator> Animador;       ///< its own controller, found at creation
-    EstatusIA EstadoIA;                           ///< health and damage
-    Movilidad movilidad;                          ///< walking speed (m/s) and turn smoothing (share per frame)
-    engine::Ref<engine::Transform> Target;        ///< the marker it walks to
-    engine::Ref<engine::Transform> Yo;            ///< the body; turns toward Mira
-    engine::Ref<engine::Transform> Actor;         ///< the model; turns toward Mira2, a little faster
-    engine::Ref<engine::Transform> Mira;          ///< faces the marker each frame
-    engine::Ref<engine::Transform> Mira2;         ///< faces the player each frame
-    engine::Ref<engine::Transform> Player;        ///< found 1 s after creation
-    std::int32_t evadir = 0;                      ///< dodge chance, 0 to 20: (evadir + 1) in 20
-    std::int32_t BuscarMejorAngulo = 0;           ///< chance to circle, 0 to 20: BuscarMejorAngulo in 19
-    float Tgolpe1 = 0;                            ///< blow 1 start to strike, s
-    float Tgolpe2 = 0;                            ///< blow 2 start to strike, s
-    float Tgolpe3 = 0;                            ///< blow 3 start to strike, s
-    float TgolpeEspecial = 0;                     ///< special start to strike, s
-    float FuerzaPaso = 0;                         ///< forward step with each blow, N (× the physics step)
-    float FuerzaEmpuje = 0;                       ///< knock-back taken, N per m of offset (× the physics step)
-    std::vector<engine::TemplateRef> Items;       ///< drops; one is cloned at death
-    engine::RaycastHit hit;                       ///< the latest eyes ray (not a scene field)
-    float RangoCerca = 0;                         ///< close range around the boss, m
-    engine::Ref<engine::AudioSource> AD;          ///< its own audio source, found at creation
-    std::vector<engine::AudioClipRef> AC;         ///< 0: hurt sound, 1: death sound
+    engine::Ref<engine::Camera> Ojos;        ///< the eyes: the ray through their centre picks the blows' target
+    engine::Ref<engine::RigidBody> rb;       ///< its own body, found at creation: steps and knock-back
+    engine::Ref<engine::Animator> Animador;  ///< its own controller, found at creation
+    EstatusIA EstadoIA;                      ///< health and damage
+    Movilidad movilidad;                     ///< walking speed (m/s) and turn smoothing (share per frame)
+    engine::Ref<engine::Transform> Target;   ///< the marker it walks to
+    engine::Ref<engine::Transform> Yo;       ///< the body; turns toward Mira
+    engine::Ref<engine::Transform> Actor;    ///< the model; turns toward Mira2, a little faster
+    engine::Ref<engine::Transform> Mira;     ///< faces the marker each frame
+    engine::Ref<engine::Transform> Mira2;    ///< faces the player each frame
+    engine::Ref<engine::Transform> Player;   ///< found 1 s after creation
+    std::int32_t evadir = 0;                 ///< dodge chance, 0 to 20: (evadir + 1) in 20
+    std::int32_t BuscarMejorAngulo = 0;      ///< chance to circle, 0 to 20: BuscarMejorAngulo in 19
+    float Tgolpe1 = 0;                       ///< blow 1 start to strike, s
+    float Tgolpe2 = 0;                       ///< blow 2 start to strike, s
+    float Tgolpe3 = 0;                       ///< blow 3 start to strike, s
+    float TgolpeEspecial = 0;                ///< special start to strike, s
+    float FuerzaPaso = 0;                    ///< forward step with each blow, N (× the physics step)
+    float FuerzaEmpuje = 0;                  ///< knock-back taken, N per m of offset (× the physics step)
+    std::vector<engine::TemplateRef> Items;  ///< drops; one is cloned at death
+    engine::RaycastHit hit;                  ///< the latest eyes ray (not a scene field)
+    float RangoCerca = 0;                    ///< close range around the boss, m
+    engine::Ref<engine::AudioSource> AD;     ///< its own audio source, found at creation
+    std::vector<engine::AudioClipRef> AC;    ///< 0: hurt sound, 1: death sound
 
     // Working state, also readable by the tests.
-    std::int32_t Pensamiento = 0;                 ///< the last combo draw, 0 to 3
-    bool Ir = false;                              ///< walking to the marker
-    bool combatir = false;                        ///< combos may start; never cleared once set
-    bool murio = false;                           ///< dead
-    float tiempoInvulnerable = 0;                 ///< light hits and knock-back ignored while above 0, s
-    std::int32_t contaCombo = 0;                  ///< blows counted in the running combo
+    std::int32_t Pensamiento = 0;  ///< the last combo draw, 0 to 3
+    bool Ir = false;               ///< walking to the marker
+    bool combatir = false;         ///< combos may start; never cleared once set
+    bool murio = false;            ///< dead
+    float tiempoInvulnerable = 0;  ///< light hits and knock-back ignored while above 0, s
+    std::int32_t contaCombo = 0;   ///< blows counted in the running combo
 
-    void Dano1(std::int32_t Damage);              // light hit taken
-    void Dano2(std::int32_t Damage);              // strong hit taken
+    void Dano1(std::int32_t Damage);  // light hit taken
+    void Dano2(std::int32_t Damage);  // strong hit taken
 
     static void bind(engine::Binding<IA_Gefe01>& b);
 
@@ -121,4 +121,4 @@ private:
     engine::Ref<engine::GameObject> marcadorPropio_;  // the marker that came with this boss
 };
 
-} // namespace game
+}  // namespace game

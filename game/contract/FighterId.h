@@ -28,4 +28,4 @@ const T* entradaDeLuchador(const std::vector<T>& entries, std::int32_t id, std::
     return &entries.front();
 }
 
-} // namespace game
+}  // namespace game

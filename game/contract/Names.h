@@ -16,7 +16,7 @@ inline constexpr std::string_view Player = "Player";
 inline constexpr std::string_view Fighter = "Fighter";  ///< everything the player's attacks reach
 inline constexpr std::string_view Arma = "Arma";        ///< a weapon lying in the level
 inline constexpr std::string_view Brujula = "Brujula";  ///< the compass
-} // namespace tags
+}  // namespace tags
 
 namespace objects {
 inline constexpr std::string_view MedidorDeSalud = "MedidorDeSalud";
@@ -30,7 +30,7 @@ inline constexpr std::string_view Entrada = "Entrada";
 inline constexpr std::string_view Porton01 = "Porton01";
 inline constexpr std::string_view CloneSuffix = "(Clone)";
 inline constexpr std::string_view ContadorDeDinero = "ContadorDeDinero";  ///< the money label of the HUD
-} // namespace objects
+}  // namespace objects
 
 /// By-name messages, each with the argument type its handlers take.
 namespace msg {
@@ -101,7 +101,7 @@ inline const Message<void> Continuar{"Continuar"};
 inline const Message<void> SaltarHistoria{"SaltarHistoria"};
 inline const Message<float> VolumenMusica{"VolumenMusica"};
 inline const Message<float> VolumenEfectos{"VolumenEfectos"};
-} // namespace msg
+}  // namespace msg
 
 /// Handlers run by delayed and repeating calls on their own component.
 namespace calls {
@@ -132,7 +132,7 @@ inline constexpr std::string_view MuerteFinal = "MuerteFinal";
 // a scene (an animation event, say) may.
 inline constexpr std::string_view GolpeEspecial = "GolpeEspecial";
 inline constexpr std::string_view Tiempo = "Tiempo";
-} // namespace calls
+}  // namespace calls
 
 /// Animation controller names: states tested on layer 0, triggers fired, booleans set.
 namespace anim {
@@ -155,7 +155,7 @@ inline constexpr std::string_view Vivo = "Vivo";        ///< the trigger that le
 inline constexpr std::string_view Muetro = "Muetro";    ///< the street fighter's death state, so spelled
 inline constexpr std::string_view Golpeado = "Golpeado";
 inline constexpr std::string_view Esquivar = "Esquivar";
-} // namespace anim
+}  // namespace anim
 
 /// Where scene data names a scene to load, for the scene check: the scene-entrance and
 /// cinematic field, and the handlers that buttons call with a scene's name.
@@ -164,7 +164,7 @@ inline constexpr std::string_view SceneNameField = "SceneName";
 inline constexpr std::string_view ChangeScene = "ChangeScene";  ///< the level's and the settings' data managers
 inline constexpr std::string_view changeScene = "changeScene";  ///< the general scene switcher
 inline constexpr std::string_view CargarNivel = "CargarNivel";  ///< the menu's play buttons
-} // namespace scenelinks
+}  // namespace scenelinks
 
 /// The touch kit and keyboard names the fighter reads.
 namespace input {
@@ -176,6 +176,6 @@ inline constexpr std::string_view Attack = "K";   ///< pressed this frame
 inline constexpr std::string_view Special = "L";  ///< pressed this frame
 inline constexpr std::string_view AttackKey = "k";
 inline constexpr std::string_view SpecialKey = "l";
-} // namespace input
+}  // namespace input
 
-} // namespace game
+}  // namespace game

@@ -20,4 +20,4 @@ constexpr std::int32_t sumaSaturada(std::int32_t a, std::int64_t b) {
 /// `a - b`, held within the 32-bit limits.
 constexpr std::int32_t restaSaturada(std::int32_t a, std::int32_t b) { return sumaSaturada(a, -std::int64_t{b}); }
 
-} // namespace game
+}  // namespace game

@@ -79,4 +79,4 @@ void Faltantes::informar(std::string_view componente, const engine::GameObject& 
     if (!lista_.empty()) engine::debugLog(std::string(componente) + " on '" + cuerpo.name + "': missing " + lista_);
 }
 
-} // namespace game::cuerpo
+}  // namespace game::cuerpo

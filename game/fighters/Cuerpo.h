@@ -69,4 +69,4 @@ private:
     std::string lista_;
 };
 
-} // namespace game::cuerpo
+}  // namespace game::cuerpo

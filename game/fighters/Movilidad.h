@@ -15,4 +15,4 @@ struct Movilidad {
     static void bind(engine::Binding<Movilidad>& b);
 };
 
-} // namespace game
+}  // namespace game

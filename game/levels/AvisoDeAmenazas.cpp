@@ -16,15 +16,15 @@ namespace game {
 
 void AvisoDeAmenazas::bind(engine::Binding<AvisoDeAmenazas>& b) {
     b.field("Vista", &AvisoDeAmenazas::Vista)
-     .field("Color", &AvisoDeAmenazas::Color)
-     .field("ColorLejos", &AvisoDeAmenazas::ColorLejos)
-     .field("Tamano", &AvisoDeAmenazas::Tamano)
-     .field("Margen", &AvisoDeAmenazas::Margen)
-     .field("Controles", &AvisoDeAmenazas::Controles)
-     .field("Pulgares", &AvisoDeAmenazas::Pulgares)
-     .field("PulgaresAncho", &AvisoDeAmenazas::PulgaresAncho)
-     .field("Cerca", &AvisoDeAmenazas::Cerca)
-     .field("RelojAviso", &AvisoDeAmenazas::RelojAviso);
+        .field("Color", &AvisoDeAmenazas::Color)
+        .field("ColorLejos", &AvisoDeAmenazas::ColorLejos)
+        .field("Tamano", &AvisoDeAmenazas::Tamano)
+        .field("Margen", &AvisoDeAmenazas::Margen)
+        .field("Controles", &AvisoDeAmenazas::Controles)
+        .field("Pulgares", &AvisoDeAmenazas::Pulgares)
+        .field("PulgaresAncho", &AvisoDeAmenazas::PulgaresAncho)
+        .field("Cerca", &AvisoDeAmenazas::Cerca)
+        .field("RelojAviso", &AvisoDeAmenazas::RelojAviso);
 }
 
 namespace {
@@ -40,7 +40,7 @@ bool golpeando(const engine::Animator* a) {
 
 float sobreElSuelo(Vec3 a, Vec3 b) { return glm::length(Vec2{a.x - b.x, a.z - b.z}); }
 
-} // namespace
+}  // namespace
 
 // The view and the fighter as this frame has them, worked out once for every mark.
 struct AvisoDeAmenazas::Mirada {
@@ -85,7 +85,7 @@ std::vector<AvisoDeAmenazas::Amenaza> AvisoDeAmenazas::buscar(Vec3 jugador) cons
 
 namespace {
 constexpr int kFramesEntreBusquedas = 10;
-} // namespace
+}  // namespace
 
 float AvisoDeAmenazas::tamano() const { return Tamano * runtime().canvas.physicalFactor(); }
 float AvisoDeAmenazas::margen() const { return Margen * runtime().canvas.physicalFactor(); }
@@ -231,4 +231,4 @@ engine::GameObject& AvisoDeAmenazas::marca(std::size_t i) {
     return *marcas_[i];
 }
 
-} // namespace game
+}  // namespace game

@@ -17,19 +17,19 @@ namespace game {
 
 class AvisoDeAmenazas : public engine::Component {
 public:
-    engine::Ref<engine::Camera> Vista;     ///< the view the player sees
-    engine::Vec4 Color{1, 0.23f, 0.19f, 0.85f};  ///< a mark about to be hit
+    engine::Ref<engine::Camera> Vista;               ///< the view the player sees
+    engine::Vec4 Color{1, 0.23f, 0.19f, 0.85f};      ///< a mark about to be hit
     engine::Vec4 ColorLejos{1, 0.62f, 0.2f, 0.55f};  ///< a mark of an enemy only out of sight
-    float Tamano = 46;                     ///< mark side, canvas units on the reference screen
-    float Margen = 40;                     ///< from the screen's edge to a mark's centre, likewise
+    float Tamano = 46;                               ///< mark side, canvas units on the reference screen
+    float Margen = 40;                               ///< from the screen's edge to a mark's centre, likewise
     /// The on-screen control groups (joystick, buttons): an enemy behind one is hidden by a thumb.
     std::vector<engine::Ref<engine::Transform>> Controles;
     /// Without shown controls: the share of the screen's height at the bottom, and of its width
     /// at each bottom corner, the thumbs cover.
     float Pulgares = 0.18f;
     float PulgaresAncho = 0.3f;
-    float Cerca = 3.5f;                    ///< an enemy behind the back counts within this, m
-    float RelojAviso = 2.3f;               ///< a street fighter's swing clock from which it is about to swing, s
+    float Cerca = 3.5f;       ///< an enemy behind the back counts within this, m
+    float RelojAviso = 2.3f;  ///< a street fighter's swing clock from which it is about to swing, s
 
     /// Marks shown this frame (tests and the bot's trace read them).
     int shown() const { return shown_; }
@@ -39,7 +39,10 @@ public:
 private:
     void update() override;
 
-    struct Amenaza { engine::Vec3 pecho; bool golpea; };
+    struct Amenaza {
+        engine::Vec3 pecho;
+        bool golpea;
+    };
     struct Mirada;
     std::vector<Amenaza> buscar(engine::Vec3 jugador) const;
     bool aPuntoDeGolpear(const engine::GameObject& enemigo, engine::Vec3 jugador) const;
@@ -61,9 +64,9 @@ private:
     engine::Ref<engine::GameObject> jugador_;
     std::vector<engine::Ref<engine::GameObject>> enemigos_;
     int hastaBuscar_ = 0;
-    std::vector<engine::Vec2> puestas_;  // where this frame's marks went, by mark
+    std::vector<engine::Vec2> puestas_;         // where this frame's marks went, by mark
     std::vector<engine::CanvasRect> pulgares_;  // the control rectangles, measured with each search
     int shown_ = 0;
 };
 
-} // namespace game
+}  // namespace game

@@ -10,16 +10,16 @@ namespace game {
 
 void Brujula::bind(engine::Binding<Brujula>& b) {
     b.field("Target", &Brujula::Target)
-     .field("Targets", &Brujula::Targets)
-     .field("Player", &Brujula::Player)
-     .field("Distancia", &Brujula::Distancia)
-     .field("angulo", &Brujula::angulo)
-     .field("DistanceText", &Brujula::DistanceText)
-     .handler<&Brujula::BuscarPlayer>(calls::BuscarPlayer)
-     .handler<&Brujula::BuscarObjetivos>(msg::BuscarObjetivos)
-     .handler<&Brujula::DeterminarObjetivo>(calls::DeterminarObjetivo)
-     .handler<&Brujula::Distan>(calls::Distan)
-     .handler<&Brujula::Apuntar>(calls::Apuntar);
+        .field("Targets", &Brujula::Targets)
+        .field("Player", &Brujula::Player)
+        .field("Distancia", &Brujula::Distancia)
+        .field("angulo", &Brujula::angulo)
+        .field("DistanceText", &Brujula::DistanceText)
+        .handler<&Brujula::BuscarPlayer>(calls::BuscarPlayer)
+        .handler<&Brujula::BuscarObjetivos>(msg::BuscarObjetivos)
+        .handler<&Brujula::DeterminarObjetivo>(calls::DeterminarObjetivo)
+        .handler<&Brujula::Distan>(calls::Distan)
+        .handler<&Brujula::Apuntar>(calls::Apuntar);
 }
 
 namespace {
@@ -35,7 +35,7 @@ std::string textoDe(float v) {
     std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(v));
     return buffer;
 }
-} // namespace
+}  // namespace
 
 void Brujula::start() { invoke(calls::BuscarPlayer, kEsperaJugador); }
 
@@ -84,4 +84,4 @@ void Brujula::Apuntar() {
     transform().setRotation(engine::eulerDegrees(0, 0, -angulo));
 }
 
-} // namespace game
+}  // namespace game

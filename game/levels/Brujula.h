@@ -14,12 +14,12 @@ namespace game {
 
 class Brujula : public engine::Component {
 public:
-    engine::Ref<engine::Transform> Target;              ///< the enemy pointed at; may be preset
+    engine::Ref<engine::Transform> Target;                 ///< the enemy pointed at; may be preset
     std::vector<engine::Ref<engine::GameObject>> Targets;  ///< candidates of the latest search
-    engine::Ref<engine::Transform> Player;              ///< found 0.5 s after creation
-    float Distancia = 0;                                ///< shown distance, m
-    float angulo = 0;                                   ///< bearing of the arrow, degrees
-    engine::Ref<engine::Label> DistanceText;            ///< shows the distance
+    engine::Ref<engine::Transform> Player;                 ///< found 0.5 s after creation
+    float Distancia = 0;                                   ///< shown distance, m
+    float angulo = 0;                                      ///< bearing of the arrow, degrees
+    engine::Ref<engine::Label> DistanceText;               ///< shows the distance
 
     static void bind(engine::Binding<Brujula>& b);
 
@@ -34,4 +34,4 @@ private:
     void Apuntar();
 };
 
-} // namespace game
+}  // namespace game

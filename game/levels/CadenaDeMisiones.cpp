@@ -13,7 +13,7 @@ namespace {
 // The random spawn offset: whole numbers over −2 up to but not including 2.
 constexpr int kDesdeOffset = -2;
 constexpr int kHastaOffset = 2;
-} // namespace
+}  // namespace
 
 void CadenaDeMisiones::Findelamision() {
     ++mision;
@@ -44,7 +44,8 @@ void CadenaDeMisiones::hacer(const Accion& a) {
     case T::Gefe: aparecer(PeleadorGefe, a.punto); break;
     case T::Puerta: puerta(a.indice); break;
     case T::Abrir:
-        abrir(!a.nombre.empty() ? scene().find(a.nombre) : entrada ? &entrada->gameObject() : nullptr);
+        abrir(!a.nombre.empty() ? scene().find(a.nombre) : entrada ? &entrada->gameObject()
+                                                                   : nullptr);
         break;
     case T::BuscarBrujula: {
         engine::GameObject* compass = scene().findWithTag(tags::Brujula);
@@ -132,4 +133,4 @@ void CadenaDeMisiones::abrir(engine::GameObject* destino) {
     else engine::debugLog(gameObject().name + ": nothing to open at the end of its chain");
 }
 
-} // namespace game
+}  // namespace game

@@ -51,7 +51,7 @@ constexpr Accion puerta(std::size_t i) { return {Accion::Tipo::Puerta, i}; }
 constexpr Accion abrir(std::string_view nombre = {}) { return {Accion::Tipo::Abrir, 0, 0, nombre}; }
 constexpr Accion buscarBrujula() { return {Accion::Tipo::BuscarBrujula}; }
 constexpr Accion avisarBrujula() { return {Accion::Tipo::AvisarBrujula}; }
-} // namespace accion
+}  // namespace accion
 
 /// The actions that run when the report count reaches `numero`.
 struct PasoDeCadena {
@@ -67,16 +67,16 @@ struct Cadena {
 
 class CadenaDeMisiones : public engine::Component {
 public:
-    engine::Ref<engine::Transform> Misiones;                 ///< the mission text; receives "Escribir"
-    std::vector<std::string> misiones;                       ///< mission texts in chain order
-    std::vector<engine::TemplateRef> Peleadores;             ///< named fighters, used by index
-    std::vector<engine::TemplateRef> PeleadoresEstandar;     ///< standard fighters
-    engine::TemplateRef PeleadorGefe;                        ///< the boss
-    std::vector<engine::Ref<engine::Transform>> SpanwPoints; ///< spawn points
-    engine::Ref<engine::Transform> brujula;                  ///< the compass (level 1 only)
-    std::int32_t mision = 0;                                 ///< reports received
-    std::vector<engine::Ref<engine::Transform>> Puertas;     ///< breakable doors (ObjetoDestruible); not level 1
-    engine::Ref<engine::Transform> entrada;                  ///< the level's exit (an "Abrir" handler); not level 1
+    engine::Ref<engine::Transform> Misiones;                  ///< the mission text; receives "Escribir"
+    std::vector<std::string> misiones;                        ///< mission texts in chain order
+    std::vector<engine::TemplateRef> Peleadores;              ///< named fighters, used by index
+    std::vector<engine::TemplateRef> PeleadoresEstandar;      ///< standard fighters
+    engine::TemplateRef PeleadorGefe;                         ///< the boss
+    std::vector<engine::Ref<engine::Transform>> SpanwPoints;  ///< spawn points
+    engine::Ref<engine::Transform> brujula;                   ///< the compass (level 1 only)
+    std::int32_t mision = 0;                                  ///< reports received
+    std::vector<engine::Ref<engine::Transform>> Puertas;      ///< breakable doors (ObjetoDestruible); not level 1
+    engine::Ref<engine::Transform> entrada;                   ///< the level's exit (an "Abrir" handler); not level 1
 
     /// This level's chain, as its script declares it.
     virtual const Cadena& cadena() const = 0;
@@ -87,13 +87,13 @@ protected:
     template <class T>
     static void bindCadena(engine::Binding<T>& b, bool conPuertas) {
         b.field("Misiones", &CadenaDeMisiones::Misiones)
-         .field("misiones", &CadenaDeMisiones::misiones)
-         .field("Peleadores", &CadenaDeMisiones::Peleadores)
-         .field("PeleadoresEstandar", &CadenaDeMisiones::PeleadoresEstandar)
-         .field("PeleadorGefe", &CadenaDeMisiones::PeleadorGefe)
-         .field("SpanwPoints", &CadenaDeMisiones::SpanwPoints)
-         .field("brujula", &CadenaDeMisiones::brujula)
-         .field("mision", &CadenaDeMisiones::mision);
+            .field("misiones", &CadenaDeMisiones::misiones)
+            .field("Peleadores", &CadenaDeMisiones::Peleadores)
+            .field("PeleadoresEstandar", &CadenaDeMisiones::PeleadoresEstandar)
+            .field("PeleadorGefe", &CadenaDeMisiones::PeleadorGefe)
+            .field("SpanwPoints", &CadenaDeMisiones::SpanwPoints)
+            .field("brujula", &CadenaDeMisiones::brujula)
+            .field("mision", &CadenaDeMisiones::mision);
         if (conPuertas) b.field("Puertas", &CadenaDeMisiones::Puertas).field("entrada", &CadenaDeMisiones::entrada);
         b.template handler<&CadenaDeMisiones::Findelamision>(msg::Findelamision);
     }
@@ -130,4 +130,4 @@ private:
     engine::Transform* punto(std::size_t k) const;
 };
 
-} // namespace game
+}  // namespace game

@@ -7,8 +7,8 @@ namespace game {
 
 void Camara::bind(engine::Binding<Camara>& b) {
     b.field("Player", &Camara::Player)
-     .field("Smooft", &Camara::Smooft)
-     .handler<&Camara::SetStart>(msg::SetStartCamara);
+        .field("Smooft", &Camara::Smooft)
+        .handler<&Camara::SetStart>(msg::SetStartCamara);
 }
 
 void Camara::SetStart() {
@@ -22,4 +22,4 @@ void Camara::update() {
         transform().setPosition(engine::lerp(transform().position(), player->position(), Smooft));
 }
 
-} // namespace game
+}  // namespace game

@@ -20,4 +20,4 @@ private:
     void update() override;
 };
 
-} // namespace game
+}  // namespace game

@@ -27,4 +27,4 @@ void Emboscada::aparecer() {
         if (engine::GameObject* o = ref.get()) o->setActive(true);
 }
 
-} // namespace game
+}  // namespace game

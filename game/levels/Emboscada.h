@@ -14,7 +14,7 @@ namespace game {
 class Emboscada : public engine::Component {
 public:
     std::vector<engine::Ref<engine::GameObject>> Aparecen;  ///< shown together
-    float Segundos = 0;                                      ///< s of game time; 0: only the trigger
+    float Segundos = 0;                                     ///< s of game time; 0: only the trigger
 
     /// Whether they have shown.
     bool aparecieron() const { return hecho_; }
@@ -29,4 +29,4 @@ private:
     bool hecho_ = false;
 };
 
-} // namespace game
+}  // namespace game

@@ -10,9 +10,9 @@ namespace game {
 
 void Entrar::bind(engine::Binding<Entrar>& b) {
     b.field("Panel", &Entrar::Panel)
-     .field("entrar", &Entrar::entrar)
-     .field("SceneName", &Entrar::SceneName)
-     .handler<&Entrar::Abrir>(msg::Abrir);
+        .field("entrar", &Entrar::entrar)
+        .field("SceneName", &Entrar::SceneName)
+        .handler<&Entrar::Abrir>(msg::Abrir);
 }
 
 void Entrar::Abrir() { entrar = true; }
@@ -26,4 +26,4 @@ void Entrar::onTriggerEnter(engine::Collider& other) {
     runtime().loadScene(SceneName);
 }
 
-} // namespace game
+}  // namespace game

@@ -23,4 +23,4 @@ private:
     void onTriggerEnter(engine::Collider& other) override;
 };
 
-} // namespace game
+}  // namespace game

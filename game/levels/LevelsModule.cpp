@@ -37,4 +37,4 @@ void registerLevelsComponents(engine::ComponentRegistry& registry) {
         .add<Emboscada>("Emboscada")
         .add<AvisoDeAmenazas>("AvisoDeAmenazas");
 }
-} // namespace game
+}  // namespace game

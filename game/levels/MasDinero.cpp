@@ -9,15 +9,15 @@ namespace game {
 
 void MasDinero::bind(engine::Binding<MasDinero>& b) {
     b.field("usuario", &MasDinero::usuario)
-     .field("Dinero", &MasDinero::Dinero)
-     .field("rb", &MasDinero::rb)
-     .field("col", &MasDinero::col)
-     .field("Usado", &MasDinero::Usado);
+        .field("Dinero", &MasDinero::Dinero)
+        .field("rb", &MasDinero::rb)
+        .field("col", &MasDinero::col)
+        .field("Usado", &MasDinero::Usado);
 }
 
 namespace {
 constexpr float kAntesDeIrse = 0.5f;  // s from being taken to being removed
-} // namespace
+}  // namespace
 
 void MasDinero::start() {
     engine::GameObject* u = scene().find(objects::Usuario);
@@ -49,4 +49,4 @@ void MasDinero::fantasma(bool si) {
     if (col) col->setTrigger(si);
 }
 
-} // namespace game
+}  // namespace game

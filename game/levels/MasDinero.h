@@ -29,4 +29,4 @@ private:
     void fantasma(bool si);
 };
 
-} // namespace game
+}  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 void MisionAdmin::bind(engine::Binding<MisionAdmin>& b) {
     b.field("AdministradorDelNivel", &MisionAdmin::AdministradorDelNivel)
-     .handler<&MisionAdmin::Fin>(msg::Fin);
+        .handler<&MisionAdmin::Fin>(msg::Fin);
 }
 
 // A relay on an enemy cloned later finds the manager at the clone's own creation.
@@ -22,4 +22,4 @@ void MisionAdmin::Fin() {
     if (engine::Transform* admin = AdministradorDelNivel.get()) engine::send(*admin, msg::Findelamision);
 }
 
-} // namespace game
+}  // namespace game

@@ -19,4 +19,4 @@ private:
     void Fin();
 };
 
-} // namespace game
+}  // namespace game

@@ -20,8 +20,8 @@ const Cadena& laCadena() {
          {17, {texto(4), abrir(objects::Entrada)}}}};
     return kCadena;
 }
-} // namespace
+}  // namespace
 
 const Cadena& Nivel01::cadena() const { return laCadena(); }
 
-} // namespace game
+}  // namespace game

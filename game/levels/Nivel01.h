@@ -12,4 +12,4 @@ public:
     static void bind(engine::Binding<Nivel01>& b);
 };
 
-} // namespace game
+}  // namespace game

@@ -23,8 +23,8 @@ const Cadena& laCadena() {
          {31, {texto(9), abrir()}}}};
     return kCadena;
 }
-} // namespace
+}  // namespace
 
 const Cadena& Nivel02::cadena() const { return laCadena(); }
 
-} // namespace game
+}  // namespace game

@@ -12,8 +12,8 @@ const Cadena& laCadena() {
     static const Cadena kCadena{{texto(0)}, {{5, {texto(1), abrir()}}}};
     return kCadena;
 }
-} // namespace
+}  // namespace
 
 const Cadena& Nivel03::cadena() const { return laCadena(); }
 
-} // namespace game
+}  // namespace game

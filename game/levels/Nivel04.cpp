@@ -15,8 +15,8 @@ const Cadena& laCadena() {
     static const Cadena kCadena{{texto(0)}, {{3, {texto(1), abrir(objects::Porton01)}}}};
     return kCadena;
 }
-} // namespace
+}  // namespace
 
 const Cadena& Nivel04::cadena() const { return laCadena(); }
 
-} // namespace game
+}  // namespace game

@@ -12,4 +12,4 @@ public:
     static void bind(engine::Binding<Nivel04>& b);
 };
 
-} // namespace game
+}  // namespace game

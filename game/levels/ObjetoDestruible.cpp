@@ -8,14 +8,14 @@ namespace game {
 
 void ObjetoDestruible::bind(engine::Binding<ObjetoDestruible>& b) {
     b.field("PuertaBuena", &ObjetoDestruible::PuertaBuena)
-     .field("PuertaRota", &ObjetoDestruible::PuertaRota)
-     .field("Vida", &ObjetoDestruible::Vida)
-     .field("tiempoDestroy", &ObjetoDestruible::tiempoDestroy)
-     .field("Destructible", &ObjetoDestruible::Destructible)
-     .handler<&ObjetoDestruible::Destruible>(msg::Destruible)
-     .handler<&ObjetoDestruible::Dano1>(msg::Dano1)
-     .handler<&ObjetoDestruible::Dano2>(msg::Dano2)
-     .handler<&ObjetoDestruible::Destruir>(calls::Destruir);
+        .field("PuertaRota", &ObjetoDestruible::PuertaRota)
+        .field("Vida", &ObjetoDestruible::Vida)
+        .field("tiempoDestroy", &ObjetoDestruible::tiempoDestroy)
+        .field("Destructible", &ObjetoDestruible::Destructible)
+        .handler<&ObjetoDestruible::Destruible>(msg::Destruible)
+        .handler<&ObjetoDestruible::Dano1>(msg::Dano1)
+        .handler<&ObjetoDestruible::Dano2>(msg::Dano2)
+        .handler<&ObjetoDestruible::Destruir>(calls::Destruir);
 }
 
 void ObjetoDestruible::Destruible() { Destructible = true; }
@@ -36,4 +36,4 @@ void ObjetoDestruible::Destruir() {
     scene().destroy(gameObject(), tiempoDestroy);
 }
 
-} // namespace game
+}  // namespace game

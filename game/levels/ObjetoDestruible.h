@@ -29,4 +29,4 @@ private:
     void golpe(std::int32_t Damage);
 };
 
-} // namespace game
+}  // namespace game

@@ -7,11 +7,11 @@ namespace game {
 
 void Porton::bind(engine::Binding<Porton>& b) {
     b.field("PuntoA", &Porton::PuntoA)
-     .field("PuntoB", &Porton::PuntoB)
-     .field("MainTransform", &Porton::MainTransform)
-     .field("smooft", &Porton::smooft)
-     .field("Abierto", &Porton::Abierto)
-     .handler<&Porton::Abrir>(msg::Abrir);
+        .field("PuntoB", &Porton::PuntoB)
+        .field("MainTransform", &Porton::MainTransform)
+        .field("smooft", &Porton::smooft)
+        .field("Abierto", &Porton::Abierto)
+        .handler<&Porton::Abrir>(msg::Abrir);
 }
 
 void Porton::start() {
@@ -29,4 +29,4 @@ void Porton::Abrir() {
     engine::debugLog("Recibido");
 }
 
-} // namespace game
+}  // namespace game

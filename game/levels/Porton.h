@@ -24,4 +24,4 @@ private:
     void Abrir();
 };
 
-} // namespace game
+}  // namespace game

@@ -8,17 +8,17 @@ namespace game {
 
 void Recuperador::bind(engine::Binding<Recuperador>& b) {
     b.field("vida", &Recuperador::vida)
-     .field("Vida", &Recuperador::Vida)
-     .field("poder", &Recuperador::poder)
-     .field("Poder", &Recuperador::Poder)
-     .field("desactivado", &Recuperador::desactivado)
-     .field("col", &Recuperador::col)
-     .field("rb", &Recuperador::rb);
+        .field("Vida", &Recuperador::Vida)
+        .field("poder", &Recuperador::poder)
+        .field("Poder", &Recuperador::Poder)
+        .field("desactivado", &Recuperador::desactivado)
+        .field("col", &Recuperador::col)
+        .field("rb", &Recuperador::rb);
 }
 
 namespace {
 constexpr float kAntesDeIrse = 0.3f;  // s from being used to being removed
-} // namespace
+}  // namespace
 
 void Recuperador::start() {
     rb = gameObject().getComponent<engine::RigidBody>();
@@ -51,4 +51,4 @@ engine::Sequence Recuperador::Destroi() {
     scene().destroy(gameObject());
 }
 
-} // namespace game
+}  // namespace game

@@ -13,13 +13,13 @@ namespace game {
 
 class Recuperador : public engine::Component {
 public:
-    std::int32_t vida = 0;                   ///< health restored
-    bool Vida = false;                       ///< restores health
-    float poder = 0;                         ///< special power restored
-    bool Poder = false;                      ///< restores power
-    bool desactivado = false;                ///< used up
-    engine::Ref<engine::SphereCollider> col; ///< its own sphere collider, found at creation
-    engine::Ref<engine::RigidBody> rb;       ///< its own rigid body, found at creation
+    std::int32_t vida = 0;                    ///< health restored
+    bool Vida = false;                        ///< restores health
+    float poder = 0;                          ///< special power restored
+    bool Poder = false;                       ///< restores power
+    bool desactivado = false;                 ///< used up
+    engine::Ref<engine::SphereCollider> col;  ///< its own sphere collider, found at creation
+    engine::Ref<engine::RigidBody> rb;        ///< its own rigid body, found at creation
 
     static void bind(engine::Binding<Recuperador>& b);
 
@@ -30,4 +30,4 @@ private:
     engine::Sequence Destroi();
 };
 
-} // namespace game
+}  // namespace game

@@ -11,14 +11,14 @@ namespace game {
 
 namespace {
 constexpr float kPeriodo = 0.25f;  // s between looks: a body falls little more meanwhile
-} // namespace
+}  // namespace
 
 void RedDeSeguridad::bind(engine::Binding<RedDeSeguridad>& b) {
     b.field("AlturaMinima", &RedDeSeguridad::AlturaMinima)
-     .field("ZonaMin", &RedDeSeguridad::ZonaMin)
-     .field("ZonaMax", &RedDeSeguridad::ZonaMax)
-     .field("AlturaRegreso", &RedDeSeguridad::AlturaRegreso)
-     .handler<&RedDeSeguridad::Revisar>(calls::Revisar);
+        .field("ZonaMin", &RedDeSeguridad::ZonaMin)
+        .field("ZonaMax", &RedDeSeguridad::ZonaMax)
+        .field("AlturaRegreso", &RedDeSeguridad::AlturaRegreso)
+        .handler<&RedDeSeguridad::Revisar>(calls::Revisar);
 }
 
 void RedDeSeguridad::start() { invokeRepeating(calls::Revisar, kPeriodo, kPeriodo); }
@@ -38,4 +38,4 @@ void RedDeSeguridad::Revisar() {
     }
 }
 
-} // namespace game
+}  // namespace game

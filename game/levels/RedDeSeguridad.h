@@ -11,10 +11,10 @@ namespace game {
 
 class RedDeSeguridad : public engine::Component {
 public:
-    float AlturaMinima = -5;            ///< m; below this a body counts as fallen
-    engine::Vec3 ZonaMin{-5, 0, -5};    ///< the playable area's low corner (x, z), m
-    engine::Vec3 ZonaMax{5, 0, 5};      ///< its high corner (x, z), m
-    float AlturaRegreso = 0.5f;         ///< height a fallen body is put back at, m
+    float AlturaMinima = -5;          ///< m; below this a body counts as fallen
+    engine::Vec3 ZonaMin{-5, 0, -5};  ///< the playable area's low corner (x, z), m
+    engine::Vec3 ZonaMax{5, 0, 5};    ///< its high corner (x, z), m
+    float AlturaRegreso = 0.5f;       ///< height a fallen body is put back at, m
 
     static void bind(engine::Binding<RedDeSeguridad>& b);
 
@@ -23,4 +23,4 @@ private:
     void Revisar();
 };
 
-} // namespace game
+}  // namespace game

@@ -9,8 +9,8 @@ namespace game {
 
 void SpawnPlayer::bind(engine::Binding<SpawnPlayer>& b) {
     b.field("Players", &SpawnPlayer::Players)
-     .field("x", &SpawnPlayer::x)
-     .handler<&SpawnPlayer::SpanwPlayers>(msg::SpanwPlayers);
+        .field("x", &SpawnPlayer::x)
+        .handler<&SpawnPlayer::SpanwPlayers>(msg::SpanwPlayers);
 }
 
 void SpawnPlayer::SpanwPlayers(std::int32_t Player) {
@@ -19,4 +19,4 @@ void SpawnPlayer::SpanwPlayers(std::int32_t Player) {
     x = &engine::instantiate(scene(), **plantilla, transform().position(), transform().rotation());
 }
 
-} // namespace game
+}  // namespace game

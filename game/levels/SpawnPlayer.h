@@ -21,4 +21,4 @@ private:
     void SpanwPlayers(std::int32_t Player);
 };
 
-} // namespace game
+}  // namespace game

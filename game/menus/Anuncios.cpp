@@ -9,10 +9,10 @@ namespace game {
 
 void Anuncios::bind(engine::Binding<Anuncios>& b) {
     b.field("gameId", &Anuncios::gameId)
-     .field("Usuario", &Anuncios::Usuario)
-     .field("placementId", &Anuncios::placementId)
-     .field("Recompensa", &Anuncios::Recompensa)
-     .handler<&Anuncios::MostrarAnuncio>(msg::MostrarAnuncio);
+        .field("Usuario", &Anuncios::Usuario)
+        .field("placementId", &Anuncios::placementId)
+        .field("Recompensa", &Anuncios::Recompensa)
+        .handler<&Anuncios::MostrarAnuncio>(msg::MostrarAnuncio);
 }
 
 void Anuncios::start() {
@@ -42,4 +42,4 @@ void Anuncios::terminado(engine::AdOutcome outcome) {
     for (const engine::ButtonCall& c : llamadas) c.send(gameObject());
 }
 
-} // namespace game
+}  // namespace game

@@ -34,4 +34,4 @@ private:
     bool mostrando_ = false;
 };
 
-} // namespace game
+}  // namespace game

@@ -6,11 +6,11 @@ namespace game {
 
 void AyudaControles::bind(engine::Binding<AyudaControles>& b) {
     b.field("Texto", &AyudaControles::Texto)
-     .field("Panel", &AyudaControles::Panel)
-     .field("Teclas", &AyudaControles::Teclas)
-     .field("Mando", &AyudaControles::Mando)
-     .field("Tactil", &AyudaControles::Tactil)
-     .field("Segundos", &AyudaControles::Segundos);
+        .field("Panel", &AyudaControles::Panel)
+        .field("Teclas", &AyudaControles::Teclas)
+        .field("Mando", &AyudaControles::Mando)
+        .field("Tactil", &AyudaControles::Tactil)
+        .field("Segundos", &AyudaControles::Segundos);
 }
 
 // Per frame, so the line changes the moment the player picks up other controls.
@@ -28,4 +28,4 @@ void AyudaControles::update() {
     if (panel && mostrado_ >= Segundos && panel->activeSelf()) panel->setActive(false);
 }
 
-} // namespace game
+}  // namespace game

@@ -28,4 +28,4 @@ private:
     float mostrado_ = 0;
 };
 
-} // namespace game
+}  // namespace game

@@ -4,4 +4,4 @@ namespace game {
 
 void Boton::bind(engine::Binding<Boton>& b) { b.field("pulsado", &Boton::pulsado); }
 
-} // namespace game
+}  // namespace game

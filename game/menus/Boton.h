@@ -18,4 +18,4 @@ private:
     void onPointerExit(const engine::PointerEvent&) override { pulsado = false; }
 };
 
-} // namespace game
+}  // namespace game

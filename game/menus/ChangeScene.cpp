@@ -15,4 +15,4 @@ void ChangeScene::changeScene(std::string NameScene) {
     runtime().loadScene(std::move(NameScene));
 }
 
-} // namespace game
+}  // namespace game

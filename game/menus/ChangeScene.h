@@ -15,4 +15,4 @@ public:
     static void bind(engine::Binding<ChangeScene>& b);
 };
 
-} // namespace game
+}  // namespace game

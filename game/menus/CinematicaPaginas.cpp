@@ -7,16 +7,16 @@ namespace game {
 
 void CinematicaPaginas::bind(engine::Binding<CinematicaPaginas>& b) {
     b.field("Paginas", &CinematicaPaginas::Paginas)
-     .field("paginaActual", &CinematicaPaginas::paginaActual)
-     .field("SceneName", &CinematicaPaginas::SceneName)
-     .field("Cargando", &CinematicaPaginas::Cargando)
-     .handler<&CinematicaPaginas::PaginaSiguiente>(msg::PaginaSiguiente)
-     .handler<&CinematicaPaginas::PaginaAnterio>(msg::PaginaAnterio);
+        .field("paginaActual", &CinematicaPaginas::paginaActual)
+        .field("SceneName", &CinematicaPaginas::SceneName)
+        .field("Cargando", &CinematicaPaginas::Cargando)
+        .handler<&CinematicaPaginas::PaginaSiguiente>(msg::PaginaSiguiente)
+        .handler<&CinematicaPaginas::PaginaAnterio>(msg::PaginaAnterio);
 }
 
 namespace {
 constexpr float kAntesDeCargar = 0.5f;  // s the loading panel shows before the scene loads
-} // namespace
+}  // namespace
 
 // Pressing next again while the panel is up starts a second exit; the first one loads.
 void CinematicaPaginas::PaginaSiguiente() {
@@ -51,4 +51,4 @@ void CinematicaPaginas::mostrar(std::int32_t pagina, bool visible) {
     if (engine::GameObject* p = Paginas[static_cast<std::size_t>(pagina)].get()) p->setActive(visible);
 }
 
-} // namespace game
+}  // namespace game

@@ -29,4 +29,4 @@ private:
     void mostrar(std::int32_t pagina, bool visible);
 };
 
-} // namespace game
+}  // namespace game

@@ -9,9 +9,9 @@ namespace game {
 
 void ControlesDeHistoria::bind(engine::Binding<ControlesDeHistoria>& b) {
     b.field("Historia", &ControlesDeHistoria::Historia)
-     .field("Atras", &ControlesDeHistoria::Atras)
-     .field("Saltar", &ControlesDeHistoria::Saltar)
-     .handler<&ControlesDeHistoria::SaltarHistoria>(msg::SaltarHistoria);
+        .field("Atras", &ControlesDeHistoria::Atras)
+        .field("Saltar", &ControlesDeHistoria::Saltar)
+        .handler<&ControlesDeHistoria::SaltarHistoria>(msg::SaltarHistoria);
 }
 
 // Skipping is leaving from the last page, loading panel included; a second press is ignored.
@@ -62,4 +62,4 @@ void ControlesDeHistoria::teclas(CinematicaPaginas& historia) {
     }
 }
 
-} // namespace game
+}  // namespace game

@@ -25,4 +25,4 @@ private:
     bool saliendo_ = false;
 };
 
-} // namespace game
+}  // namespace game

@@ -8,9 +8,9 @@ namespace game {
 
 void DinamicText::bind(engine::Binding<DinamicText>& b) {
     b.field("SmooftSpeed", &DinamicText::SmooftSpeed)
-     .field("Palabra", &DinamicText::Palabra)
-     .field("TM", &DinamicText::TM)
-     .handler<&DinamicText::Escribir>(msg::Escribir);
+        .field("Palabra", &DinamicText::Palabra)
+        .field("TM", &DinamicText::TM)
+        .handler<&DinamicText::Escribir>(msg::Escribir);
 }
 
 namespace {
@@ -26,7 +26,10 @@ std::vector<Letra> letrasDe(const std::string& t) {
     std::vector<Letra> out;
     for (std::size_t i = 0; i < t.size();) {
         const auto c = static_cast<unsigned char>(t[i]);
-        std::size_t largo = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+        std::size_t largo = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2
+                                       : (c >> 4) == 0xE   ? 3
+                                       : (c >> 3) == 0x1E  ? 4
+                                                           : 1;
         if (i + largo > t.size()) largo = 1;
         i += largo;
         out.push_back({i, largo == 4 ? 2 : 1});
@@ -34,7 +37,7 @@ std::vector<Letra> letrasDe(const std::string& t) {
     return out;
 }
 
-} // namespace
+}  // namespace
 
 void DinamicText::Escribir(std::string palabra) {
     Palabra = palabra;
@@ -55,4 +58,4 @@ engine::Sequence DinamicText::Maquina(std::string texto, engine::Ref<engine::Lab
     }
 }
 
-} // namespace game
+}  // namespace game

@@ -13,9 +13,9 @@ namespace game {
 
 class DinamicText : public engine::Component {
 public:
-    float SmooftSpeed = 0;            ///< seconds between two letters
-    std::string Palabra;              ///< the text last asked for
-    engine::Ref<engine::Label> TM;    ///< the label written into
+    float SmooftSpeed = 0;          ///< seconds between two letters
+    std::string Palabra;            ///< the text last asked for
+    engine::Ref<engine::Label> TM;  ///< the label written into
 
     static void bind(engine::Binding<DinamicText>& b);
 
@@ -24,4 +24,4 @@ private:
     engine::Sequence Maquina(std::string texto, engine::Ref<engine::Label> label);
 };
 
-} // namespace game
+}  // namespace game

@@ -10,7 +10,7 @@ namespace game {
 
 void InstanciaImagenesDePersonajes::bind(engine::Binding<InstanciaImagenesDePersonajes>& b) {
     b.field("ImagenDelJugador", &InstanciaImagenesDePersonajes::ImagenDelJugador)
-     .handler<&InstanciaImagenesDePersonajes::instanceImagen>(msg::instanceImagen);
+        .handler<&InstanciaImagenesDePersonajes::instanceImagen>(msg::instanceImagen);
 }
 
 // A sibling of the spawner at its place, unturned.
@@ -22,4 +22,4 @@ void InstanciaImagenesDePersonajes::instanceImagen(std::int32_t JugadorSeleccion
     engine::debugLog("Echo");
 }
 
-} // namespace game
+}  // namespace game

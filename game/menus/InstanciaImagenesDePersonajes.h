@@ -20,4 +20,4 @@ private:
     void instanceImagen(std::int32_t JugadorSeleccionado);
 };
 
-} // namespace game
+}  // namespace game

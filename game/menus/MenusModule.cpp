@@ -14,13 +14,13 @@
 namespace game {
 void registerMenusComponents(engine::ComponentRegistry& r) {
     r.add<DinamicText>("DinamicText")
-     .add<InstanciaImagenesDePersonajes>("InstanciaImagenesDePersonajes")
-     .add<UsuarioSetup>("UsuarioSetup")
-     .add<Boton>("Boton")
-     .add<CinematicaPaginas>("CinematicaPaginas")
-     .add<ChangeScene>("ChangeScene")
-     .add<Anuncios>("Anuncios")
-     .add<AyudaControles>("AyudaControles")
-     .add<ControlesDeHistoria>("ControlesDeHistoria");
+        .add<InstanciaImagenesDePersonajes>("InstanciaImagenesDePersonajes")
+        .add<UsuarioSetup>("UsuarioSetup")
+        .add<Boton>("Boton")
+        .add<CinematicaPaginas>("CinematicaPaginas")
+        .add<ChangeScene>("ChangeScene")
+        .add<Anuncios>("Anuncios")
+        .add<AyudaControles>("AyudaControles")
+        .add<ControlesDeHistoria>("ControlesDeHistoria");
 }
-} // namespace game
+}  // namespace game

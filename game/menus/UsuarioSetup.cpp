@@ -10,22 +10,22 @@ namespace game {
 
 void UsuarioSetup::bind(engine::Binding<UsuarioSetup>& b) {
     b.field("PersonajesE", &UsuarioSetup::PersonajesE)
-     .field("PersonajesN", &UsuarioSetup::PersonajesN)
-     .field("Menu", &UsuarioSetup::Menu)
-     .field("PersonajeSeleccionado", &UsuarioSetup::PersonajeSeleccionado)
-     .field("FlechaIzquierda", &UsuarioSetup::FlechaIzquierda)
-     .field("FlechaDerecha", &UsuarioSetup::FlechaDerecha)
-     .field("NombrePersonaje", &UsuarioSetup::NombrePersonaje)
-     .handler<&UsuarioSetup::SetStart>(msg::SetStartMenu)
-     .handler<&UsuarioSetup::RotarDerecha>(calls::RotarDerecha)
-     .handler<&UsuarioSetup::RotarIzquierda>(calls::RotarIzquierda)
-     .handler<&UsuarioSetup::CargarNivel>(msg::CargarNivel)
-     .handler<&UsuarioSetup::SalirDelJuego>(msg::SalirDelJuego);
+        .field("PersonajesN", &UsuarioSetup::PersonajesN)
+        .field("Menu", &UsuarioSetup::Menu)
+        .field("PersonajeSeleccionado", &UsuarioSetup::PersonajeSeleccionado)
+        .field("FlechaIzquierda", &UsuarioSetup::FlechaIzquierda)
+        .field("FlechaDerecha", &UsuarioSetup::FlechaDerecha)
+        .field("NombrePersonaje", &UsuarioSetup::NombrePersonaje)
+        .handler<&UsuarioSetup::SetStart>(msg::SetStartMenu)
+        .handler<&UsuarioSetup::RotarDerecha>(calls::RotarDerecha)
+        .handler<&UsuarioSetup::RotarIzquierda>(calls::RotarIzquierda)
+        .handler<&UsuarioSetup::CargarNivel>(msg::CargarNivel)
+        .handler<&UsuarioSetup::SalirDelJuego>(msg::SalirDelJuego);
 }
 
 namespace {
 constexpr float kGiroPorSegundo = 100;  // degrees of game time while an arrow is held
-} // namespace
+}  // namespace
 
 // A level left while paused or from the game-over panel brings time scale 0 along; this is
 // the one place that starts the clock again.
@@ -77,4 +77,4 @@ void UsuarioSetup::CargarNivel(std::string NameLevel) { runtime().loadScene(std:
 
 void UsuarioSetup::SalirDelJuego() { runtime().quit(); }
 
-} // namespace game
+}  // namespace game

@@ -17,7 +17,7 @@ namespace game {
 
 class UsuarioSetup : public engine::Component {
 public:
-    bool Menu = false;                   ///< true in the menu scene
+    bool Menu = false;                       ///< true in the menu scene
     std::int32_t PersonajeSeleccionado = 0;  ///< id of the fighter on display
 
     void CargarNivel(std::string NameLevel);
@@ -34,7 +34,7 @@ private:
     engine::Ref<Boton> FlechaIzquierda;
     engine::Ref<Boton> FlechaDerecha;
     engine::Ref<engine::Label> NombrePersonaje;
-    engine::Ref<engine::Transform> PE;             ///< the model on display, once SetStart ran
+    engine::Ref<engine::Transform> PE;  ///< the model on display, once SetStart ran
 
     void update() override;
     void SetStart(std::int32_t pSelect);
@@ -43,4 +43,4 @@ private:
     std::int32_t idMostrable(std::int32_t p) const;
 };
 
-} // namespace game
+}  // namespace game

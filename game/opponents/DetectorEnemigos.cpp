@@ -32,4 +32,4 @@ void DetectorEnemigos::onTriggerExit(engine::Collider&) {
     p->ElEnemigo = nullptr;
 }
 
-} // namespace game
+}  // namespace game

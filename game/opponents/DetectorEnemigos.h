@@ -20,4 +20,4 @@ private:
     void onTriggerExit(engine::Collider& other) override;
 };
 
-} // namespace game
+}  // namespace game

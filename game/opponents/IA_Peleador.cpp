@@ -13,56 +13,56 @@ using engine::Vec3;
 
 void IA_Peleador::bind(engine::Binding<IA_Peleador>& b) {
     b.field("Vida", &IA_Peleador::Vida)
-     .field("rb", &IA_Peleador::rb)
-     .field("Enemigos", &IA_Peleador::Enemigos)
-     .field("Anim", &IA_Peleador::Anim)
-     .field("Target", &IA_Peleador::Target)
-     .field("IA", &IA_Peleador::IA)
-     .field("RangoBusqueda", &IA_Peleador::RangoBusqueda)
-     .field("Speed", &IA_Peleador::Speed)
-     .field("JumpSpeed", &IA_Peleador::JumpSpeed)
-     .field("vel", &IA_Peleador::vel)
-     .field("ForceEmpuje", &IA_Peleador::ForceEmpuje)
-     .field("AD", &IA_Peleador::AD)
-     .field("AC", &IA_Peleador::AC)
-     .field("ElEnemigo", &IA_Peleador::ElEnemigo)
-     .field("Items", &IA_Peleador::Items)
-     .field("murio", &IA_Peleador::murio)
-     .field("PosInicial", &IA_Peleador::PosInicial)
-     .field("TimeInvulnerable", &IA_Peleador::TimeInvulnerable)
-     .field("camera", &IA_Peleador::camera)
-     .field("hit", &IA_Peleador::hit)
-     .field("tiempoCombo", &IA_Peleador::tiempoCombo)
-     .field("Golpes", &IA_Peleador::Golpes)
-     .field("EnemigoFijado", &IA_Peleador::EnemigoFijado)
-     .handler<&IA_Peleador::Dano1>(msg::Dano1)
-     .handler<&IA_Peleador::Dano2>(msg::Dano2)
-     .handler<&IA_Peleador::Empujar>(msg::Empujar)
-     .handler<&IA_Peleador::Empujar2>(msg::Empujar2)
-     .handler<&IA_Peleador::SetTarget>(calls::SetTarget)
-     .handler<&IA_Peleador::Saltar>(calls::Saltar)
-     .handler<&IA_Peleador::ModoLucha>(calls::ModoLucha)
-     .handler<&IA_Peleador::combo>(calls::combo)
-     .handler<&IA_Peleador::golpePorNombre>(calls::golpe)
-     .handler<&IA_Peleador::Muerto>(calls::Muerto)
-     .handler<&IA_Peleador::MuerteFinalPorNombre>(calls::MuerteFinal)
-     .handler<&IA_Peleador::FinMision>(calls::FinMision);
+        .field("rb", &IA_Peleador::rb)
+        .field("Enemigos", &IA_Peleador::Enemigos)
+        .field("Anim", &IA_Peleador::Anim)
+        .field("Target", &IA_Peleador::Target)
+        .field("IA", &IA_Peleador::IA)
+        .field("RangoBusqueda", &IA_Peleador::RangoBusqueda)
+        .field("Speed", &IA_Peleador::Speed)
+        .field("JumpSpeed", &IA_Peleador::JumpSpeed)
+        .field("vel", &IA_Peleador::vel)
+        .field("ForceEmpuje", &IA_Peleador::ForceEmpuje)
+        .field("AD", &IA_Peleador::AD)
+        .field("AC", &IA_Peleador::AC)
+        .field("ElEnemigo", &IA_Peleador::ElEnemigo)
+        .field("Items", &IA_Peleador::Items)
+        .field("murio", &IA_Peleador::murio)
+        .field("PosInicial", &IA_Peleador::PosInicial)
+        .field("TimeInvulnerable", &IA_Peleador::TimeInvulnerable)
+        .field("camera", &IA_Peleador::camera)
+        .field("hit", &IA_Peleador::hit)
+        .field("tiempoCombo", &IA_Peleador::tiempoCombo)
+        .field("Golpes", &IA_Peleador::Golpes)
+        .field("EnemigoFijado", &IA_Peleador::EnemigoFijado)
+        .handler<&IA_Peleador::Dano1>(msg::Dano1)
+        .handler<&IA_Peleador::Dano2>(msg::Dano2)
+        .handler<&IA_Peleador::Empujar>(msg::Empujar)
+        .handler<&IA_Peleador::Empujar2>(msg::Empujar2)
+        .handler<&IA_Peleador::SetTarget>(calls::SetTarget)
+        .handler<&IA_Peleador::Saltar>(calls::Saltar)
+        .handler<&IA_Peleador::ModoLucha>(calls::ModoLucha)
+        .handler<&IA_Peleador::combo>(calls::combo)
+        .handler<&IA_Peleador::golpePorNombre>(calls::golpe)
+        .handler<&IA_Peleador::Muerto>(calls::Muerto)
+        .handler<&IA_Peleador::MuerteFinalPorNombre>(calls::MuerteFinal)
+        .handler<&IA_Peleador::FinMision>(calls::FinMision);
 }
 
 namespace {
-constexpr float kAlcance = 0.75f;        // half-width of the square around the marker, m
-constexpr float kGiro = 0.05f;           // share of the turn toward the guide taken each frame
-constexpr float kPausaSerie = 3;         // the swing clock must pass this to swing, s
-constexpr float kTopeReloj = 4;          // the swing clock stops a little above this, s
-constexpr float kAlcanceLigero = 0.8f;   // reach of the light blow from the eyes, m
+constexpr float kAlcance = 0.75f;       // half-width of the square around the marker, m
+constexpr float kGiro = 0.05f;          // share of the turn toward the guide taken each frame
+constexpr float kPausaSerie = 3;        // the swing clock must pass this to swing, s
+constexpr float kTopeReloj = 4;         // the swing clock stops a little above this, s
+constexpr float kAlcanceLigero = 0.8f;  // reach of the light blow from the eyes, m
 constexpr std::int32_t kDanoLigero = 5;
 constexpr std::int32_t kDanoFuerte = 15;
-constexpr float kEsperaLigero = 0.2f;    // s from the swing to its blow
+constexpr float kEsperaLigero = 0.2f;  // s from the swing to its blow
 constexpr float kEsperaFuerte = 0.4f;
-constexpr float kInvulnerableFuerte = 1; // s after a heavy hit
-constexpr float kPeriodoBusqueda = 5;    // s between wander points
+constexpr float kInvulnerableFuerte = 1;  // s after a heavy hit
+constexpr float kPeriodoBusqueda = 5;     // s between wander points
 constexpr std::size_t kGolpesEnSerie = 3;
-} // namespace
+}  // namespace
 
 IA_Peleador::IA_Peleador()
     : Golpes{std::string(anim::Golpe1), std::string(anim::Golpe2), std::string(anim::Golpe3)} {}
@@ -295,4 +295,4 @@ void IA_Peleador::disparar(std::string_view trigger) { cuerpo::disparar(Anim.get
 
 void IA_Peleador::sonar(std::size_t clip) { cuerpo::sonar(AD.get(), AC, clip); }
 
-} // namespace game
+}  // namespace game

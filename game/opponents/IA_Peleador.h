@@ -29,30 +29,30 @@ namespace game {
 
 class IA_Peleador : public engine::Component {
 public:
-    float Vida = 100;                                  ///< health points
-    engine::Ref<engine::RigidBody> rb;                 ///< its own body: knock-back and jumps
+    float Vida = 100;                                       ///< health points
+    engine::Ref<engine::RigidBody> rb;                      ///< its own body: knock-back and jumps
     std::vector<engine::Ref<engine::GameObject>> Enemigos;  ///< the "Player" objects at creation
-    engine::Ref<engine::Animator> Anim;                ///< its own animation controller
-    engine::Ref<engine::Transform> Target;             ///< the marker it walks to, world space
-    engine::Ref<engine::Transform> IA;                 ///< guide turned to face the marker
-    float RangoBusqueda = 0;                           ///< wander radius around PosInicial, m
-    float Speed = 0;                                   ///< walking speed, m/s
-    float JumpSpeed = 0;                               ///< upward push of Saltar, N
-    engine::Vec3 vel{0};                               ///< offset to the marker this frame, m
-    float ForceEmpuje = 0;                             ///< knock-back strength, N per m of offset
-    engine::Ref<engine::AudioSource> AD;               ///< its own audio source
-    std::vector<engine::AudioClipRef> AC;              ///< 0: hurt sound, 1: death sound
-    engine::Ref<engine::Transform> ElEnemigo;          ///< the locked player, or none
-    std::vector<engine::TemplateRef> Items;            ///< drops, one cloned at death
-    bool murio = false;                                ///< dead; never cleared
-    engine::Vec3 PosInicial{0};                        ///< where it was created, m
-    float TimeInvulnerable = 0;                        ///< invulnerability left, s
-    engine::RaycastHit Rhit;                           ///< the latest eyes ray (not a scene field)
-    engine::Ref<engine::Camera> camera;                ///< its eyes
-    std::int32_t hit = 0;                              ///< index in Golpes of the latest swing; −1: next is the first
-    float tiempoCombo = 0;                             ///< swing clock, s
-    std::vector<std::string> Golpes;                   ///< the swings' trigger names
-    bool EnemigoFijado = false;                        ///< the player is locked
+    engine::Ref<engine::Animator> Anim;                     ///< its own animation controller
+    engine::Ref<engine::Transform> Target;                  ///< the marker it walks to, world space
+    engine::Ref<engine::Transform> IA;                      ///< guide turned to face the marker
+    float RangoBusqueda = 0;                                ///< wander radius around PosInicial, m
+    float Speed = 0;                                        ///< walking speed, m/s
+    float JumpSpeed = 0;                                    ///< upward push of Saltar, N
+    engine::Vec3 vel{0};                                    ///< offset to the marker this frame, m
+    float ForceEmpuje = 0;                                  ///< knock-back strength, N per m of offset
+    engine::Ref<engine::AudioSource> AD;                    ///< its own audio source
+    std::vector<engine::AudioClipRef> AC;                   ///< 0: hurt sound, 1: death sound
+    engine::Ref<engine::Transform> ElEnemigo;               ///< the locked player, or none
+    std::vector<engine::TemplateRef> Items;                 ///< drops, one cloned at death
+    bool murio = false;                                     ///< dead; never cleared
+    engine::Vec3 PosInicial{0};                             ///< where it was created, m
+    float TimeInvulnerable = 0;                             ///< invulnerability left, s
+    engine::RaycastHit Rhit;                                ///< the latest eyes ray (not a scene field)
+    engine::Ref<engine::Camera> camera;                     ///< its eyes
+    std::int32_t hit = 0;                                   ///< index in Golpes of the latest swing; −1: next is the first
+    float tiempoCombo = 0;                                  ///< swing clock, s
+    std::vector<std::string> Golpes;                        ///< the swings' trigger names
+    bool EnemigoFijado = false;                             ///< the player is locked
 
     IA_Peleador();
 
@@ -98,4 +98,4 @@ private:
     engine::Ref<engine::GameObject> marcadorPropio_;  // the marker lifted out of this fighter
 };
 
-} // namespace game
+}  // namespace game

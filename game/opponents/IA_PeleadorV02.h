@@ -8,4 +8,4 @@ namespace game {
 
 class IA_PeleadorV02 : public engine::Component {};
 
-} // namespace game
+}  // namespace game

@@ -11,4 +11,4 @@ void registerOpponentsComponents(engine::ComponentRegistry& registry) {
         .add<DetectorEnemigos>("DetectorEnemigos")
         .add<IA_PeleadorV02>("IA_PeleadorV02");
 }
-} // namespace game
+}  // namespace game

@@ -1,7 +1,9 @@
 // game/opponents/OpponentsModule.h — the component types of this subsystem.
 #pragma once
 
-namespace engine { class ComponentRegistry; }
+namespace engine {
+class ComponentRegistry;
+}
 
 namespace game {
 void registerOpponentsComponents(engine::ComponentRegistry& registry);

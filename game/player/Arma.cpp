@@ -12,21 +12,21 @@ namespace game {
 
 void Arma::bind(engine::Binding<Arma>& b) {
     b.field("vidaArma", &Arma::vidaArma)
-     .field("DanoN", &Arma::DanoN)
-     .field("DanoF", &Arma::DanoF)
-     .field("rb", &Arma::rb)
-     .field("col", &Arma::col)
-     .field("Hand", &Arma::Hand)
-     .field("player", &Arma::player)
-     .handler<&Arma::RecojerArma>(msg::RecojerArma)
-     .handler<&Arma::Soltar>(msg::Soltar)
-     .handler<&Arma::DanoArma>(msg::DanoArma);
+        .field("DanoN", &Arma::DanoN)
+        .field("DanoF", &Arma::DanoF)
+        .field("rb", &Arma::rb)
+        .field("col", &Arma::col)
+        .field("Hand", &Arma::Hand)
+        .field("player", &Arma::player)
+        .handler<&Arma::RecojerArma>(msg::RecojerArma)
+        .handler<&Arma::Soltar>(msg::Soltar)
+        .handler<&Arma::DanoArma>(msg::DanoArma);
 }
 
 namespace {
-constexpr float kCaida = 0.3f;      // hangs in the hand this long before it falls, s
-constexpr float kDesaparece = 5;    // a broken weapon is gone this long after breaking, s
-} // namespace
+constexpr float kCaida = 0.3f;    // hangs in the hand this long before it falls, s
+constexpr float kDesaparece = 5;  // a broken weapon is gone this long after breaking, s
+}  // namespace
 
 void Arma::RecojerArma() {
     if (ArmaRota) return;
@@ -75,4 +75,4 @@ engine::Sequence Arma::Destruir() {
     scene().destroy(gameObject());
 }
 
-} // namespace game
+}  // namespace game

@@ -17,14 +17,14 @@ namespace game {
 
 class Arma : public engine::Component {
 public:
-    std::int32_t vidaArma = 6;             ///< landed hits left before it breaks; kept across drops
-    float DanoN = 0;                       ///< damage of weapon hits 1 and 2
-    float DanoF = 0;                       ///< damage of weapon hit 3
+    std::int32_t vidaArma = 6;  ///< landed hits left before it breaks; kept across drops
+    float DanoN = 0;            ///< damage of weapon hits 1 and 2
+    float DanoF = 0;            ///< damage of weapon hit 3
     engine::Ref<engine::RigidBody> rb;
     engine::Ref<engine::BoxCollider> col;
-    engine::Ref<engine::Transform> Hand;   ///< the hand anchor it hangs from; found at each pick-up
-    engine::Ref<engine::Transform> player; ///< the fighter holding it; found at each pick-up
-    bool ArmaRota = false;                 ///< broken: never taken again; not a scene field
+    engine::Ref<engine::Transform> Hand;    ///< the hand anchor it hangs from; found at each pick-up
+    engine::Ref<engine::Transform> player;  ///< the fighter holding it; found at each pick-up
+    bool ArmaRota = false;                  ///< broken: never taken again; not a scene field
 
     static void bind(engine::Binding<Arma>& b);
 
@@ -36,4 +36,4 @@ private:
     engine::Sequence Destruir();
 };
 
-} // namespace game
+}  // namespace game

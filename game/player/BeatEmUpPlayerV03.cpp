@@ -16,26 +16,26 @@ namespace game {
 void BeatEmUpPlayerV03::bind(engine::Binding<BeatEmUpPlayerV03>& b) {
     using T = BeatEmUpPlayerV03;
     b.field("Arma", &T::Arma)
-     .field("playerVar", &T::playerVar)
-     .field("movilidad", &T::movilidad)
-     .field("Jugador", &T::Jugador)
-     .field("datosCombos", &T::datosCombos)
-     .field("datosCombosArmas", &T::datosCombosArmas)
-     .field("datoGolpeEspecial", &T::datoGolpeEspecial)
-     .field("Audio", &T::Audio)
-     .field("AS", &T::AS)
-     .handler<&T::Dano1>(msg::Dano1)
-     .handler<&T::Dano2>(msg::Dano2)
-     .handler<&T::Empujar>(msg::Empujar)
-     .handler<&T::Empujar2>(msg::Empujar2)
-     .handler<&T::CargarVidas>(msg::CargarVidas)
-     .handler<&T::CargarVidasExtra>(msg::CargarVidasExtra)
-     .handler<&T::RecargarVida>(msg::RecargarVida)
-     .handler<&T::RecargarPoder>(msg::RecargarPoder)
-     .handler<&T::DanoArmaN>(msg::DanoArmaN)
-     .handler<&T::DanoArmaF>(msg::DanoArmaF)
-     .handler<&T::ArmaEnMano>(msg::ArmaEnMano)
-     .handler<&T::SoltarArma>(msg::SoltarArma);
+        .field("playerVar", &T::playerVar)
+        .field("movilidad", &T::movilidad)
+        .field("Jugador", &T::Jugador)
+        .field("datosCombos", &T::datosCombos)
+        .field("datosCombosArmas", &T::datosCombosArmas)
+        .field("datoGolpeEspecial", &T::datoGolpeEspecial)
+        .field("Audio", &T::Audio)
+        .field("AS", &T::AS)
+        .handler<&T::Dano1>(msg::Dano1)
+        .handler<&T::Dano2>(msg::Dano2)
+        .handler<&T::Empujar>(msg::Empujar)
+        .handler<&T::Empujar2>(msg::Empujar2)
+        .handler<&T::CargarVidas>(msg::CargarVidas)
+        .handler<&T::CargarVidasExtra>(msg::CargarVidasExtra)
+        .handler<&T::RecargarVida>(msg::RecargarVida)
+        .handler<&T::RecargarPoder>(msg::RecargarPoder)
+        .handler<&T::DanoArmaN>(msg::DanoArmaN)
+        .handler<&T::DanoArmaF>(msg::DanoArmaF)
+        .handler<&T::ArmaEnMano>(msg::ArmaEnMano)
+        .handler<&T::SoltarArma>(msg::SoltarArma);
 }
 
 namespace {
@@ -53,7 +53,7 @@ void revisarTiempos(const std::string& quien, std::string_view campo, const std:
     engine::debugLog("BeatEmUpPlayerV03 on '" + quien + "': " + std::string(campo) + " needs " + std::to_string(minimo) +
                      " values, has " + std::to_string(v.size()) + "; the missing ones count as 0");
 }
-} // namespace
+}  // namespace
 
 void BeatEmUpPlayerV03::start() {
     engine::Scene& s = scene();
@@ -109,8 +109,9 @@ void BeatEmUpPlayerV03::Botones() {
     if (in.buttonPressed(input::Attack) || in.keyPressed(input::AttackKey)) {
         if (ArmaCerca && !Arma) run(RecojerArma());
         else if (ArmaCerca && Arma) saltarEspecial = true;  // still touching the weapon just taken
-        else if (Arma) { if (!EnEstado(anim::Dano2)) run(CombosDeGolpesArmas()); }
-        else if (!EnEstado(anim::Dano2) && !EnEstado(anim::Revivir)) run(CombosDeGolpes());
+        else if (Arma) {
+            if (!EnEstado(anim::Dano2)) run(CombosDeGolpesArmas());
+        } else if (!EnEstado(anim::Dano2) && !EnEstado(anim::Revivir)) run(CombosDeGolpes());
     }
     if (saltarEspecial) return;
     if (in.buttonPressed(input::Special) || in.keyPressed(input::SpecialKey)) {
@@ -170,4 +171,4 @@ float BeatEmUpPlayerV03::Valor(const std::vector<float>& valores, std::size_t i)
     return i < valores.size() ? valores[i] : 0.0f;
 }
 
-} // namespace game
+}  // namespace game

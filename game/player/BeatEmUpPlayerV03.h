@@ -27,7 +27,7 @@ namespace game {
 
 class BeatEmUpPlayerV03 : public Structuras {
 public:
-    bool Arma = false;                       ///< a weapon is in hand
+    bool Arma = false;  ///< a weapon is in hand
     PlayerVar playerVar;
     Movilidad movilidad;
     EstatusJugador Jugador;
@@ -36,18 +36,18 @@ public:
     DatosGolpeEspecial datoGolpeEspecial;
 
 private:
-    bool Vivo = true;                        ///< alive; cleared by the death, set by a revive
-    bool ArmaCerca = false;                  ///< a weapon that can be taken lies in the sensor
+    bool Vivo = true;                           ///< alive; cleared by the death, set by a revive
+    bool ArmaCerca = false;                     ///< a weapon that can be taken lies in the sensor
     engine::Ref<engine::Transform> ObjetoArma;  ///< the weapon in reach, then in hand
 
 public:
-    engine::AudioClipRef Audio;              ///< hurt sound
-    engine::Ref<engine::AudioSource> AS;     ///< plays Audio on every hit taken
+    engine::AudioClipRef Audio;           ///< hurt sound
+    engine::Ref<engine::AudioSource> AS;  ///< plays Audio on every hit taken
 
     // Hits taken. The boss strikes with real amounts; the message layer hands them over
     // rounded to the nearest whole point, halves away from zero (12.5 → 13, -20.5 → -21).
-    void Dano1(std::int32_t Damage);         // light hit
-    void Dano2(std::int32_t Damage);         // heavy hit
+    void Dano1(std::int32_t Damage);  // light hit
+    void Dano2(std::int32_t Damage);  // heavy hit
 
     // Read-only views for the HUD and the tests.
     bool vivo() const { return Vivo; }
@@ -101,4 +101,4 @@ private:
     static float Valor(const std::vector<float>& valores, std::size_t i);
 };
 
-} // namespace game
+}  // namespace game

@@ -24,7 +24,7 @@ constexpr std::string_view kArma[] = {anim::GolpeArma1, anim::GolpeArma2, anim::
 // Which of the other kind's waits each swing takes: the third waits as long as the second,
 // so element 2 of the waits is never read.
 constexpr std::size_t kEspera[] = {0, 1, 1};
-} // namespace
+}  // namespace
 
 engine::GameObject* BeatEmUpPlayerV03::ObjetivoEnRango(float rango, bool inclusive) const {
     const engine::RaycastHit& hit = playerVar.hit;
@@ -137,4 +137,4 @@ engine::Sequence BeatEmUpPlayerV03::GolpeEspecial() {
     }
 }
 
-} // namespace game
+}  // namespace game

@@ -15,7 +15,7 @@
 namespace game {
 
 namespace {
-constexpr float kGolpeIgnorado = 0.1f;    // a hit is ignored while more invulnerability is left, s
+constexpr float kGolpeIgnorado = 0.1f;      // a hit is ignored while more invulnerability is left, s
 constexpr float kInvulnerableDano2 = 3.0f;  // after a heavy hit, s
 constexpr float kEsperaMuerte = 6;          // death to revive or game over, s
 constexpr float kInvulnerableRevivir = 6.0f;
@@ -26,7 +26,7 @@ constexpr std::string_view kVidasExtrasRecibidas = "Vidas Extras Recibidas: ";
 // A count of lives below 0 (a hand-edited or foreign saved file) would never reach the 0 that
 // ends the game, so the fighter would lie dead for good: such a count is read as 0.
 std::int32_t vidasSumadas(std::int32_t vidas, std::int32_t mas) { return std::max(sumaSaturada(vidas, mas), 0); }
-} // namespace
+}  // namespace
 
 bool BeatEmUpPlayerV03::GolpeIgnorado() const {
     return EnEstado(anim::GolpeEspecial) || EnEstado(anim::RecojerArma) || EnEstado(anim::Revivir) ||
@@ -103,4 +103,4 @@ void BeatEmUpPlayerV03::RecargarPoder(float Poder) {
     datoGolpeEspecial.CargaDePoder = std::min(datoGolpeEspecial.CargaDePoder + Poder, kCargaMaxima);
 }
 
-} // namespace game
+}  // namespace game

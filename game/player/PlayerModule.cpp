@@ -13,4 +13,4 @@ void registerPlayerComponents(engine::ComponentRegistry& registry) {
         .add<TriggerRelay>("TriggerRelay")
         .add<TrainingTarget>("TrainingTarget");
 }
-} // namespace game
+}  // namespace game

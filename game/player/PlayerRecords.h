@@ -19,14 +19,14 @@ namespace game {
 
 /// The fighter's scene references.
 struct PlayerVar {
-    engine::Ref<engine::Animator> Animador;        ///< every state test, trigger and boolean goes here
-    engine::Ref<engine::RigidBody> Rb;             ///< takes the attack steps and the knock-back
-    engine::Ref<engine::Camera> Ojos;              ///< the eyes: the ray through its centre picks every target
-    engine::Ref<engine::Transform> JugadorRotador; ///< kept for the scenes; nothing reads it
-    engine::RaycastHit hit;                        ///< latest eyes ray; written each frame, so not a scene field
-    engine::Ref<engine::Meter> MedidorVida;        ///< found at creation
-    engine::Ref<engine::Meter> MedidorEspecial;    ///< found at creation
-    engine::Ref<engine::Label> ContadorVida;       ///< found at creation
+    engine::Ref<engine::Animator> Animador;         ///< every state test, trigger and boolean goes here
+    engine::Ref<engine::RigidBody> Rb;              ///< takes the attack steps and the knock-back
+    engine::Ref<engine::Camera> Ojos;               ///< the eyes: the ray through its centre picks every target
+    engine::Ref<engine::Transform> JugadorRotador;  ///< kept for the scenes; nothing reads it
+    engine::RaycastHit hit;                         ///< latest eyes ray; written each frame, so not a scene field
+    engine::Ref<engine::Meter> MedidorVida;         ///< found at creation
+    engine::Ref<engine::Meter> MedidorEspecial;     ///< found at creation
+    engine::Ref<engine::Label> ContadorVida;        ///< found at creation
 
     static void bind(engine::Binding<PlayerVar>& b);
 };
@@ -67,13 +67,13 @@ struct DatosCombosArmas {
 
 /// The special attack.
 struct DatosGolpeEspecial {
-    float CargaDePoder = 0;             ///< special charge, 0 to 100; a special costs 25
-    std::int32_t DanoEspecial = 0;      ///< damage of the special
-    std::int32_t EmpujeEspecial = 0;    ///< strength of the special's forward step
-    float tiempoParaMandarGolpe = 0;    ///< special start to hit test, s
-    float RangoEspecial = 0;            ///< reach, m; the ray may be exactly this long
+    float CargaDePoder = 0;           ///< special charge, 0 to 100; a special costs 25
+    std::int32_t DanoEspecial = 0;    ///< damage of the special
+    std::int32_t EmpujeEspecial = 0;  ///< strength of the special's forward step
+    float tiempoParaMandarGolpe = 0;  ///< special start to hit test, s
+    float RangoEspecial = 0;          ///< reach, m; the ray may be exactly this long
 
     static void bind(engine::Binding<DatosGolpeEspecial>& b);
 };
 
-} // namespace game
+}  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 namespace {
 constexpr float kEsperaRecoger = 0.25f;  // bend down to the weapon in hand, s
-} // namespace
+}  // namespace
 
 engine::Sequence BeatEmUpPlayerV03::RecojerArma() {
     if (EnEstado(anim::RecojerArma) || EnEstado(anim::Golpe3)) co_return;
@@ -32,4 +32,4 @@ void BeatEmUpPlayerV03::DanoArmaN(float DanoN) { datosCombosArmas.DanoN = DanoN;
 
 void BeatEmUpPlayerV03::DanoArmaF(float DanoF) { datosCombosArmas.DanoF = DanoF; }
 
-} // namespace game
+}  // namespace game

@@ -16,7 +16,7 @@ void setBools(engine::Animator* a, bool caminar, bool correr) {
     a->setBool(anim::Caminar, caminar);
     a->setBool(anim::Correr, correr);
 }
-} // namespace
+}  // namespace
 
 void Structuras::Moverse(float x, float y, float Caminar, float Correr, float RotSuabe, bool Corriendo,
                          engine::Animator* Animador) {
@@ -44,4 +44,4 @@ void Structuras::DarUnPaso2(std::int32_t Empuje, engine::RigidBody* rb) {
     rb->addForce(transform().forward() * static_cast<float>(Empuje) * 1.5f * runtime().time.fixedDeltaTime());
 }
 
-} // namespace game
+}  // namespace game

@@ -27,4 +27,4 @@ protected:
     void DarUnPaso2(std::int32_t Empuje, engine::RigidBody* rb);
 };
 
-} // namespace game
+}  // namespace game

@@ -11,11 +11,11 @@ namespace game {
 void TrainingTarget::bind(engine::Binding<TrainingTarget>& b) {
     using T = TrainingTarget;
     b.field("logHits", &T::logHits)
-     .handler<&T::Dano1>(msg::Dano1)
-     .handler<&T::Dano2>(msg::Dano2)
-     .handler<&T::Empujar>(msg::Empujar)
-     .handler<&T::Empujar2>(msg::Empujar2)
-     .handler<&T::PreGolpe>(msg::PreGolpe);
+        .handler<&T::Dano1>(msg::Dano1)
+        .handler<&T::Dano2>(msg::Dano2)
+        .handler<&T::Empujar>(msg::Empujar)
+        .handler<&T::Empujar2>(msg::Empujar2)
+        .handler<&T::PreGolpe>(msg::PreGolpe);
 }
 
 int TrainingTarget::count(std::string_view message) const {
@@ -37,4 +37,4 @@ void TrainingTarget::Empujar(engine::Vec3 EnemyPos) { received.push_back({msg::E
 void TrainingTarget::Empujar2(engine::Vec3 EnemyPos) { received.push_back({msg::Empujar2.name, 0, EnemyPos}); }
 void TrainingTarget::PreGolpe() { received.push_back({msg::PreGolpe.name, 0, {}}); }
 
-} // namespace game
+}  // namespace game

@@ -20,7 +20,7 @@ public:
         engine::Vec3 from{0};      ///< the attacker's position, for the two pushes
     };
     std::vector<Received> received;
-    bool logHits = true;           ///< also print each hit to the debug log
+    bool logHits = true;  ///< also print each hit to the debug log
 
     /// How many of `message` arrived.
     int count(std::string_view message) const;
@@ -35,4 +35,4 @@ private:
     void PreGolpe();
 };
 
-} // namespace game
+}  // namespace game

@@ -17,8 +17,14 @@ void TriggerRelay::relay(F&& call) {
     }
 }
 
-void TriggerRelay::onTriggerEnter(engine::Collider& other) { relay([&](engine::Component& c) { c.onTriggerEnter(other); }); }
-void TriggerRelay::onTriggerStay(engine::Collider& other) { relay([&](engine::Component& c) { c.onTriggerStay(other); }); }
-void TriggerRelay::onTriggerExit(engine::Collider& other) { relay([&](engine::Component& c) { c.onTriggerExit(other); }); }
+void TriggerRelay::onTriggerEnter(engine::Collider& other) {
+    relay([&](engine::Component& c) { c.onTriggerEnter(other); });
+}
+void TriggerRelay::onTriggerStay(engine::Collider& other) {
+    relay([&](engine::Component& c) { c.onTriggerStay(other); });
+}
+void TriggerRelay::onTriggerExit(engine::Collider& other) {
+    relay([&](engine::Component& c) { c.onTriggerExit(other); });
+}
 
-} // namespace game
+}  // namespace game

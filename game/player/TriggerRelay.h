@@ -18,7 +18,8 @@ private:
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerStay(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
-    template <class F> void relay(F&& call);
+    template <class F>
+    void relay(F&& call);
 };
 
-} // namespace game
+}  // namespace game

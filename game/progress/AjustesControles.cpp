@@ -7,32 +7,31 @@
 #include "game/progress/SavedFile.h"
 #include "game/progress/SavedFileNames.h"
 
-
 namespace game {
 
 using engine::Vec3;
 
 void AjustesControles::bind(engine::Binding<AjustesControles>& b) {
     b.field("JoyX", &AjustesControles::JoyX)
-     .field("JoyY", &AjustesControles::JoyY)
-     .field("JoyScale", &AjustesControles::JoyScale)
-     .field("BtnsX", &AjustesControles::BtnsX)
-     .field("BtnsY", &AjustesControles::BtnsY)
-     .field("BtnsScale", &AjustesControles::BtnsScale)
-     .field("Joy", &AjustesControles::Joy)
-     .field("Btns", &AjustesControles::Btns)
-     .field("editar", &AjustesControles::editar)
-     .field("CargarAlInicio", &AjustesControles::CargarAlInicio)
-     .handler<&AjustesControles::Load>(msg::Load)
-     .handler<&AjustesControles::Save>(msg::Save)
-     .handler<&AjustesControles::Editar>(msg::Editar)
-     .handler<&AjustesControles::ChangeScene>(msg::ChangeScene);
+        .field("JoyY", &AjustesControles::JoyY)
+        .field("JoyScale", &AjustesControles::JoyScale)
+        .field("BtnsX", &AjustesControles::BtnsX)
+        .field("BtnsY", &AjustesControles::BtnsY)
+        .field("BtnsScale", &AjustesControles::BtnsScale)
+        .field("Joy", &AjustesControles::Joy)
+        .field("Btns", &AjustesControles::Btns)
+        .field("editar", &AjustesControles::editar)
+        .field("CargarAlInicio", &AjustesControles::CargarAlInicio)
+        .handler<&AjustesControles::Load>(msg::Load)
+        .handler<&AjustesControles::Save>(msg::Save)
+        .handler<&AjustesControles::Editar>(msg::Editar)
+        .handler<&AjustesControles::ChangeScene>(msg::ChangeScene);
 }
 
 namespace {
 
-constexpr int kAchiques = 12;        // steps of shrinking a group that has no room
-constexpr float kAchique = 0.92f;    // each one 8 % smaller
+constexpr int kAchiques = 12;      // steps of shrinking a group that has no room
+constexpr float kAchique = 0.92f;  // each one 8 % smaller
 
 float valor(const engine::Ref<engine::Slider>& s) { return s ? s->value : 0.0f; }
 
@@ -55,7 +54,7 @@ void leer(const engine::Ref<engine::Transform>& grupo, float& x, float& y, float
     }
 }
 
-} // namespace
+}  // namespace
 
 void AjustesControles::start() {
     if (CargarAlInicio) Load();
@@ -120,4 +119,4 @@ void AjustesControles::Editar(bool Editar) { editar = Editar; }
 
 void AjustesControles::ChangeScene(std::string SceneName) { runtime().loadScene(std::move(SceneName)); }
 
-} // namespace game
+}  // namespace game

@@ -15,16 +15,16 @@ namespace game {
 
 class AjustesControles : public engine::Component {
 public:
-    engine::Ref<engine::Slider> JoyX;       ///< joystick group's local x while editing
-    engine::Ref<engine::Slider> JoyY;       ///< joystick group's local y while editing
-    engine::Ref<engine::Slider> JoyScale;   ///< joystick group's uniform scale while editing
+    engine::Ref<engine::Slider> JoyX;      ///< joystick group's local x while editing
+    engine::Ref<engine::Slider> JoyY;      ///< joystick group's local y while editing
+    engine::Ref<engine::Slider> JoyScale;  ///< joystick group's uniform scale while editing
     engine::Ref<engine::Slider> BtnsX;
     engine::Ref<engine::Slider> BtnsY;
     engine::Ref<engine::Slider> BtnsScale;
-    engine::Ref<engine::Transform> Joy;     ///< the joystick group
-    engine::Ref<engine::Transform> Btns;    ///< the buttons group
-    bool editar = false;                    ///< the sliders drive the groups every frame
-    bool CargarAlInicio = false;            ///< apply the stored layout at creation
+    engine::Ref<engine::Transform> Joy;   ///< the joystick group
+    engine::Ref<engine::Transform> Btns;  ///< the buttons group
+    bool editar = false;                  ///< the sliders drive the groups every frame
+    bool CargarAlInicio = false;          ///< apply the stored layout at creation
 
     void Load();
     void Save();
@@ -44,4 +44,4 @@ private:
     int revisiones_ = 0;             // frames left to look again after the screen changed
 };
 
-} // namespace game
+}  // namespace game

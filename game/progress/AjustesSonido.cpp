@@ -12,15 +12,15 @@ namespace game {
 
 void AjustesSonido::bind(engine::Binding<AjustesSonido>& b) {
     b.field("CargarAlInicio", &AjustesSonido::CargarAlInicio)
-     .field("Musica", &AjustesSonido::Musica)
-     .field("Efectos", &AjustesSonido::Efectos)
-     .handler<&AjustesSonido::VolumenMusica>(msg::VolumenMusica)
-     .handler<&AjustesSonido::VolumenEfectos>(msg::VolumenEfectos);
+        .field("Musica", &AjustesSonido::Musica)
+        .field("Efectos", &AjustesSonido::Efectos)
+        .handler<&AjustesSonido::VolumenMusica>(msg::VolumenMusica)
+        .handler<&AjustesSonido::VolumenEfectos>(msg::VolumenEfectos);
 }
 
 namespace {
 float volumen(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f; }
-} // namespace
+}  // namespace
 
 // The knobs are placed without reporting a change: opening the settings writes nothing.
 void AjustesSonido::start() {
@@ -50,4 +50,4 @@ void AjustesSonido::aplicar() {
 
 void AjustesSonido::guardar() { storeIn(runtime(), Volumenes, soundSettingsFile(runtime().dataFolder)); }
 
-} // namespace game
+}  // namespace game

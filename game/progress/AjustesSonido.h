@@ -13,10 +13,10 @@ namespace game {
 
 class AjustesSonido : public engine::Component {
 public:
-    DataSonido Volumenes;                ///< full volumes until a file is read
-    bool CargarAlInicio = false;         ///< read the file at creation
-    engine::Ref<engine::Slider> Musica;  ///< optional: shows and sets the music volume
-    engine::Ref<engine::Slider> Efectos; ///< optional: shows and sets the effects volume
+    DataSonido Volumenes;                 ///< full volumes until a file is read
+    bool CargarAlInicio = false;          ///< read the file at creation
+    engine::Ref<engine::Slider> Musica;   ///< optional: shows and sets the music volume
+    engine::Ref<engine::Slider> Efectos;  ///< optional: shows and sets the effects volume
 
     void VolumenMusica(float v);
     void VolumenEfectos(float v);
@@ -29,4 +29,4 @@ private:
     void guardar();
 };
 
-} // namespace game
+}  // namespace game

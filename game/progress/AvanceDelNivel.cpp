@@ -19,4 +19,4 @@ void AvanceDelNivel::start() {
     storeIn(runtime(), DataAvance{Nivel}, progressFile(runtime().dataFolder));
 }
 
-} // namespace game
+}  // namespace game

@@ -24,4 +24,4 @@ private:
 /// The furthest level in the data folder's progress file; 0 when none is kept (or it is damaged).
 std::int32_t nivelAlcanzado(const std::filesystem::path& dataFolder);
 
-} // namespace game
+}  // namespace game

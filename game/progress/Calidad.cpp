@@ -7,13 +7,13 @@ namespace game {
 
 void Calidad::bind(engine::Binding<Calidad>& b) {
     b.field("DataGame", &Calidad::DataGame)
-     .handler<&Calidad::GraficosMuyBajos>(msg::GraficosMuyBajos)
-     .handler<&Calidad::GraficosBajos>(msg::GraficosBajos)
-     .handler<&Calidad::GraficosMedioBajos>(msg::GraficosMedioBajos)
-     .handler<&Calidad::GraficosNormales>(msg::GraficosNormales)
-     .handler<&Calidad::GraficosMedioAltos>(msg::GraficosMedioAltos)
-     .handler<&Calidad::GraficosMuyAltos>(msg::GraficosMuyAltos)
-     .handler<&Calidad::GraficosUpdate>(msg::GraficosUpdate);
+        .handler<&Calidad::GraficosMuyBajos>(msg::GraficosMuyBajos)
+        .handler<&Calidad::GraficosBajos>(msg::GraficosBajos)
+        .handler<&Calidad::GraficosMedioBajos>(msg::GraficosMedioBajos)
+        .handler<&Calidad::GraficosNormales>(msg::GraficosNormales)
+        .handler<&Calidad::GraficosMedioAltos>(msg::GraficosMedioAltos)
+        .handler<&Calidad::GraficosMuyAltos>(msg::GraficosMuyAltos)
+        .handler<&Calidad::GraficosUpdate>(msg::GraficosUpdate);
 }
 
 void Calidad::fijar(std::int32_t nivel) {
@@ -26,4 +26,4 @@ void Calidad::fijar(std::int32_t nivel) {
 
 void Calidad::GraficosUpdate(std::int32_t GraficosLv) { runtime().setQuality(GraficosLv); }
 
-} // namespace game
+}  // namespace game

@@ -29,4 +29,4 @@ private:
     void fijar(std::int32_t nivel);
 };
 
-} // namespace game
+}  // namespace game

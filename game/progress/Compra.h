@@ -24,4 +24,4 @@ struct RecordLayout<Compra> {
     }};
 };
 
-} // namespace game
+}  // namespace game

@@ -15,22 +15,22 @@ namespace game {
 
 void DataAdminInGame::bind(engine::Binding<DataAdminInGame>& b) {
     b.field("DGame", &DataAdminInGame::DGame)
-     .field("CargarAlInicio", &DataAdminInGame::CargarAlInicio)
-     .field("DineroUI", &DataAdminInGame::DineroUI)
-     .field("Imagen", &DataAdminInGame::Imagen)
-     .field("SpanwPoint", &DataAdminInGame::SpanwPoint)
-     .field("paused", &DataAdminInGame::paused)
-     .field("Panel", &DataAdminInGame::Panel)
-     .field("pauseButton", &DataAdminInGame::pauseButton)
-     .handler<&DataAdminInGame::Load>(msg::Load)
-     .handler<&DataAdminInGame::Save>(msg::Save)
-     .handler<&DataAdminInGame::ActualizarDinero>(msg::ActualizarDinero)
-     .handler<&DataAdminInGame::ActualizarGraficos>(msg::ActualizarGraficos)
-     .handler<&DataAdminInGame::RecibirDinero>(msg::RecibirDinero)
-     .handler<&DataAdminInGame::pausarJuego>(msg::pausarJuego)
-     .handler<&DataAdminInGame::ChangeScene>(msg::ChangeScene)
-     .handler<&DataAdminInGame::PlayerMuerto>(msg::PlayerMuerto)
-     .handler<&DataAdminInGame::ActualizarVidas>(msg::ActualizarVidas);
+        .field("CargarAlInicio", &DataAdminInGame::CargarAlInicio)
+        .field("DineroUI", &DataAdminInGame::DineroUI)
+        .field("Imagen", &DataAdminInGame::Imagen)
+        .field("SpanwPoint", &DataAdminInGame::SpanwPoint)
+        .field("paused", &DataAdminInGame::paused)
+        .field("Panel", &DataAdminInGame::Panel)
+        .field("pauseButton", &DataAdminInGame::pauseButton)
+        .handler<&DataAdminInGame::Load>(msg::Load)
+        .handler<&DataAdminInGame::Save>(msg::Save)
+        .handler<&DataAdminInGame::ActualizarDinero>(msg::ActualizarDinero)
+        .handler<&DataAdminInGame::ActualizarGraficos>(msg::ActualizarGraficos)
+        .handler<&DataAdminInGame::RecibirDinero>(msg::RecibirDinero)
+        .handler<&DataAdminInGame::pausarJuego>(msg::pausarJuego)
+        .handler<&DataAdminInGame::ChangeScene>(msg::ChangeScene)
+        .handler<&DataAdminInGame::PlayerMuerto>(msg::PlayerMuerto)
+        .handler<&DataAdminInGame::ActualizarVidas>(msg::ActualizarVidas);
 }
 
 // The level set-up. The fighter is spawned before the message returns, so it can be found by
@@ -92,4 +92,4 @@ void DataAdminInGame::PlayerMuerto() {
 
 void DataAdminInGame::ActualizarVidas(std::int32_t vidas) { DGame.Vidas = vidas; }
 
-} // namespace game
+}  // namespace game

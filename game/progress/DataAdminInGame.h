@@ -17,12 +17,12 @@ namespace game {
 
 class DataAdminInGame : public engine::Component {
 public:
-    DataGame DGame;                            ///< the saved game; scene values stand if no file
-    bool CargarAlInicio = false;               ///< run the level set-up at creation
-    engine::Ref<engine::Label> DineroUI;       ///< shows the money
-    engine::Ref<engine::Transform> Imagen;     ///< carries the portrait spawner
-    engine::Ref<engine::Transform> SpanwPoint; ///< carries the fighter spawner
-    engine::Ref<engine::GameObject> Panel;     ///< the game-over panel
+    DataGame DGame;                             ///< the saved game; scene values stand if no file
+    bool CargarAlInicio = false;                ///< run the level set-up at creation
+    engine::Ref<engine::Label> DineroUI;        ///< shows the money
+    engine::Ref<engine::Transform> Imagen;      ///< carries the portrait spawner
+    engine::Ref<engine::Transform> SpanwPoint;  ///< carries the fighter spawner
+    engine::Ref<engine::GameObject> Panel;      ///< the game-over panel
     engine::Ref<engine::GameObject> pauseButton;
 
     void Load();
@@ -47,4 +47,4 @@ private:
     bool paused = false;
 };
 
-} // namespace game
+}  // namespace game

@@ -14,18 +14,18 @@ namespace game {
 
 void DataAdministrador::bind(engine::Binding<DataAdministrador>& b) {
     b.field("DGame", &DataAdministrador::DGame)
-     .field("CargarAlInicio", &DataAdministrador::CargarAlInicio)
-     .field("DineroUI", &DataAdministrador::DineroUI)
-     .handler<&DataAdministrador::Load>(msg::Load)
-     .handler<&DataAdministrador::Save>(msg::Save)
-     .handler<&DataAdministrador::ActualizarDinero>(msg::ActualizarDinero)
-     .handler<&DataAdministrador::AdsMoney>(msg::AdsMoney);
+        .field("CargarAlInicio", &DataAdministrador::CargarAlInicio)
+        .field("DineroUI", &DataAdministrador::DineroUI)
+        .handler<&DataAdministrador::Load>(msg::Load)
+        .handler<&DataAdministrador::Save>(msg::Save)
+        .handler<&DataAdministrador::ActualizarDinero>(msg::ActualizarDinero)
+        .handler<&DataAdministrador::AdsMoney>(msg::AdsMoney);
 }
 
 namespace {
 constexpr std::int32_t kVidasDelMenu = 3;
 constexpr std::int32_t kPremioAnuncio = 100;
-} // namespace
+}  // namespace
 
 void DataAdministrador::start() {
     if (!CargarAlInicio) return;
@@ -55,4 +55,4 @@ void DataAdministrador::AdsMoney() {
     Save();
 }
 
-} // namespace game
+}  // namespace game

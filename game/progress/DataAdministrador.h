@@ -17,9 +17,9 @@ namespace game {
 
 class DataAdministrador : public engine::Component {
 public:
-    DataGame DGame;                      ///< the saved game; the scene's values are a first run's
-    bool CargarAlInicio = false;         ///< run the menu set-up at creation
-    engine::Ref<engine::Label> DineroUI; ///< shows the money
+    DataGame DGame;                       ///< the saved game; the scene's values are a first run's
+    bool CargarAlInicio = false;          ///< run the menu set-up at creation
+    engine::Ref<engine::Label> DineroUI;  ///< shows the money
 
     void Load();
     /// Writes the saved game with Vidas 3: a level always starts from the menu with fresh lives.
@@ -34,4 +34,4 @@ private:
     void start() override;
 };
 
-} // namespace game
+}  // namespace game

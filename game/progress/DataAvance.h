@@ -23,4 +23,4 @@ struct RecordLayout<DataAvance> {
     }};
 };
 
-} // namespace game
+}  // namespace game

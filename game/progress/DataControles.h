@@ -36,4 +36,4 @@ struct RecordLayout<DataControles> {
     }};
 };
 
-} // namespace game
+}  // namespace game

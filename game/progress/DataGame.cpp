@@ -6,4 +6,4 @@ namespace game {
 
 void DataGame::bind(engine::Binding<DataGame>& b) { bindFromLayout(b); }
 
-} // namespace game
+}  // namespace game

@@ -34,4 +34,4 @@ struct RecordLayout<DataGame> {
     }};
 };
 
-} // namespace game
+}  // namespace game

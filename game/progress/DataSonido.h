@@ -24,4 +24,4 @@ struct RecordLayout<DataSonido> {
     }};
 };
 
-} // namespace game
+}  // namespace game

@@ -12,19 +12,19 @@ namespace game {
 
 void ID_Personaje::bind(engine::Binding<ID_Personaje>& b) {
     b.field("PeronajeID", &ID_Personaje::PeronajeID)
-     .field("CostoPersonaje", &ID_Personaje::CostoPersonaje)
-     .field("PersonajeFueComprado", &ID_Personaje::PersonajeFueComprado)
-     .field("ComprarBoton", &ID_Personaje::ComprarBoton)
-     .field("ComprarTexto", &ID_Personaje::ComprarTexto)
-     .field("SeleccionarBoton", &ID_Personaje::SeleccionarBoton)
-     .field("DataG", &ID_Personaje::DataG)
-     .field("CargarAlInicio", &ID_Personaje::CargarAlInicio)
-     .field("Aviso", &ID_Personaje::Aviso)
-     .handler<&ID_Personaje::Load>(msg::Load)
-     .handler<&ID_Personaje::Save>(msg::Save)
-     .handler<&ID_Personaje::VerificarCompra>(msg::VerificarCompra)
-     .handler<&ID_Personaje::Seleccionar>(msg::Seleccionar)
-     .handler<&ID_Personaje::Comprar>(msg::Comprar);
+        .field("CostoPersonaje", &ID_Personaje::CostoPersonaje)
+        .field("PersonajeFueComprado", &ID_Personaje::PersonajeFueComprado)
+        .field("ComprarBoton", &ID_Personaje::ComprarBoton)
+        .field("ComprarTexto", &ID_Personaje::ComprarTexto)
+        .field("SeleccionarBoton", &ID_Personaje::SeleccionarBoton)
+        .field("DataG", &ID_Personaje::DataG)
+        .field("CargarAlInicio", &ID_Personaje::CargarAlInicio)
+        .field("Aviso", &ID_Personaje::Aviso)
+        .handler<&ID_Personaje::Load>(msg::Load)
+        .handler<&ID_Personaje::Save>(msg::Save)
+        .handler<&ID_Personaje::VerificarCompra>(msg::VerificarCompra)
+        .handler<&ID_Personaje::Seleccionar>(msg::Seleccionar)
+        .handler<&ID_Personaje::Comprar>(msg::Comprar);
 }
 
 void ID_Personaje::start() {
@@ -99,4 +99,4 @@ void ID_Personaje::Comprar() {
     data->ActualizarDinero();
 }
 
-} // namespace game
+}  // namespace game

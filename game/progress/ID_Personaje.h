@@ -16,15 +16,15 @@ namespace game {
 
 class ID_Personaje : public engine::Component {
 public:
-    std::int32_t PeronajeID = 0;                  ///< fighter id this entry sells
-    std::int32_t CostoPersonaje = 0;              ///< price, money
-    bool PersonajeFueComprado = false;            ///< owned; the scene value is a first run's
-    engine::Ref<engine::GameObject> ComprarBoton; ///< the buy button
-    engine::Ref<engine::Label> ComprarTexto;      ///< the buy button's caption
+    std::int32_t PeronajeID = 0;                   ///< fighter id this entry sells
+    std::int32_t CostoPersonaje = 0;               ///< price, money
+    bool PersonajeFueComprado = false;             ///< owned; the scene value is a first run's
+    engine::Ref<engine::GameObject> ComprarBoton;  ///< the buy button
+    engine::Ref<engine::Label> ComprarTexto;       ///< the buy button's caption
     engine::Ref<engine::GameObject> SeleccionarBoton;
-    engine::Ref<DataAdministrador> DataG;         ///< whose money is spent
-    bool CargarAlInicio = false;                  ///< read the purchase file at creation
-    engine::Ref<engine::Label> Aviso;             ///< optional: why a purchase did not happen
+    engine::Ref<DataAdministrador> DataG;  ///< whose money is spent
+    bool CargarAlInicio = false;           ///< read the purchase file at creation
+    engine::Ref<engine::Label> Aviso;      ///< optional: why a purchase did not happen
 
     void Load();
     void Save();
@@ -40,4 +40,4 @@ private:
     void avisar(const std::string& texto);
 };
 
-} // namespace game
+}  // namespace game

@@ -11,10 +11,10 @@ namespace game {
 
 void MenuDeNiveles::bind(engine::Binding<MenuDeNiveles>& b) {
     b.field("Escenas", &MenuDeNiveles::Escenas)
-     .field("Niveles", &MenuDeNiveles::Niveles)
-     .field("BotonContinuar", &MenuDeNiveles::BotonContinuar)
-     .field("Eleccion", &MenuDeNiveles::Eleccion)
-     .handler<&MenuDeNiveles::Continuar>(msg::Continuar);
+        .field("Niveles", &MenuDeNiveles::Niveles)
+        .field("BotonContinuar", &MenuDeNiveles::BotonContinuar)
+        .field("Eleccion", &MenuDeNiveles::Eleccion)
+        .handler<&MenuDeNiveles::Continuar>(msg::Continuar);
 }
 
 // A progress file from a longer game than this one's scenes opens the last level there is.
@@ -38,4 +38,4 @@ void MenuDeNiveles::Continuar() {
     runtime().loadScene(Escenas[static_cast<std::size_t>(alcanzado_ - 1)]);
 }
 
-} // namespace game
+}  // namespace game

@@ -15,10 +15,10 @@ namespace game {
 
 class MenuDeNiveles : public engine::Component {
 public:
-    std::vector<std::string> Escenas;                     ///< each level's scene, in order
-    std::vector<engine::Ref<engine::GameObject>> Niveles; ///< each level's button, in order
-    engine::Ref<engine::Button> BotonContinuar;           ///< opens the furthest level
-    engine::Ref<engine::GameObject> Eleccion;             ///< holds the level buttons; hidden with none
+    std::vector<std::string> Escenas;                      ///< each level's scene, in order
+    std::vector<engine::Ref<engine::GameObject>> Niveles;  ///< each level's button, in order
+    engine::Ref<engine::Button> BotonContinuar;            ///< opens the furthest level
+    engine::Ref<engine::GameObject> Eleccion;              ///< holds the level buttons; hidden with none
 
     void Continuar();
 
@@ -32,4 +32,4 @@ private:
     std::int32_t alcanzado_ = 0;
 };
 
-} // namespace game
+}  // namespace game

@@ -10,8 +10,8 @@ namespace game {
 
 void PausaAutomatica::bind(engine::Binding<PausaAutomatica>& b) {
     b.field("Datos", &PausaAutomatica::Datos)
-     .field("PanelPausa", &PausaAutomatica::PanelPausa)
-     .field("BotonMenu", &PausaAutomatica::BotonMenu);
+        .field("PanelPausa", &PausaAutomatica::PanelPausa)
+        .field("BotonMenu", &PausaAutomatica::BotonMenu);
 }
 
 void PausaAutomatica::start() {
@@ -51,4 +51,4 @@ void PausaAutomatica::onApplicationPause(bool paused) {
     update();
 }
 
-} // namespace game
+}  // namespace game

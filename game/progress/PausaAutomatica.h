@@ -29,4 +29,4 @@ private:
     void onApplicationPause(bool paused) override;
 };
 
-} // namespace game
+}  // namespace game

@@ -14,13 +14,13 @@
 namespace game {
 void registerProgressComponents(engine::ComponentRegistry& r) {
     r.add<DataAdminInGame>("DataAdminInGame")
-     .add<PausaAutomatica>("PausaAutomatica")
-     .add<DataAdministrador>("DataAdministrador")
-     .add<ID_Personaje>("ID_Personaje")
-     .add<Calidad>("Calidad")
-     .add<AjustesControles>("AjustesControles")
-     .add<AjustesSonido>("AjustesSonido")
-     .add<AvanceDelNivel>("AvanceDelNivel")
-     .add<MenuDeNiveles>("MenuDeNiveles");
+        .add<PausaAutomatica>("PausaAutomatica")
+        .add<DataAdministrador>("DataAdministrador")
+        .add<ID_Personaje>("ID_Personaje")
+        .add<Calidad>("Calidad")
+        .add<AjustesControles>("AjustesControles")
+        .add<AjustesSonido>("AjustesSonido")
+        .add<AvanceDelNivel>("AvanceDelNivel")
+        .add<MenuDeNiveles>("MenuDeNiveles");
 }
-} // namespace game
+}  // namespace game

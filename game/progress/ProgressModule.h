@@ -1,7 +1,9 @@
 // game/progress/ProgressModule.h — the component types of this subsystem.
 #pragma once
 
-namespace engine { class ComponentRegistry; }
+namespace engine {
+class ComponentRegistry;
+}
 
 namespace game {
 void registerProgressComponents(engine::ComponentRegistry& registry);

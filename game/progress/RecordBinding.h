@@ -17,4 +17,4 @@ void bindFromLayout(engine::Binding<R>& b) {
         std::visit([&](auto member) { b.field(std::string(f.name), member); }, f.member);
 }
 
-} // namespace game
+}  // namespace game

@@ -38,7 +38,7 @@ std::string unfit(const DataSonido& d) {
     return {};
 }
 
-} // namespace
+}  // namespace
 
 Decoded<NrbfObject> readSavedStream(const std::filesystem::path& file) {
     using Result = Decoded<NrbfObject>;
@@ -107,7 +107,7 @@ std::string keepWhatIsThere(const std::filesystem::path& file, const std::filesy
     return engine::replaceFile(lastGood / file.filename(), savedBytes(*old.value));
 }
 
-} // namespace
+}  // namespace
 
 template <SavedRecord R>
 bool store(const R& record, const std::filesystem::path& file, const std::filesystem::path& lastGood) {
@@ -147,7 +147,7 @@ std::optional<R> fetchLastGoodCopy(const std::filesystem::path& file, const std:
     return record.value;
 }
 
-} // namespace
+}  // namespace
 
 template <SavedRecord R>
 std::optional<R> fetch(const std::filesystem::path& file, FetchPrint print, const std::filesystem::path& lastGood) {
@@ -178,11 +178,11 @@ std::optional<R> fetchIn(const engine::Runtime& rt, const std::filesystem::path&
     return fetch<R>(file, print, rt.lastGoodFolder);
 }
 
-#define CALLEJON_SAVED_RECORD(R)                                                     \
-    template std::vector<std::uint8_t> savedBytes<R>(const R&);                      \
-    template bool store<R>(const R&, const std::filesystem::path&, const std::filesystem::path&); \
+#define CALLEJON_SAVED_RECORD(R)                                                                                \
+    template std::vector<std::uint8_t> savedBytes<R>(const R&);                                                 \
+    template bool store<R>(const R&, const std::filesystem::path&, const std::filesystem::path&);               \
     template std::optional<R> fetch<R>(const std::filesystem::path&, FetchPrint, const std::filesystem::path&); \
-    template bool storeIn<R>(const engine::Runtime&, const R&, const std::filesystem::path&); \
+    template bool storeIn<R>(const engine::Runtime&, const R&, const std::filesystem::path&);                   \
     template std::optional<R> fetchIn<R>(const engine::Runtime&, const std::filesystem::path&, FetchPrint);
 
 CALLEJON_SAVED_RECORD(DataGame)
@@ -191,4 +191,4 @@ CALLEJON_SAVED_RECORD(DataControles)
 CALLEJON_SAVED_RECORD(DataAvance)
 CALLEJON_SAVED_RECORD(DataSonido)
 
-} // namespace game
+}  // namespace game

@@ -42,7 +42,10 @@ bool store(const R& record, const std::filesystem::path& file, const std::filesy
 
 /// How a successful fetch announces itself: "cargar" and the path, or "cargar" alone
 /// (the shop entries).
-enum class FetchPrint { WordAndPath, WordOnly };
+enum class FetchPrint {
+    WordAndPath,
+    WordOnly
+};
 
 /// Reads the record in `file`. A missing file is a first run: nothing is printed. A file
 /// that cannot be read as an `R` (a control layout with a value that is no finite number
@@ -71,4 +74,4 @@ Decoded<NrbfObject> readSavedStream(const std::filesystem::path& file);
 template <SavedRecord R>
 std::vector<std::uint8_t> savedBytes(const R& record);
 
-} // namespace game
+}  // namespace game

@@ -31,4 +31,4 @@ std::optional<std::filesystem::path> purchaseFile(const std::filesystem::path& d
     return dataFolder / (std::string(objectName) + ".Data");
 }
 
-} // namespace game
+}  // namespace game

@@ -26,4 +26,4 @@ std::filesystem::path soundSettingsFile(const std::filesystem::path& dataFolder)
 /// refused with one debug line and gives no path.
 std::optional<std::filesystem::path> purchaseFile(const std::filesystem::path& dataFolder, std::string_view objectName);
 
-} // namespace game
+}  // namespace game

@@ -23,7 +23,11 @@ enum class RecordType : std::uint8_t {
 constexpr std::uint8_t kPrimitiveKind = 0;
 
 /// PrimitiveTypeEnumeration codes of the member types our records use.
-enum class PrimitiveType : std::uint8_t { Boolean = 1, Int32 = 8, Single = 11 };
+enum class PrimitiveType : std::uint8_t {
+    Boolean = 1,
+    Int32 = 8,
+    Single = 11
+};
 
 using NrbfValue = std::variant<bool, std::int32_t, float>;
 
@@ -77,4 +81,4 @@ constexpr std::string_view typeName(PrimitiveType t) {
     return "unknown";
 }
 
-} // namespace game
+}  // namespace game

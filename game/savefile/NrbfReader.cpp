@@ -152,7 +152,7 @@ NrbfObject readClass(Cursor& in, const std::set<std::int32_t>& libraries, std::i
     return object;
 }
 
-} // namespace
+}  // namespace
 
 Decoded<NrbfObject> readNrbf(std::span<const std::uint8_t> stream) {
     Cursor in(stream);
@@ -189,4 +189,4 @@ Decoded<NrbfObject> readNrbf(std::span<const std::uint8_t> stream) {
     return Decoded<NrbfObject>::refused(in.error());
 }
 
-} // namespace game
+}  // namespace game

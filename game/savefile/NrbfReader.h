@@ -14,4 +14,4 @@ namespace game {
 /// end record are not looked at.
 Decoded<NrbfObject> readNrbf(std::span<const std::uint8_t> stream);
 
-} // namespace game
+}  // namespace game

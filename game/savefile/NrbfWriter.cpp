@@ -42,19 +42,20 @@ public:
             if constexpr (std::is_same_v<T, bool>) u8(x ? 1 : 0);
             else if constexpr (std::is_same_v<T, float>) f32(x);
             else i32(x);
-        }, v);
+        },
+                   v);
     }
 };
 
-} // namespace
+}  // namespace
 
 std::vector<std::uint8_t> writeNrbf(const NrbfObject& object, std::string_view libraryName) {
     Out out;
     out.record(RecordType::Header);
-    out.i32(kObjectId);   // root id
-    out.i32(-1);          // header id
-    out.i32(1);           // major version
-    out.i32(0);           // minor version
+    out.i32(kObjectId);  // root id
+    out.i32(-1);         // header id
+    out.i32(1);          // major version
+    out.i32(0);          // minor version
 
     out.record(RecordType::BinaryLibrary);
     out.i32(kLibraryId);
@@ -75,4 +76,4 @@ std::vector<std::uint8_t> writeNrbf(const NrbfObject& object, std::string_view l
     return std::move(out.bytes);
 }
 
-} // namespace game
+}  // namespace game

@@ -14,4 +14,4 @@ namespace game {
 /// Writes whatever it is given, so tests can build streams the reader must refuse.
 std::vector<std::uint8_t> writeNrbf(const NrbfObject& object, std::string_view libraryName);
 
-} // namespace game
+}  // namespace game

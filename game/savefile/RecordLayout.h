@@ -39,7 +39,8 @@ NrbfObject encodeRecord(const R& record) {
     for (const Field<R>& f : RecordLayout<R>::fields)
         std::visit([&](auto member) {
             object.members.push_back({std::string(f.name), NrbfValue(record.*member)});
-        }, f.member);
+        },
+                   f.member);
     return object;
 }
 
@@ -65,9 +66,10 @@ Decoded<R> decodeRecord(const NrbfObject& object) {
         std::visit([&](auto member) {
             using T = std::remove_reference_t<decltype(record.*member)>;
             record.*member = std::get<T>(found->value);
-        }, f.member);
+        },
+                   f.member);
     }
     return {record, {}};
 }
 
-} // namespace game
+}  // namespace game

@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Regla {
-    const char* carpeta;  ///< the files it holds for, by path from the source root
-    const char* salvo;    ///< a folder inside it where the include is allowed; empty: none
+    const char* carpeta;    ///< the files it holds for, by path from the source root
+    const char* salvo;      ///< a folder inside it where the include is allowed; empty: none
     const char* prohibido;  ///< what the included path may not start with (a regular expression)
     const char* porque;
 };
@@ -79,7 +79,7 @@ std::string lista(const std::vector<std::string>& v) {
     return all.str();
 }
 
-} // namespace
+}  // namespace
 
 TEST(Layering, NoIncludeCrossesAFloor) {
     const fs::path root = fs::path(CALLEJON_SOURCE_ASSETS).parent_path();

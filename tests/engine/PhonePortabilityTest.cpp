@@ -48,8 +48,11 @@ const Banned kDesktopOnly[] = {
 // Where desktop things are allowed: the application layer, the keyboard and pad backends,
 // the one GL header and the shader builder.
 const char* kAllowed[] = {
-    "engine/app/", "engine/input/KeyboardControls.", "engine/input/GamepadControls.",
-    "engine/render/gl/GlApi.h", "engine/render/gl/Shader.cpp",
+    "engine/app/",
+    "engine/input/KeyboardControls.",
+    "engine/input/GamepadControls.",
+    "engine/render/gl/GlApi.h",
+    "engine/render/gl/Shader.cpp",
 };
 
 bool allowed(const std::string& relative) {
@@ -58,7 +61,7 @@ bool allowed(const std::string& relative) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
 TEST(PhonePortability, NoDesktopOnlyCallOutsideTheAppAndTheInputBackends) {
     const fs::path root = fs::path(CALLEJON_SOURCE_ASSETS).parent_path();

@@ -57,8 +57,7 @@ json nivel1() {
     }
     const json p = {"templates/Peleador01.json", "templates/Peleador02.json", "templates/Peleador03.json", "templates/Peleador04.json"};
     objs.push_back(objeto("AdministradorDelNivel",
-                          {{{"type", "Nivel01"}, {"Misiones", "Textos"}, {"misiones", {"a", "b", "c", "d", "e"}}, {"Peleadores", p},
-                            {"PeleadoresEstandar", p}, {"PeleadorGefe", "templates/Gefe01.json"}, {"SpanwPoints", puntos}}}));
+                          {{{"type", "Nivel01"}, {"Misiones", "Textos"}, {"misiones", {"a", "b", "c", "d", "e"}}, {"Peleadores", p}, {"PeleadoresEstandar", p}, {"PeleadorGefe", "templates/Gefe01.json"}, {"SpanwPoints", puntos}}}));
     return {{"objects", objs}};
 }
 
@@ -109,7 +108,12 @@ TEST_F(Revision, Level3WithTooFewPlacedRelaysCannotReachItsLastReport) {
 // A fighter held back for an entrance reports once an ambush of the scene shows it, itself
 // or through a hidden parent; one that nothing shows still counts for nothing.
 TEST_F(Revision, AHiddenFighterCountsWhenAnAmbushShowsIt) {
-    const struct { const char* name; bool parentHidden; const char* shown; bool passes; } cases[] = {
+    const struct {
+        const char* name;
+        bool parentHidden;
+        const char* shown;
+        bool passes;
+    } cases[] = {
         {"shown itself", false, "Otro", true},
         {"shown through its parent", true, "Grupo", true},
         {"parent shown, itself still hidden", false, "Grupo", false},
@@ -123,9 +127,7 @@ TEST_F(Revision, AHiddenFighterCountsWhenAnAmbushShowsIt) {
         grupo["active"] = !c.parentHidden;
         grupo["children"] = json::array({otro});
         s["objects"].push_back(grupo);
-        json emboscada = objeto("Emboscada", {{{"type", "Emboscada"}, {"Segundos", 5},
-                                               {"Aparecen", c.shown ? json::array({c.shown == std::string("Otro") ? "Grupo/Otro" : "Grupo"})
-                                                                    : json::array()}}});
+        json emboscada = objeto("Emboscada", {{{"type", "Emboscada"}, {"Segundos", 5}, {"Aparecen", c.shown ? json::array({c.shown == std::string("Otro") ? "Grupo/Otro" : "Grupo"}) : json::array()}}});
         s["objects"].push_back(emboscada);
         EXPECT_EQ(revisar(s) == "", c.passes) << c.name << ": " << revisar(s);
     }
@@ -197,9 +199,7 @@ TEST_F(Revision, Level2CountsFromItsPresetReportAndNeedsItsDoors) {
     json textos = json::array();
     for (int i = 0; i < 10; ++i) textos.push_back("t" + std::to_string(i));
     objs.push_back(objeto("AdministradorDelNivel",
-                          {{{"type", "Nivel02"}, {"Misiones", "Textos"}, {"misiones", textos}, {"PeleadoresEstandar", e},
-                            {"PeleadorGefe", "templates/Gefe01.json"}, {"SpanwPoints", puntos}, {"mision", 5},
-                            {"Puertas", puertas}, {"entrada", "Salida"}}}));
+                          {{{"type", "Nivel02"}, {"Misiones", "Textos"}, {"misiones", textos}, {"PeleadoresEstandar", e}, {"PeleadorGefe", "templates/Gefe01.json"}, {"SpanwPoints", puntos}, {"mision", 5}, {"Puertas", puertas}, {"entrada", "Salida"}}}));
     objs.push_back({{"template", "templates/Peleador01.json"}, {"name", "Solo"}, {"position", {0, 0, 20}}});
     json s = {{"objects", objs}};
     EXPECT_EQ(revisar(s), "") << "preset to 5, one placed fighter brings the first wave";
@@ -224,5 +224,5 @@ TEST_F(Revision, TheSceneCheckRunsTheContentChecks) {
     EXPECT_EQ(error, "probe: refused");
 }
 
-} // namespace
-} // namespace levels_test
+}  // namespace
+}  // namespace levels_test

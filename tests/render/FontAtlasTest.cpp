@@ -77,7 +77,7 @@ const Size kSizes[] = {
     {"a button scaled up by the layout editor at 3840x2160", 900},
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(FontAtlas, EveryGlyphLandsAtEverySize) {
     const std::vector<char32_t> glyphs = Font::glyphsCovered();

@@ -77,12 +77,14 @@ bool near(const unsigned char* px, Rgb c, float tolerance) {
 /// Where a widget object sits on the canvas: positions added up from its anchor down.
 struct Placed {
     const nlohmann::json* component = nullptr;
-    float x = 0, y = 0;      ///< canvas units, origin bottom-left
-    float sx = 1, sy = 1;    ///< scale
+    float x = 0, y = 0;    ///< canvas units, origin bottom-left
+    float sx = 1, sy = 1;  ///< scale
 };
 
-float anchorX(const std::string& p) { return p.find("left") != std::string::npos ? 0.0f : p.find("right") != std::string::npos ? 1.0f : 0.5f; }
-float anchorY(const std::string& p) { return p.find("top") != std::string::npos ? 1.0f : p.find("bottom") != std::string::npos ? 0.0f : 0.5f; }
+float anchorX(const std::string& p) { return p.find("left") != std::string::npos ? 0.0f : p.find("right") != std::string::npos ? 1.0f
+                                                                                                                               : 0.5f; }
+float anchorY(const std::string& p) { return p.find("top") != std::string::npos ? 1.0f : p.find("bottom") != std::string::npos ? 0.0f
+                                                                                                                               : 0.5f; }
 
 struct Canvas {
     float width = 1280, height = 720, scale = 1;
@@ -262,7 +264,7 @@ int seethrough(int argc, char** argv) {
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::string what = argc > 1 ? argv[1] : "";

@@ -27,10 +27,18 @@ struct Placed {
 };
 
 const std::vector<Placed> kHud = {
-    {"MedidorDeSalud", "top-left"},   {"MedidorDeGolpeEspecial", "top-left"}, {"ContadorDeVidas", "top-left"},
-    {"MarcoSalud", "top-left"},       {"MarcoVidas", "top-left"},             {"ContadorDeDinero", "top-right"},
-    {"MarcoDinero", "top-right"},     {"BotonPausa", "top-right"},            {"Joystick", "bottom-left"},
-    {"BotonJ", "bottom-right"},       {"BotonK", "bottom-right"},             {"BotonL", "bottom-right"},
+    {"MedidorDeSalud", "top-left"},
+    {"MedidorDeGolpeEspecial", "top-left"},
+    {"ContadorDeVidas", "top-left"},
+    {"MarcoSalud", "top-left"},
+    {"MarcoVidas", "top-left"},
+    {"ContadorDeDinero", "top-right"},
+    {"MarcoDinero", "top-right"},
+    {"BotonPausa", "top-right"},
+    {"Joystick", "bottom-left"},
+    {"BotonJ", "bottom-right"},
+    {"BotonK", "bottom-right"},
+    {"BotonL", "bottom-right"},
 };
 
 struct Screen {
@@ -63,7 +71,7 @@ protected:
     testing_support::GameWorld world;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(CalleHud, EveryWidgetStaysOnScreenAndInItsCorner) {
     world.rt.canvas.setScreen(1280, 720);

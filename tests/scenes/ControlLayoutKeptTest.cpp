@@ -65,7 +65,7 @@ protected:
     testing_support::MenuWorld world;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ControlLayoutKept, SlidersPushedToTheirEndsKeepTheControlsWholeAndApartAndSoDoesTheLevel) {
     for (const Screen& s : kScreens)
@@ -95,7 +95,7 @@ TEST_F(ControlLayoutKept, SlidersPushedToTheirEndsKeepTheControlsWholeAndApartAn
 TEST_F(ControlLayoutKept, AStoredLayoutOffTheScreenComesBackWhenALevelReadsIt) {
     const game::DataControles bad[] = {
         {-4000, 9000, 0, 1.6f, 5000, -3000, 0, 1.6f},
-        {2000, 150, 0, 1, -2000, 150, 0, 1},  // each group in the other's corner
+        {2000, 150, 0, 1, -2000, 150, 0, 1},      // each group in the other's corner
         {640, 360, 0, 1.6f, -640, 360, 0, 1.6f},  // both on the same middle
     };
     for (const Screen& s : kScreens)

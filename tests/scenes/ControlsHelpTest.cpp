@@ -75,7 +75,7 @@ void PrintTo(const DeviceCase& c, std::ostream* os) { *os << c.name; }
 
 class Devices : public Level, public ::testing::WithParamInterface<DeviceCase> {};
 
-} // namespace
+}  // namespace
 
 TEST_P(Devices, TheHandsUsedLastAreTheOnesNamed) {
     feed({fingerDown({640, 200})});  // start from another kind than the one tried
@@ -93,14 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Devices,
     ::testing::Values(
         DeviceCase{"key", {keyEvent(SDLK_w)}, InputDevice::Keys, "Mover: WASD o flechas   Correr: Mayús   Golpe: K   Especial: L"},
-        DeviceCase{"finger", {padButtonDown(SDL_CONTROLLER_BUTTON_B), fingerDown({640, 200})}, InputDevice::Touch,
-                   "Mover: joystick   Correr: »   Golpe: puño   Especial: ★"},
-        DeviceCase{"pad_button", {keyEvent(SDLK_a), padButtonDown(SDL_CONTROLLER_BUTTON_B)}, InputDevice::Pad,
-                   "Mover: stick izquierdo   Correr: R1   Golpe: A   Especial: B"},
-        DeviceCase{"pad_stick_pushed", {keyEvent(SDLK_a), padAxis(30000)}, InputDevice::Pad,
-                   "Mover: stick izquierdo   Correr: R1   Golpe: A   Especial: B"},
-        DeviceCase{"pad_stick_resting_changes_nothing", {keyEvent(SDLK_a), padAxis(2000)}, InputDevice::Keys,
-                   "Mover: WASD o flechas   Correr: Mayús   Golpe: K   Especial: L"}),
+        DeviceCase{"finger", {padButtonDown(SDL_CONTROLLER_BUTTON_B), fingerDown({640, 200})}, InputDevice::Touch, "Mover: joystick   Correr: »   Golpe: puño   Especial: ★"},
+        DeviceCase{"pad_button", {keyEvent(SDLK_a), padButtonDown(SDL_CONTROLLER_BUTTON_B)}, InputDevice::Pad, "Mover: stick izquierdo   Correr: R1   Golpe: A   Especial: B"},
+        DeviceCase{"pad_stick_pushed", {keyEvent(SDLK_a), padAxis(30000)}, InputDevice::Pad, "Mover: stick izquierdo   Correr: R1   Golpe: A   Especial: B"},
+        DeviceCase{"pad_stick_resting_changes_nothing", {keyEvent(SDLK_a), padAxis(2000)}, InputDevice::Keys, "Mover: WASD o flechas   Correr: Mayús   Golpe: K   Especial: L"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Each pause key flips the same toggle the pause button does: once pauses, once more resumes.
@@ -184,7 +180,10 @@ TEST_F(Level, TheOpeningHintStaysForFourteenSecondsOfPlay) {
 TEST(CloseShortcut, CtrlOrCmdQClosesAndAPlainQDoesNot) {
     testing_support::MenuWorld world;
     world.open("Menu");
-    struct Case { Uint16 mod; bool closes; };
+    struct Case {
+        Uint16 mod;
+        bool closes;
+    };
     for (const Case c : {Case{KMOD_NONE, false}, Case{KMOD_LSHIFT, false}, Case{KMOD_LCTRL, true}, Case{KMOD_RCTRL, true},
                          Case{KMOD_LGUI, true}}) {
         EventPump pump{world.rt, nullptr};

@@ -104,7 +104,7 @@ const SDL_Event kFocusGained = windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
 const SDL_Event kToBackground = appEvent(SDL_APP_WILLENTERBACKGROUND);
 const SDL_Event kToForeground = appEvent(SDL_APP_DIDENTERFOREGROUND);
 
-} // namespace
+}  // namespace
 
 TEST_P(Pausing, ReachesOnApplicationPauseOncePerChange) {
     for (const SDL_Event& e : GetParam().events) feed({e});
@@ -174,7 +174,11 @@ INSTANTIATE_TEST_SUITE_P(
         EventReadingCase{"pad_a_b_shoulder",
                          {padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A), padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B),
                           padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER)},
-                         0, 0, true, true, true}),
+                         0,
+                         0,
+                         true,
+                         true,
+                         true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Events, FingersDriveTheTouchKit) {

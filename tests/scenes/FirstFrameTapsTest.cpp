@@ -21,9 +21,9 @@ namespace {
 
 struct DoubleTap {
     const char* name;
-    const char* scene;               ///< where the first press lands
-    std::vector<std::string> taps;   ///< one per frame, the first a scene change
-    DataGame expected;               ///< the saved game afterwards
+    const char* scene;              ///< where the first press lands
+    std::vector<std::string> taps;  ///< one per frame, the first a scene change
+    DataGame expected;              ///< the saved game afterwards
 };
 
 void PrintTo(const DoubleTap& c, std::ostream* os) { *os << c.name; }
@@ -97,4 +97,4 @@ INSTANTIATE_TEST_SUITE_P(
         DoubleTap{"SettingsThenStoreTheLayout", "Menu", {"Interfaz/ArribaDerecha/Ajustes", "Interfaz/Editor/Guardar"}, kSaved}),
     [](const ::testing::TestParamInfo<DoubleTap>& i) { return std::string(i.param.name); });
 
-} // namespace
+}  // namespace

@@ -22,7 +22,8 @@ protected:
         player = world.scene().findWithTag(game::tags::Player);
         ASSERT_NE(player, nullptr);
     }
-    template <class W> W& widget(std::string_view name) { return *world.scene().find(name)->getComponent<W>(); }
+    template <class W>
+    W& widget(std::string_view name) { return *world.scene().find(name)->getComponent<W>(); }
     /// A pickup dropped at the fighter's feet, taken as it would be in play.
     void drop(const char* pickup) {
         world.spawn(std::string("templates/") + pickup + ".json", player->transform().position());
@@ -33,7 +34,7 @@ protected:
     engine::GameObject* player = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 TEST_P(HudSounds, PickupsAreHeardThroughTheBarsAndTheMoneyCounter) {
     auto& salud = widget<engine::Meter>(game::objects::MedidorDeSalud);

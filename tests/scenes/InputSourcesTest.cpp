@@ -167,7 +167,13 @@ private:
     GamepadControls pad_;
 };
 
-enum class Kind { Script, Wasd, Arrows, Fingers, Pad };
+enum class Kind {
+    Script,
+    Wasd,
+    Arrows,
+    Fingers,
+    Pad
+};
 const char* kKindNames[] = {"script", "wasd", "arrows", "fingers", "pad"};
 
 std::unique_ptr<Hands> handsOf(Kind k, Runtime& rt) {
@@ -202,7 +208,7 @@ protected:
     Probe* probe = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 TEST_P(InputSources, GiveTheSameReadings) {
     const auto& [intent, kind] = GetParam();
@@ -267,8 +273,21 @@ INSTANTIATE_TEST_SUITE_P(Table, TouchStick,
 namespace {
 
 enum class Do {
-    ShiftDown, ShiftUp, KeyRightDown, KeyRightUp, KeyUpDown, KeyUpUp,
-    FingerOnJ, FingerOffJ, ThumbUp, ThumbLeft, ThumbOff, PadShoulderDown, PadShoulderUp, PadStickLeft, PadStickRest,
+    ShiftDown,
+    ShiftUp,
+    KeyRightDown,
+    KeyRightUp,
+    KeyUpDown,
+    KeyUpUp,
+    FingerOnJ,
+    FingerOffJ,
+    ThumbUp,
+    ThumbLeft,
+    ThumbOff,
+    PadShoulderDown,
+    PadShoulderUp,
+    PadStickLeft,
+    PadStickRest,
 };
 
 struct TogetherCase {
@@ -328,7 +347,7 @@ protected:
     GamepadControls pad{world.rt};
 };
 
-} // namespace
+}  // namespace
 
 TEST_P(HandsTogether, KeepWhatTheOthersHold) {
     for (Do d : GetParam().steps) apply(d);

@@ -38,9 +38,9 @@ namespace {
 
 struct Level {
     const char* name;
-    const char* next;         ///< the scene its exit loads
-    const char* lastText;     ///< the mission text of the chain's last step
-    bool openFromStart;       ///< the exit stands open behind a gate
+    const char* next;              ///< the scene its exit loads
+    const char* lastText;          ///< the mission text of the chain's last step
+    bool openFromStart;            ///< the exit stands open behind a gate
     float xmin, xmax, zmin, zmax;  ///< the playable ground before any gate or door opens
 };
 
@@ -288,7 +288,6 @@ TEST_P(LevelScene, EverySpawnSpotIsOpenGround) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelScene, testing::ValuesIn(kLevels), levelName);
 
-
 // The harbour's first door, once breakable, falls to the fighter's own fists: its eyes ray meets
 // the door's collider within reach, and the door goes after its broken planks have shown.
 TEST(HarbourDoor, FallsToTheFightersOwnBlowsOnceBreakable) {
@@ -323,7 +322,6 @@ TEST(HarbourDoor, FallsToTheFightersOwnBlowsOnceBreakable) {
     punchFor(8);
     EXPECT_FALSE(door) << "broken and gone";
 }
-
 
 // Held against the harbour's first door (1.6 m deep) and shoved on from behind again and again,
 // from near and from far (a far-off shover pushes harder), the fighter stays on its own side:
@@ -475,7 +473,6 @@ INSTANTIATE_TEST_SUITE_P(Shipped, PlayedThrough,
                                          PlayedLevel{"Nivel02", "Cinematica03", {{0, 0, 109}}}),
                          [](const testing::TestParamInfo<PlayedLevel>& info) { return std::string(info.param.name); });
 
-
 struct Barrier {
     const char* level;
     float z;  ///< the middle of the door or gate, across the street
@@ -514,4 +511,4 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ThinBarrier,
                              return std::string(info.param.level) + "_" + std::to_string(static_cast<int>(info.param.z));
                          });
 
-} // namespace
+}  // namespace

@@ -28,7 +28,6 @@ namespace {
 
 class MenuFlow : public ::testing::Test {
 protected:
-
     std::string money() { return world.component<engine::Label>("Interfaz/ArribaDerecha/ContadorDeDinero").text; }
     std::string shownFighter() { return world.component<UsuarioSetup>("Usuario").modelo()->gameObject().name; }
     std::string fighterName() { return world.component<engine::Label>("Interfaz/Seleccion/NombrePersonaje").text; }
@@ -50,7 +49,7 @@ std::string startScene() {
     return nlohmann::json::parse(in).value("startScene", "");
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(MenuFlow, FromTheMenuThroughTheShopAndTheStoryIntoTheFirstLevelAndBack) {
     ASSERT_EQ(startScene(), "Menu");

@@ -26,10 +26,7 @@ struct Screen {
     float dpi = 0;  // 0: a desktop window standing for a phone
 };
 // Desktop windows of every common shape, and real phones and a tablet at their own density.
-const Screen kScreens[] = {{1280, 720},       {1920, 1080},       {2560, 1440},      {3840, 2160},
-                           {720, 1280},       {1080, 2400},       {320, 480},        {2160, 3840},
-                           {2400, 1080},      {2340, 1080, 400},  {1080, 2340, 400}, {2732, 2048, 264},
-                           {2048, 2732, 264}, {1600, 720, 270},   {720, 1600, 270}};
+const Screen kScreens[] = {{1280, 720}, {1920, 1080}, {2560, 1440}, {3840, 2160}, {720, 1280}, {1080, 2400}, {320, 480}, {2160, 3840}, {2400, 1080}, {2340, 1080, 400}, {1080, 2340, 400}, {2732, 2048, 264}, {2048, 2732, 264}, {1600, 720, 270}, {720, 1600, 270}};
 
 const char* const kScenes[] = {"Menu", "Ajustes", "Cinematica01", "Cinematica02", "Cinematica03", "Cinematica04",
                                "Cinematica05", "Nivel01", "Nivel02", "Nivel03", "Nivel04", "Calle", "CalleJefe"};
@@ -103,7 +100,7 @@ protected:
     testing_support::MenuWorld world;
 };
 
-} // namespace
+}  // namespace
 
 TEST_P(PhoneLayout, EveryControlIsWholeThumbSizedAndApartOnEveryScreen) {
     world.open(GetParam());

@@ -35,15 +35,17 @@ void keep(MenuWorld& w, std::int32_t nivel) {
 
 bool shown(MenuWorld& w, const std::string& path) { return w.object(path).activeInHierarchy(); }
 
-} // namespace
+}  // namespace
 
 // Each story scene that opens a level raises the furthest level to it; going back to an
 // earlier one never lowers it, and the ending marks nothing.
 TEST(ProgressKept, StoryPagesRaiseTheFurthestLevelAndNeverLowerIt) {
     MenuWorld w;
-    const struct { const char* scene; std::int32_t after; } steps[] = {
-        {"Cinematica01", 1}, {"Cinematica02", 2}, {"Cinematica03", 3}, {"Cinematica02", 3}, {"Cinematica01", 3},
-        {"Cinematica04", 4}, {"Cinematica05", 4}};
+    const struct {
+        const char* scene;
+        std::int32_t after;
+    } steps[] = {
+        {"Cinematica01", 1}, {"Cinematica02", 2}, {"Cinematica03", 3}, {"Cinematica02", 3}, {"Cinematica01", 3}, {"Cinematica04", 4}, {"Cinematica05", 4}};
     for (const auto& s : steps) {
         w.open(s.scene);
         EXPECT_EQ(reached(w), s.after) << s.scene;
@@ -159,11 +161,11 @@ TEST(MusicAndVolumes, VolumesAreKeptInTheirOwnFileAndFollowedEverywhere) {
 }
 
 TEST(MusicAndVolumes, EverySceneOfPlayLoopsItsOwnTrackAsMusic) {
-    const struct { const char* scene; const char* track; } cases[] = {
-        {"Menu", "sounds/musica_menu.wav"}, {"Ajustes", "sounds/musica_menu.wav"}, {"Cinematica01", "sounds/musica_menu.wav"},
-        {"Cinematica05", "sounds/musica_menu.wav"}, {"Nivel01", "sounds/musica_nivel01.wav"},
-        {"Nivel02", "sounds/musica_nivel02.wav"}, {"Nivel03", "sounds/musica_nivel03.wav"},
-        {"Nivel04", "sounds/musica_nivel04.wav"}};
+    const struct {
+        const char* scene;
+        const char* track;
+    } cases[] = {
+        {"Menu", "sounds/musica_menu.wav"}, {"Ajustes", "sounds/musica_menu.wav"}, {"Cinematica01", "sounds/musica_menu.wav"}, {"Cinematica05", "sounds/musica_menu.wav"}, {"Nivel01", "sounds/musica_nivel01.wav"}, {"Nivel02", "sounds/musica_nivel02.wav"}, {"Nivel03", "sounds/musica_nivel03.wav"}, {"Nivel04", "sounds/musica_nivel04.wav"}};
     for (const auto& c : cases) {
         MenuWorld w;
         w.open(c.scene);

@@ -19,7 +19,8 @@ namespace {
 class TouchKitSizing : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(world.rt.loadSceneNow("Calle")); }
-    template <class W> W& widget(const char* name) { return *world.scene().find(name)->getComponent<W>(); }
+    template <class W>
+    W& widget(const char* name) { return *world.scene().find(name)->getComponent<W>(); }
     float points(const char* button) { return widget<TouchButton>(button).diameterPoints(); }
     void down(Vec2 at) { router.down(world.scene(), 0, at), world.rt.run(1); }
     void drag(Vec2 at) { router.move(world.scene(), 0, at), world.rt.run(1); }
@@ -35,12 +36,15 @@ struct Display {
 };
 
 const Display kDisplays[] = {
-    {"desktop 1280x720", 1280, 720, 0},     {"desktop 1920x1080", 1920, 1080, 0},
-    {"small window", 640, 360, 0},          {"phone 2340x1080 @ 400", 2340, 1080, 400},
-    {"phone 1600x720 @ 270", 1600, 720, 270}, {"tablet 2732x2048 @ 264", 2732, 2048, 264},
+    {"desktop 1280x720", 1280, 720, 0},
+    {"desktop 1920x1080", 1920, 1080, 0},
+    {"small window", 640, 360, 0},
+    {"phone 2340x1080 @ 400", 2340, 1080, 400},
+    {"phone 1600x720 @ 270", 1600, 720, 270},
+    {"tablet 2732x2048 @ 264", 2732, 2048, 264},
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(TouchKitSizing, ButtonsKeepTheirSizeInPointsInPortraitAndLandscape) {
     for (const Display& d : kDisplays) {
@@ -90,13 +94,16 @@ TEST_F(TouchKitSizing, TheFloatingStickAppearsUnderTheThumbAndItsKnobStaysInTheR
     ASSERT_TRUE(stick.floating);
     const Vec2 rest = stick.centre();
     const float ring = stick.radius * stick.rect().scale.x;
-    struct Row { const char* what; Vec2 at; Vec2 origin; };
+    struct Row {
+        const char* what;
+        Vec2 at;
+        Vec2 origin;
+    };
     const Vec2 canvas = world.rt.canvas.size();
     const Row rows[] = {
         {"in the open", {400, 300}, {400, 300}},
         {"at the very corner: the ring kept on the screen", {5, 5}, {ring, ring}},
-        {"high in the left part: kept below the HUD", {300, canvas.y * 0.69f},
-         {300, canvas.y * stick.region.y - ring * 0.5f}},
+        {"high in the left part: kept below the HUD", {300, canvas.y * 0.69f}, {300, canvas.y * stick.region.y - ring * 0.5f}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);

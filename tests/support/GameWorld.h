@@ -32,4 +32,4 @@ struct GameWorld {
     void runFor(float seconds) { rt.run(static_cast<int>(seconds * 60 + 0.5f)); }
 };
 
-} // namespace testing_support
+}  // namespace testing_support

@@ -44,7 +44,8 @@ public:
         return *o;
     }
     engine::GameObject* find(const std::string& path) { return engine::findByPath(scene(), path); }
-    template <class C> C& component(const std::string& path) {
+    template <class C>
+    C& component(const std::string& path) {
         C* c = object(path).getComponent<C>();
         if (!c) throw std::runtime_error(path + " has no such component");
         return *c;
@@ -88,4 +89,4 @@ private:
     std::map<int, engine::Vec2> held_;
 };
 
-} // namespace testing_support
+}  // namespace testing_support

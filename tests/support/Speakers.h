@@ -21,4 +21,4 @@ private:
     engine::Runtime& rt_;
 };
 
-} // namespace testing_support
+}  // namespace testing_support

@@ -131,7 +131,7 @@ void pilot(engine::Runtime& rt, engine::GameObject* fighter, int frame, int cade
     in.pressButton(special ? game::input::Special : game::input::Attack);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     Options o;

@@ -100,7 +100,8 @@ int show(const char* file) {
         for (const Field<R>& f : RecordLayout<R>::fields)
             std::visit([&](auto member) {
                 std::cout << f.name << " = " << text(*record.value.*member) << '\n';
-            }, f.member);
+            },
+                       f.member);
     });
     if (!known)
         return fail(std::string(file) + ": it holds a " + shownName(className) +
@@ -136,7 +137,7 @@ int write(const char* file, int count, char** assignments) {
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::string_view command = argc > 1 ? argv[1] : "";

@@ -97,7 +97,8 @@ std::vector<double> pickup() {
     LowPass round;
     const double notes[] = {523.25, 659.25, 783.99};  // C5 E5 G5
     auto s = render(0.30, [&](double t) {
-        const int n = t < 0.07 ? 0 : t < 0.14 ? 1 : 2;
+        const int n = t < 0.07 ? 0 : t < 0.14 ? 1
+                                              : 2;
         const double local = t - 0.07 * n;
         const double hold = n == 2 ? 0.16 : 0.07;
         return round(tone.square(notes[n]), 0.3) * fall(local, hold, 1) * rise(local, 0, 0.004);
@@ -131,7 +132,7 @@ std::vector<double> click() {
     return s;
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<Effect>& effects() {
     static const std::vector<Effect> all = {
@@ -148,4 +149,4 @@ const std::vector<Effect>& effects() {
     return all;
 }
 
-} // namespace sfx
+}  // namespace sfx

@@ -15,4 +15,4 @@ struct Effect {
 
 const std::vector<Effect>& effects();
 
-} // namespace sfx
+}  // namespace sfx

@@ -20,4 +20,4 @@ struct Track {
 
 const std::vector<Track>& tracks();
 
-} // namespace sfx
+}  // namespace sfx

@@ -63,4 +63,4 @@ void finish(std::vector<double>& s, double peak) {
     for (std::size_t i = 0; i < fade; ++i) s[s.size() - 1 - i] *= static_cast<double>(i) / fade;
 }
 
-} // namespace sfx
+}  // namespace sfx

@@ -65,4 +65,4 @@ double saturate(double x);
 /// Scales the samples so the loudest reaches `peak`, then fades the last few milliseconds.
 void finish(std::vector<double>& samples, double peak);
 
-} // namespace sfx
+}  // namespace sfx

@@ -50,7 +50,8 @@ bool writeWav(const std::filesystem::path& file, const std::vector<double>& samp
     out.write("data", 4);
     put32(out, dataBytes);
     for (double v : samples) {
-        const double clamped = v > 1 ? 1 : v < -1 ? -1 : v;
+        const double clamped = v > 1 ? 1 : v < -1 ? -1
+                                                  : v;
         if (bits == 8) {
             const char byte = static_cast<char>(static_cast<unsigned char>(128 + rounded(clamped * 127)));
             out.write(&byte, 1);
@@ -61,7 +62,7 @@ bool writeWav(const std::filesystem::path& file, const std::vector<double>& samp
     return static_cast<bool>(out);
 }
 
-} // namespace
+}  // namespace
 
 constexpr const char* kUsage = "usage: callejon-sfx FOLDER | --list | --help";
 
@@ -76,8 +77,10 @@ int main(int argc, char** argv) {
     }
     if (argc != 2 || arg.empty() || (arg.starts_with("-") && arg != "--list")) {
         std::cerr << "callejon-sfx: "
-                  << (argc > 2 ? "one folder only" : argc < 2 || arg.empty() ? "a folder is needed" : "unknown option '" + arg.substr(0, 40) + "'")
-                  << '\n' << kUsage << '\n';
+                  << (argc > 2 ? "one folder only" : argc < 2 || arg.empty() ? "a folder is needed"
+                                                                             : "unknown option '" + arg.substr(0, 40) + "'")
+                  << '\n'
+                  << kUsage << '\n';
         return 2;
     }
     if (arg == "--list") {

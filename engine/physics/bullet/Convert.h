@@ -16,4 +16,4 @@ inline Quat toQuat(const btQuaternion& q) { return Quat{q.w(), q.x(), q.y(), q.z
 /// The world pose of a transform; scale is baked into the shapes instead.
 inline btTransform poseOf(const Transform& t) { return btTransform(toBt(t.rotation()), toBt(t.position())); }
 
-} // namespace engine::bullet
+}  // namespace engine::bullet

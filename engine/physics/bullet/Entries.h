@@ -49,13 +49,13 @@ struct BodyEntry {
     std::vector<BodyPart> parts;   ///< what the compound holds now
     std::vector<BodyPart> wanted;  ///< gathered during a sync
     bool inWorld = false;
-    unsigned seenVersion = 0;      ///< transform version Bullet's pose matches
-    bool settled = false;          ///< asleep, and its resting pose written back
-    Vec3 pendingForce{0};          ///< newtons, for the next step
-    Vec3 pendingTorque{0};         ///< newton-metres, for the next step
-    Vec3 pendingVelocity{0};       ///< m/s, given before the body was built
-    SweepShape sweep;              ///< for moves made by game code
-    bool moved = false;            ///< game code moved it since the last sync: sweep from `movedFrom`
+    unsigned seenVersion = 0;  ///< transform version Bullet's pose matches
+    bool settled = false;      ///< asleep, and its resting pose written back
+    Vec3 pendingForce{0};      ///< newtons, for the next step
+    Vec3 pendingTorque{0};     ///< newton-metres, for the next step
+    Vec3 pendingVelocity{0};   ///< m/s, given before the body was built
+    SweepShape sweep;          ///< for moves made by game code
+    bool moved = false;        ///< game code moved it since the last sync: sweep from `movedFrom`
     btTransform movedFrom;
 };
 
@@ -76,4 +76,4 @@ struct ColliderEntry {
     unsigned seenVersion = 0;
 };
 
-} // namespace engine::bullet
+}  // namespace engine::bullet

@@ -38,4 +38,4 @@ inline const Owner* ownerOf(const btCollisionObject* object) {
     return object ? static_cast<const Owner*>(object->getUserPointer()) : nullptr;
 }
 
-} // namespace engine::bullet
+}  // namespace engine::bullet

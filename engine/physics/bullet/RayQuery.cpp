@@ -104,7 +104,7 @@ void walk(const btDbvt& tree, ClosestHit& hit, std::vector<RayQuery::Pending>& s
     }
 }
 
-constexpr int kTidyShare = 100;                // leaves per rebalancing pass after each step
+constexpr int kTidyShare = 100;              // leaves per rebalancing pass after each step
 constexpr btScalar kSlack = btScalar(0.05);  // metres a box may move inside its leaf unrefiled
 
 btDbvtVolume boxOf(const btCollisionObject& object) {
@@ -115,7 +115,7 @@ btDbvtVolume boxOf(const btCollisionObject& object) {
 
 bool hiddenNow(const Owner& owner) { return !owner.object || owner.object->layer == layers::IgnoreRaycast; }
 
-} // namespace
+}  // namespace
 
 void RayQuery::insert(const btCollisionObject& object, Owner& owner) {
     if (owner.rayLeaf) return;
@@ -176,4 +176,4 @@ RayResult RayQuery::cast(const Ray& ray, const GameObject* ignore, BodyId ignore
     return {hit.hit->colliderAt(hit.part), distance, ray.origin + dir * distance};
 }
 
-} // namespace engine::bullet
+}  // namespace engine::bullet

@@ -62,4 +62,4 @@ private:
     std::vector<Pending> stack_;  // kept between rays: no allocation per ray
 };
 
-} // namespace engine::bullet
+}  // namespace engine::bullet

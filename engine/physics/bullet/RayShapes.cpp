@@ -14,7 +14,7 @@ std::optional<btScalar> nearest(std::optional<btScalar> a, std::optional<btScala
     if (!b) return a;
     return std::min(*a, *b);
 }
-} // namespace
+}  // namespace
 
 std::optional<btScalar> raySphere(const btVector3& origin, const btVector3& dir, btScalar radius) {
     if (origin.length2() <= radius * radius) return std::nullopt;  // starts inside
@@ -97,4 +97,4 @@ std::optional<btScalar> rayShape(const btCollisionShape& shape, const btTransfor
     }
 }
 
-} // namespace engine::bullet
+}  // namespace engine::bullet

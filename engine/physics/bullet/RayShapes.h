@@ -23,4 +23,4 @@ std::optional<btScalar> rayCapsule(const btVector3& origin, const btVector3& dir
 std::optional<btScalar> rayShape(const btCollisionShape& shape, const btTransform& pose, const btVector3& origin,
                                  const btVector3& dir, int& part);
 
-} // namespace engine::bullet
+}  // namespace engine::bullet

@@ -13,7 +13,7 @@ constexpr float kSmallest = 1e-3f;  // metres; Bullet misbehaves with empty shap
 float atLeast(float v) { return std::max(std::fabs(v), kSmallest); }
 
 btTransform offset(Vec3 center) { return btTransform(btQuaternion::getIdentity(), toBt(center)); }
-} // namespace
+}  // namespace
 
 ScaledShape scaled(const ColliderShape& shape, Vec3 scale) {
     const Vec3 s = glm::abs(scale);
@@ -67,4 +67,4 @@ ShapeSet makeBodyShape(const std::vector<ScaledShape>& shapes) {
     return set;
 }
 
-} // namespace engine::bullet
+}  // namespace engine::bullet

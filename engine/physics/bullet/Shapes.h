@@ -35,4 +35,4 @@ ShapeSet makeLone(const ScaledShape& s);
 /// object's origin; an empty shape when none.
 ShapeSet makeBodyShape(const std::vector<ScaledShape>& shapes);
 
-} // namespace engine::bullet
+}  // namespace engine::bullet

@@ -92,7 +92,7 @@ Hit firstHit(const btCollisionWorld& world, const SweepShape& sweep, const Sweep
     return first;
 }
 
-} // namespace
+}  // namespace
 
 SweepShape makeSweepShape(const std::vector<ScaledShape>& shapes) {
     SweepShape sweep;
@@ -128,4 +128,4 @@ btVector3 sweptOrigin(const btCollisionWorld& world, const SweepShape& sweep, co
     return at.getOrigin();
 }
 
-} // namespace engine::bullet
+}  // namespace engine::bullet

@@ -41,4 +41,4 @@ struct SweepRules {
 btVector3 sweptOrigin(const btCollisionWorld& world, const SweepShape& sweep, const SweepRules& rules, const btTransform& from,
                       const btVector3& to);
 
-} // namespace engine::bullet
+}  // namespace engine::bullet

@@ -57,7 +57,7 @@ void readManifolds(btBroadphasePair& pair, btManifoldArray& manifolds, std::vect
     }
 }
 
-} // namespace
+}  // namespace
 
 bool sphereTouchesPart(const btVector3& centre, btScalar radius, const btCollisionShape& part, const btTransform& pose,
                        bool& touching) {
@@ -114,4 +114,4 @@ void TriggerDispatcher::nearCallback(btBroadphasePair& pair, btCollisionDispatch
     readManifolds(pair, self.manifolds_, self.touching);
 }
 
-} // namespace engine::bullet
+}  // namespace engine::bullet

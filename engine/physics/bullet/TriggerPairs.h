@@ -61,4 +61,4 @@ bool sphereAgainst(const btVector3& centre, btScalar radius, const btCollisionOb
     return true;
 }
 
-} // namespace engine::bullet
+}  // namespace engine::bullet

@@ -27,7 +27,7 @@ void countingPass(const std::vector<ContactKey>& in, std::vector<ContactKey>& ou
     for (const ContactKey& k : in) out[start[(id(k) >> shift) & (kDigits - 1)]++] = k;
 }
 
-} // namespace
+}  // namespace
 
 // Thousands of keys a step, with ids of a few thousand: a radix sort over the bits the ids
 // actually use is several times faster than a comparison sort. Below a few hundred keys its
@@ -107,7 +107,7 @@ void deliver(TriggerPhase phase, Collider& receiver, Collider& other) {
         }
     }
 }
-} // namespace
+}  // namespace
 
 void dispatch(const std::vector<TriggerEvent>& events) {
     for (const TriggerEvent& e : events) {
@@ -117,4 +117,4 @@ void dispatch(const std::vector<TriggerEvent>& events) {
     }
 }
 
-} // namespace engine::bullet
+}  // namespace engine::bullet

@@ -19,7 +19,11 @@ class Collider;
 
 namespace engine::bullet {
 
-enum class TriggerPhase { Enter, Stay, Exit };
+enum class TriggerPhase {
+    Enter,
+    Stay,
+    Exit
+};
 
 /// Colliders are looked up once, when the event is collected: a collider is freed only at the
 /// end of a frame, never while a step's events are handed out, so a plain pointer stays good
@@ -61,4 +65,4 @@ private:
 /// destroyed receivers and colliders already freed.
 void dispatch(const std::vector<TriggerEvent>& events);
 
-} // namespace engine::bullet
+}  // namespace engine::bullet

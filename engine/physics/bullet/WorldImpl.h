@@ -39,7 +39,7 @@ private:
     PairFilter& filter_;
 };
 
-} // namespace engine::bullet
+}  // namespace engine::bullet
 
 namespace engine {
 
@@ -98,4 +98,4 @@ struct BulletWorld::Impl {
     bool dirty = true;        // registrations or flags changed since the last sync
 };
 
-} // namespace engine
+}  // namespace engine

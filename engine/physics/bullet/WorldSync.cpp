@@ -15,13 +15,13 @@ using namespace bullet;
 
 namespace {
 
-constexpr float kFriction = 0.6f;       // fighters stop soon after a push instead of gliding
-constexpr float kRestitution = 0.0f;    // nothing in a street fight bounces
-constexpr float kMinMass = 1e-3f;       // kg
+constexpr float kFriction = 0.6f;     // fighters stop soon after a push instead of gliding
+constexpr float kRestitution = 0.0f;  // nothing in a street fight bounces
+constexpr float kMinMass = 1e-3f;     // kg
 // Moves by game code shorter than this share of the body's half width only push it a little
 // into a wall, and the contact solver puts it back on its own side: not worth a sweep.
 constexpr float kSweepShare = 0.25f;
-constexpr float kPlacement = 2.0f;      // metres in one step: a body put somewhere, not walked there
+constexpr float kPlacement = 2.0f;  // metres in one step: a body put somewhere, not walked there
 // Pushes: a step that could carry a body's middle past the middle of a thin wall (its half
 // width plus half the thinnest wall's depth) is swept by Bullet itself, with a ball a little
 // smaller than the body. Slower bodies are the contact solver's alone.
@@ -48,7 +48,7 @@ void place(btCollisionObject& o, const Transform& t, Vec3 offset) {
     o.setInterpolationWorldTransform(pose);
 }
 
-} // namespace
+}  // namespace
 
 void BulletWorld::Impl::sync(bool beforeStep) {
     dirty = false;
@@ -263,4 +263,4 @@ void BulletWorld::Impl::prepareQuery() {
     rays.tidy();
 }
 
-} // namespace engine
+}  // namespace engine

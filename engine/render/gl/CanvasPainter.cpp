@@ -19,7 +19,7 @@ Vec4 lighter(Vec4 c, float k) { return {std::min(c.r + k, 1.0f), std::min(c.g + 
 Vec4 faded(Vec4 c, float a) { return {c.r, c.g, c.b, c.a * a}; }
 constexpr Vec4 kShadow{0, 0, 0, 0.65f};
 
-} // namespace
+}  // namespace
 
 CanvasPainter::~CanvasPainter() {
     for (auto& [image, tex] : textures_) glDeleteTextures(1, &tex);
@@ -37,8 +37,11 @@ void CanvasPainter::paint(Scene& scene) {
             else if (auto* w = dynamic_cast<Label*>(p)) draw(*w);
             else if (auto* w = dynamic_cast<Button*>(p)) draw(*w);
             else if (auto* w = dynamic_cast<Slider*>(p)) draw(*w);
-            else if (auto* w = dynamic_cast<TouchJoystick*>(p)) { if (touchKitShown) draw(*w); }
-            else if (auto* w = dynamic_cast<TouchButton*>(p)) { if (touchKitShown) draw(*w); }
+            else if (auto* w = dynamic_cast<TouchJoystick*>(p)) {
+                if (touchKitShown) draw(*w);
+            } else if (auto* w = dynamic_cast<TouchButton*>(p)) {
+                if (touchKitShown) draw(*w);
+            }
         }
     }
 }
@@ -168,4 +171,4 @@ bool CanvasPainter::icon(std::string_view name, Vec2 c, float radius, Vec4 color
     return false;
 }
 
-} // namespace engine
+}  // namespace engine

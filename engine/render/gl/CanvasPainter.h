@@ -47,4 +47,4 @@ private:
     Vec2 canvasSize_{0};  // of the scene being painted
 };
 
-} // namespace engine
+}  // namespace engine

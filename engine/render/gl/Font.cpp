@@ -12,10 +12,10 @@
 namespace engine {
 namespace {
 
-constexpr int kLatinFirst = 32, kLatinCount = 224;  // ASCII and Latin-1: ñ, á, ¿, ¡
+constexpr int kLatinFirst = 32, kLatinCount = 224;         // ASCII and Latin-1: ñ, á, ¿, ¡
 constexpr int kSymbolFirst = 0x2600, kSymbolCount = 0x80;  // ♥ ★ and the like
-constexpr int kFirstSide = 512;      // most sizes fit here; bigger text doubles the side
-constexpr int kLargestSide = 4096;   // every GLES 3 device takes 2048; 4096 where the driver allows
+constexpr int kFirstSide = 512;                            // most sizes fit here; bigger text doubles the side
+constexpr int kLargestSide = 4096;                         // every GLES 3 device takes 2048; 4096 where the driver allows
 
 // Sizes above 48 px share an atlas per 8 px: text that big reads the same a few pixels off.
 int sizeKey(float pixels) {
@@ -29,7 +29,7 @@ int largestSide() {
     return std::clamp(static_cast<int>(most), 2048, kLargestSide);
 }
 
-} // namespace
+}  // namespace
 
 Font::~Font() {
     for (auto& [size, a] : atlases_)
@@ -122,7 +122,10 @@ std::vector<char32_t> Font::decodeUtf8(std::string_view s) {
     std::vector<char32_t> out;
     for (std::size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2
+                             : (c >> 4) == 14  ? 3
+                             : (c >> 3) == 30  ? 4
+                                               : 0;
         if (len == 0 || i + len > s.size()) {  // a broken byte shows as '?'
             out.push_back('?');
             ++i;
@@ -164,4 +167,4 @@ void Font::layout(std::string_view text, float pixels, std::vector<GlyphQuad>& o
     }
 }
 
-} // namespace engine
+}  // namespace engine

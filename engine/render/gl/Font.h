@@ -38,9 +38,9 @@ public:
     /// The atlas for text `pixels` tall; made on first use.
     struct Atlas {
         GLuint texture = 0;
-        int side = 0;       ///< texels, square
-        float pixels = 0;   ///< the size its glyphs were rastered at
-        bool complete = false;  ///< every covered glyph was packed
+        int side = 0;                   ///< texels, square
+        float pixels = 0;               ///< the size its glyphs were rastered at
+        bool complete = false;          ///< every covered glyph was packed
         float ascent = 0, descent = 0;  ///< pixels; descent is negative
         std::vector<stbtt_packedchar> latin, symbols;
     };
@@ -71,4 +71,4 @@ private:
     bool loaded_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -59,7 +59,7 @@ Tris plane() {
     return t;
 }
 
-} // namespace
+}  // namespace
 
 Meshes::~Meshes() {
     for (Mesh& m : meshes_) {
@@ -114,4 +114,4 @@ int Meshes::draw(Shape shape) {
     return 1;
 }
 
-} // namespace engine
+}  // namespace engine

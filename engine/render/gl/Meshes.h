@@ -35,4 +35,4 @@ private:
     std::array<Mesh, static_cast<int>(Shape::Count)> meshes_{};
 };
 
-} // namespace engine
+}  // namespace engine

@@ -10,8 +10,8 @@
 namespace engine {
 namespace {
 
-constexpr float kStroke = 2.5f;       // canvas units
-constexpr float kGraphMs = 33.3f;     // the graph's height stands for two 60 Hz frames
+constexpr float kStroke = 2.5f;    // canvas units
+constexpr float kGraphMs = 33.3f;  // the graph's height stands for two 60 Hz frames
 constexpr Vec2 kGraphSize{360, 90};
 
 class Projector {
@@ -69,7 +69,7 @@ void graph(UiBatch& ui, Font& font, const Overlay& overlay, Vec2 canvas) {
     ui.text(font, text, origin + Vec2{0, kGraphSize.y + 16}, 16, {1, 1, 1, 0.9f});
 }
 
-} // namespace
+}  // namespace
 
 void Renderer::Impl::drawOverlay(const Overlay& overlay, Vec2 canvas, int width) {
     ui.begin(canvas, static_cast<float>(width) / std::max(canvas.x, 1.0f));
@@ -97,4 +97,4 @@ void Renderer::Impl::drawOverlay(const Overlay& overlay, Vec2 canvas, int width)
     stats.drawCalls += ui.drawCalls();
 }
 
-} // namespace engine
+}  // namespace engine

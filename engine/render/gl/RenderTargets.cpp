@@ -14,7 +14,7 @@ GLuint renderbuffer(GLenum format, int width, int height, int samples) {
     return rb;
 }
 
-} // namespace
+}  // namespace
 
 void SceneTarget::release() {
     if (fbo_) glDeleteFramebuffers(1, &fbo_);
@@ -114,4 +114,4 @@ void ShadowMap::begin(int size) {
     glViewport(0, 0, size_, size_);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -59,4 +59,4 @@ private:
     int size_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

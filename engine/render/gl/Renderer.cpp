@@ -82,7 +82,8 @@ void Renderer::Impl::drawBars(Vec2 size) {
         const Vec2 wide = b.title.empty() ? bar : Vec2{bar.x * 2, bar.y * 1.4f};
         ui.rect(at, wide + Vec2{6, 6}, {0, 0, 0, 0.7f});
         const float f = std::clamp(b.fraction, 0.0f, 1.0f);
-        const Vec4 fill = f > 0.5f ? Vec4{0.3f, 0.85f, 0.3f, 1} : f > 0.25f ? Vec4{0.95f, 0.75f, 0.2f, 1} : Vec4{0.9f, 0.2f, 0.15f, 1};
+        const Vec4 fill = f > 0.5f ? Vec4{0.3f, 0.85f, 0.3f, 1} : f > 0.25f ? Vec4{0.95f, 0.75f, 0.2f, 1}
+                                                                            : Vec4{0.9f, 0.2f, 0.15f, 1};
         if (f > 0) ui.rect({at.x - wide.x * 0.5f * (1 - f), at.y}, {wide.x * f, wide.y}, fill);
         if (!b.title.empty()) {
             const float h = 22;
@@ -168,4 +169,4 @@ const RenderStats& Renderer::stats() const { return impl_->stats; }
 
 void Renderer::timePasses(bool on) { impl_->timing = on; }
 
-} // namespace engine
+}  // namespace engine

@@ -26,10 +26,19 @@ namespace engine {
 class Runtime;
 
 /// The steps of a frame whose time can be measured apart.
-enum class Pass { Gather, Shadow, Street, Sky, Effects, Present, Canvas, Count };
+enum class Pass {
+    Gather,
+    Shadow,
+    Street,
+    Sky,
+    Effects,
+    Present,
+    Canvas,
+    Count
+};
 inline constexpr int kPassCount = static_cast<int>(Pass::Count);
 inline constexpr std::array<const char*, kPassCount> kPassNames{"gather", "shadow", "street", "sky", "effects", "present",
-                                                                 "canvas"};
+                                                                "canvas"};
 
 /// What one frame cost, for the benchmark and the debug log.
 struct RenderStats {
@@ -64,4 +73,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-} // namespace engine
+}  // namespace engine

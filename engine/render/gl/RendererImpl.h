@@ -35,7 +35,7 @@ struct Renderer::Impl {
     Shader depth, halo, sky;
     Meshes meshes;
     Font font;
-    QualityTable quality;             // the levels of the assets drawn from
+    QualityTable quality;              // the levels of the assets drawn from
     const Assets* readFrom = nullptr;  // whose font and quality table are loaded
     UiBatch ui;
     std::unique_ptr<CanvasPainter> painter;
@@ -91,4 +91,4 @@ struct Renderer::Impl {
     void drawOverlay(const Overlay& overlay, Vec2 canvasSize, int width);
 };
 
-} // namespace engine
+}  // namespace engine

@@ -16,7 +16,7 @@ constexpr float kShadowReach = 30;
 /// How far ahead of the camera that square is centred: where the fighting is.
 constexpr float kShadowAhead = 16;
 
-} // namespace
+}  // namespace
 
 void Renderer::Impl::drawShapes(const std::array<std::vector<Instance>, kShapeCount>& lists) {
     // Outward faces wind clockwise on the screen in the engine's left-handed frame.
@@ -229,4 +229,4 @@ void Renderer::Impl::drawScene(const QualityLevel& q, int width, int height) {
     mark(Pass::Present);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -236,4 +236,4 @@ void main() {
 }
 )";
 
-} // namespace engine::shaders
+}  // namespace engine::shaders

@@ -20,7 +20,7 @@ GLuint compile(GLenum kind, const std::string& source, std::string& error) {
     return s;
 }
 
-} // namespace
+}  // namespace
 
 Shader::~Shader() {
     if (program_) glDeleteProgram(program_);
@@ -28,7 +28,8 @@ Shader::~Shader() {
 
 bool Shader::build(bool gles, const char* vertex, const char* fragment, std::string& error, const std::string& defines) {
     const std::string head = std::string(gles ? "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n"
-                                              : "#version 330 core\n") + defines;
+                                              : "#version 330 core\n") +
+                             defines;
     GLuint vs = compile(GL_VERTEX_SHADER, head + vertex, error);
     if (!vs) return false;
     GLuint fs = compile(GL_FRAGMENT_SHADER, head + fragment, error);
@@ -53,4 +54,4 @@ bool Shader::build(bool gles, const char* vertex, const char* fragment, std::str
     return true;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -25,4 +25,4 @@ private:
     GLuint program_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -47,7 +47,7 @@ void main() {
 }
 )";
 
-} // namespace
+}  // namespace
 
 UiBatch::~UiBatch() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
@@ -175,4 +175,4 @@ void UiBatch::text(Font& font, std::string_view s, Vec2 leftMiddle, float height
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -54,4 +54,4 @@ private:
     int drawCalls_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

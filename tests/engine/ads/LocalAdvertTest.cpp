@@ -55,7 +55,7 @@ protected:
     LogCapture log;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Advert, WatchedToTheEndAfterItsCountdownEvenWithTheClockStopped) {
     rt.time.timeScale = 0;

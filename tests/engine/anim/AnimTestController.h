@@ -42,4 +42,4 @@ inline std::shared_ptr<const engine::AnimatorController> fighter() {
     return c;
 }
 
-} // namespace animtest
+}  // namespace animtest

@@ -25,7 +25,7 @@ const char* kTwoStates = R"({
   ]
 })";
 
-} // namespace
+}  // namespace
 
 TEST(AnimatorController, ReadsStatesParametersAndTransitionsAnyStateFirst) {
     std::string error;
@@ -67,49 +67,7 @@ TEST_P(AnimatorControllerMalformed, GivesOneClearMessageNamingTheFile) {
 
 #define STATES R"("states": [{"name": "A", "length": 1}, {"name": "B", "length": 1}])"
 
-INSTANTIATE_TEST_SUITE_P(Table, AnimatorControllerMalformed, testing::Values(
-    Malformed{R"({"default": "A", )", "T.json: not valid JSON (at byte 18)"},
-    Malformed{R"([1, 2])", "T.json: must hold one JSON object"},
-    Malformed{R"({"default": "A", "stats": []})", "T.json: the file has an unknown key \"stats\""},
-    Malformed{R"({"default": "A"})", "T.json: has no \"states\""},
-    Malformed{R"({"default": "A", "states": []})", "T.json: \"states\" must be a non-empty list"},
-    Malformed{R"({"default": "A", "states": [{"length": 1}]})", "T.json: states[0] needs a \"name\""},
-    Malformed{R"({"default": "A", "states": [{"name": "A"}]})", "T.json: state \"A\" has no \"length\""},
-    Malformed{R"({"default": "A", "states": [{"name": "A", "length": 0}]})",
-              "T.json: state \"A\": \"length\" must be a number of seconds greater than 0, not 0"},
-    Malformed{R"({"default": "A", "states": [{"name": "A", "length": "1"}]})",
-              "T.json: state \"A\": \"length\" must be a number of seconds greater than 0, not \"1\""},
-    Malformed{R"({"default": "A", "states": [{"name": "A", "lenght": 1}]})", "T.json: state \"A\" has an unknown key \"lenght\""},
-    Malformed{R"({"default": "A", "states": [{"name": "A", "length": 1, "loop": 1}]})", "T.json: state \"A\": \"loop\" must be true or false"},
-    Malformed{R"({"default": "A", "states": [{"name": "A", "length": 1}, {"name": "A", "length": 2}]})",
-              "T.json: state \"A\" is declared twice"},
-    Malformed{R"({"default": "*", "states": [{"name": "*", "length": 1}]})", "T.json: state \"*\": \"*\" is kept for \"any state\""},
-    Malformed{R"({)" STATES R"(})", "T.json: has no \"default\" state"},
-    Malformed{R"({"default": "C", )" STATES R"(})", "T.json: \"default\" names no state: \"C\""},
-    Malformed{R"({"triggers": ["X", "X"], "default": "A", )" STATES R"(})", "T.json: parameter \"X\" is declared twice"},
-    Malformed{R"({"triggers": ["X"], "booleans": ["X"], "default": "A", )" STATES R"(})", "T.json: parameter \"X\" is declared twice"},
-    Malformed{R"({"booleans": "X", "default": "A", )" STATES R"(})", "T.json: \"booleans\" must be a list of names"},
-    Malformed{R"({"triggers": [""], "default": "A", )" STATES R"(})", "T.json: \"triggers\" must be a list of names, and holds \"\""},
-    Malformed{R"({"default": "A", )" STATES R"(, "transitions": {}})", "T.json: \"transitions\" must be a list"},
-    Malformed{R"({"default": "A", )" STATES R"(, "transitions": [{"to": "B", "atEnd": true}]})",
-              "T.json: transitions[0] has no \"from\" (a state, or \"*\" for any state)"},
-    Malformed{R"({"default": "A", )" STATES R"(, "transitions": [{"from": "A", "atEnd": true}]})", "T.json: transitions[0] has no \"to\""},
-    Malformed{R"({"default": "A", )" STATES R"(, "transitions": [{"from": "A", "to": "C", "atEnd": true}]})",
-              "T.json: transitions[0]: \"to\" names no state: \"C\""},
-    Malformed{R"({"default": "A", )" STATES R"(, "transitions": [{"from": "Z", "to": "B", "atEnd": true}]})",
-              "T.json: transitions[0]: \"from\" names no state: \"Z\""},
-    Malformed{R"({"default": "A", )" STATES R"(, "transitions": [{"from": "A", "to": "B", "trigger": "Go"}]})",
-              "T.json: transitions[0]: unknown trigger \"Go\""},
-    Malformed{R"({"default": "A", )" STATES R"(, "transitions": [{"from": "A", "to": "B", "when": {"Walk": true}}]})",
-              "T.json: transitions[0]: unknown boolean \"Walk\""},
-    Malformed{R"({"booleans": ["Walk"], "default": "A", )" STATES R"(, "transitions": [{"from": "A", "to": "B", "when": {"Walk": 1}}]})",
-              "T.json: transitions[0]: boolean \"Walk\" must be compared with true or false"},
-    Malformed{R"({"default": "A", )" STATES R"(, "transitions": [{"from": "A", "to": "B", "atEnd": "yes"}]})",
-              "T.json: transitions[0]: \"atEnd\" must be true or false"},
-    Malformed{R"({"default": "A", )" STATES R"(, "transitions": [{"from": "A", "to": "B", "atEnd": false}]})",
-              "T.json: transitions[0] has no condition: give it a \"trigger\", a \"when\" or \"atEnd\": true"},
-    Malformed{R"({"default": "A", )" STATES R"(, "transitions": [{"from": "A", "to": "B", "atEnd": true, "exit": 1}]})",
-              "T.json: transitions[0] has an unknown key \"exit\""}));
+INSTANTIATE_TEST_SUITE_P(Table, AnimatorControllerMalformed, testing::Values(Malformed{R"({"default": "A", )", "T.json: not valid JSON (at byte 18)"}, Malformed{R"([1, 2])", "T.json: must hold one JSON object"}, Malformed{R"({"default": "A", "stats": []})", "T.json: the file has an unknown key \"stats\""}, Malformed{R"({"default": "A"})", "T.json: has no \"states\""}, Malformed{R"({"default": "A", "states": []})", "T.json: \"states\" must be a non-empty list"}, Malformed{R"({"default": "A", "states": [{"length": 1}]})", "T.json: states[0] needs a \"name\""}, Malformed{R"({"default": "A", "states": [{"name": "A"}]})", "T.json: state \"A\" has no \"length\""}, Malformed{R"({"default": "A", "states": [{"name": "A", "length": 0}]})", "T.json: state \"A\": \"length\" must be a number of seconds greater than 0, not 0"}, Malformed{R"({"default": "A", "states": [{"name": "A", "length": "1"}]})", "T.json: state \"A\": \"length\" must be a number of seconds greater than 0, not \"1\""}, Malformed{R"({"default": "A", "states": [{"name": "A", "lenght": 1}]})", "T.json: state \"A\" has an unknown key \"lenght\""}, Malformed{R"({"default": "A", "states": [{"name": "A", "length": 1, "loop": 1}]})", "T.json: state \"A\": \"loop\" must be true or false"}, Malformed{R"({"default": "A", "states": [{"name": "A", "length": 1}, {"name": "A", "length": 2}]})", "T.json: state \"A\" is declared twice"}, Malformed{R"({"default": "*", "states": [{"name": "*", "length": 1}]})", "T.json: state \"*\": \"*\" is kept for \"any state\""}, Malformed{R"({)" STATES R"(})", "T.json: has no \"default\" state"}, Malformed{R"({"default": "C", )" STATES R"(})", "T.json: \"default\" names no state: \"C\""}, Malformed{R"({"triggers": ["X", "X"], "default": "A", )" STATES R"(})", "T.json: parameter \"X\" is declared twice"}, Malformed{R"({"triggers": ["X"], "booleans": ["X"], "default": "A", )" STATES R"(})", "T.json: parameter \"X\" is declared twice"}, Malformed{R"({"booleans": "X", "default": "A", )" STATES R"(})", "T.json: \"booleans\" must be a list of names"}, Malformed{R"({"triggers": [""], "default": "A", )" STATES R"(})", "T.json: \"triggers\" must be a list of names, and holds \"\""}, Malformed{R"({"default": "A", )" STATES R"(, "transitions": {}})", "T.json: \"transitions\" must be a list"}, Malformed{R"({"default": "A", )" STATES R"(, "transitions": [{"to": "B", "atEnd": true}]})", "T.json: transitions[0] has no \"from\" (a state, or \"*\" for any state)"}, Malformed{R"({"default": "A", )" STATES R"(, "transitions": [{"from": "A", "atEnd": true}]})", "T.json: transitions[0] has no \"to\""}, Malformed{R"({"default": "A", )" STATES R"(, "transitions": [{"from": "A", "to": "C", "atEnd": true}]})", "T.json: transitions[0]: \"to\" names no state: \"C\""}, Malformed{R"({"default": "A", )" STATES R"(, "transitions": [{"from": "Z", "to": "B", "atEnd": true}]})", "T.json: transitions[0]: \"from\" names no state: \"Z\""}, Malformed{R"({"default": "A", )" STATES R"(, "transitions": [{"from": "A", "to": "B", "trigger": "Go"}]})", "T.json: transitions[0]: unknown trigger \"Go\""}, Malformed{R"({"default": "A", )" STATES R"(, "transitions": [{"from": "A", "to": "B", "when": {"Walk": true}}]})", "T.json: transitions[0]: unknown boolean \"Walk\""}, Malformed{R"({"booleans": ["Walk"], "default": "A", )" STATES R"(, "transitions": [{"from": "A", "to": "B", "when": {"Walk": 1}}]})", "T.json: transitions[0]: boolean \"Walk\" must be compared with true or false"}, Malformed{R"({"default": "A", )" STATES R"(, "transitions": [{"from": "A", "to": "B", "atEnd": "yes"}]})", "T.json: transitions[0]: \"atEnd\" must be true or false"}, Malformed{R"({"default": "A", )" STATES R"(, "transitions": [{"from": "A", "to": "B", "atEnd": false}]})", "T.json: transitions[0] has no condition: give it a \"trigger\", a \"when\" or \"atEnd\": true"}, Malformed{R"({"default": "A", )" STATES R"(, "transitions": [{"from": "A", "to": "B", "atEnd": true, "exit": 1}]})", "T.json: transitions[0] has an unknown key \"exit\""}));
 
 TEST(AnimatorController, AssetCacheReadsKindAnimatorFromTheAssetsFolder) {
     const auto root = std::filesystem::temp_directory_path() / ("callejon-anim-" + std::to_string(::getpid()));

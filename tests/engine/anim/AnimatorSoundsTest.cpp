@@ -53,7 +53,7 @@ struct Rig {
     testing_support::Speakers speakers{rt};
 };
 
-} // namespace
+}  // namespace
 
 TEST(AnimatorSounds, EnteringAStatePlaysItsClipOnceAndEachReentryAgain) {
     Rig r;
@@ -99,20 +99,33 @@ TEST(AnimatorSounds, AnEnterSoundMustNameAFile) {
 }
 
 TEST(AnimatorSounds, TheShippedControllersSoundEveryBlowFlinchAndPickUp) {
-    struct Row { const char* controller; const char* state; const char* sound; };
+    struct Row {
+        const char* controller;
+        const char* state;
+        const char* sound;
+    };
     const Row rows[] = {
-        {"Player.json", "Golpe1", "sounds/swing.wav"},       {"Player.json", "Golpe2", "sounds/swing.wav"},
-        {"Player.json", "Golpe3", "sounds/swing.wav"},       {"Player.json", "GolpeArma1", "sounds/swing.wav"},
-        {"Player.json", "GolpeArma2", "sounds/swing.wav"},   {"Player.json", "GolpeArma3", "sounds/swing.wav"},
+        {"Player.json", "Golpe1", "sounds/swing.wav"},
+        {"Player.json", "Golpe2", "sounds/swing.wav"},
+        {"Player.json", "Golpe3", "sounds/swing.wav"},
+        {"Player.json", "GolpeArma1", "sounds/swing.wav"},
+        {"Player.json", "GolpeArma2", "sounds/swing.wav"},
+        {"Player.json", "GolpeArma3", "sounds/swing.wav"},
         {"Player.json", "GolpeEspecial", "sounds/swing.wav"},
-        {"Player.json", "Dano1", "sounds/punch_light.wav"},  {"Player.json", "Dano2", "sounds/punch_heavy.wav"},
+        {"Player.json", "Dano1", "sounds/punch_light.wav"},
+        {"Player.json", "Dano2", "sounds/punch_heavy.wav"},
         {"Player.json", "RecojerArma", "sounds/pickup.wav"},
-        {"Peleador.json", "Golpe1", "sounds/swing.wav"},     {"Peleador.json", "Golpe2", "sounds/swing.wav"},
+        {"Peleador.json", "Golpe1", "sounds/swing.wav"},
+        {"Peleador.json", "Golpe2", "sounds/swing.wav"},
         {"Peleador.json", "Golpe3", "sounds/swing.wav"},
-        {"Peleador.json", "Dano1", "sounds/punch_light.wav"}, {"Peleador.json", "Dano2", "sounds/punch_heavy.wav"},
-        {"Gefe.json", "Golpe1", "sounds/swing.wav"},         {"Gefe.json", "Golpe3", "sounds/swing.wav"},
-        {"Gefe.json", "GolpeEspecial", "sounds/swing.wav"},  {"Gefe.json", "Esquivar", "sounds/swing.wav"},
-        {"Gefe.json", "Dano1", "sounds/punch_light.wav"},    {"Gefe.json", "Dano2", "sounds/punch_heavy.wav"},
+        {"Peleador.json", "Dano1", "sounds/punch_light.wav"},
+        {"Peleador.json", "Dano2", "sounds/punch_heavy.wav"},
+        {"Gefe.json", "Golpe1", "sounds/swing.wav"},
+        {"Gefe.json", "Golpe3", "sounds/swing.wav"},
+        {"Gefe.json", "GolpeEspecial", "sounds/swing.wav"},
+        {"Gefe.json", "Esquivar", "sounds/swing.wav"},
+        {"Gefe.json", "Dano1", "sounds/punch_light.wav"},
+        {"Gefe.json", "Dano2", "sounds/punch_heavy.wav"},
     };
     const std::filesystem::path assets = CALLEJON_SOURCE_ASSETS;
     for (const Row& r : rows) {

@@ -61,11 +61,7 @@ TEST_P(AnimatorNextFrame, WhatAnUpdateFiresShowsFromTheNextUpdateOn) {
     EXPECT_EQ(rig.fighter->seen, (std::vector<std::string>{"Idle", "Idle", after, after})) << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, AnimatorNextFrame, testing::Values(
-    Visibility{"trigger", [](Animator& a) { a.setTrigger("Golpe1"); }, "Golpe1"},
-    Visibility{"boolean", [](Animator& a) { a.setBool("Caminar", true); }, "Caminar"},
-    Visibility{"trigger from any state", [](Animator& a) { a.setTrigger("Dano1"); }, "Dano1"},
-    Visibility{"reset before use", [](Animator& a) { a.setTrigger("Golpe1"); a.resetTrigger("Golpe1"); }, "Idle"}));
+INSTANTIATE_TEST_SUITE_P(Table, AnimatorNextFrame, testing::Values(Visibility{"trigger", [](Animator& a) { a.setTrigger("Golpe1"); }, "Golpe1"}, Visibility{"boolean", [](Animator& a) { a.setBool("Caminar", true); }, "Caminar"}, Visibility{"trigger from any state", [](Animator& a) { a.setTrigger("Dano1"); }, "Dano1"}, Visibility{"reset before use", [](Animator& a) { a.setTrigger("Golpe1"); a.resetTrigger("Golpe1"); }, "Idle"}));
 
 TEST(Animator, AdvancesInTheAnimationPhaseOnly) {
     Rig rig;
@@ -110,9 +106,7 @@ TEST_P(AnimatorSpeed, ScalesStateTime) {
     EXPECT_EQ(rig.animator->currentStateName(), GetParam().state);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, AnimatorSpeed, testing::Values(
-    SpeedCase{1, 29, "Golpe1"}, SpeedCase{1, 30, "Idle"}, SpeedCase{2, 14, "Golpe1"}, SpeedCase{2, 15, "Idle"},
-    SpeedCase{0, 1000, "Golpe1"}, SpeedCase{-1, 1000, "Golpe1"}));
+INSTANTIATE_TEST_SUITE_P(Table, AnimatorSpeed, testing::Values(SpeedCase{1, 29, "Golpe1"}, SpeedCase{1, 30, "Idle"}, SpeedCase{2, 14, "Golpe1"}, SpeedCase{2, 15, "Idle"}, SpeedCase{0, 1000, "Golpe1"}, SpeedCase{-1, 1000, "Golpe1"}));
 
 TEST(Animator, UnknownNamesWriteOneLineEachAndChangeNothing) {
     Rig rig;
@@ -165,4 +159,4 @@ TEST(Animator, RegistersItsSceneFields) {
     EXPECT_EQ(type->fields.find("speed")->type->kind, engine::FieldKind::Real);
 }
 
-} // namespace
+}  // namespace

@@ -47,8 +47,7 @@ const std::vector<OptionCase> kOptions = {
     {"gles_check_help", {"--gles", "--check-scenes", "--help"}, true, "check gles help"},
     {"short_help", {"-h"}, true, "help"},
     {"later_wins", {"--scene", "Menu", "--scene", "Calle"}, true, "scene=Calle"},
-    {"taps_in_order", {"--tap", "Interfaz/Jugar@2.5", "--tap", "Historia/Siguiente@4"}, true,
-     "tap=Interfaz/Jugar@2.50 tap=Historia/Siguiente@4.00"},
+    {"taps_in_order", {"--tap", "Interfaz/Jugar@2.5", "--tap", "Historia/Siguiente@4"}, true, "tap=Interfaz/Jugar@2.50 tap=Historia/Siguiente@4.00"},
 
     {"unknown", {"--fullscreen"}, false, "unknown option '--fullscreen'"},
     {"bare_word", {"Calle"}, false, "unknown option 'Calle'"},
@@ -91,7 +90,7 @@ const std::vector<OptionCase> kOptions = {
 
 class Options : public ::testing::TestWithParam<OptionCase> {};
 
-} // namespace
+}  // namespace
 
 TEST_P(Options, ParseOrSayWhatIsWrong) {
     const OptionCase& c = GetParam();
@@ -125,7 +124,10 @@ TEST(OptionsUsage, HelpExplainsEveryOptionAndEnvironmentVariable) {
 }
 
 TEST(OptionsUsage, AnOptionGivenTwiceSaysTheLastOneCounts) {
-    struct Case { std::vector<std::string> args; std::vector<std::string> notes; };
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> notes;
+    };
     const std::vector<Case> cases = {
         {{"--scene", "Menu", "--scene", "Calle"}, {"--scene is given more than once; the last one, 'Calle', counts"}},
         {{"--frames", "1", "--frames", "2", "--frames", "3"},

@@ -41,7 +41,7 @@ void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 class DataFolderChoice : public ::testing::TestWithParam<ChoiceCase> {};
 
-} // namespace
+}  // namespace
 
 TEST_P(DataFolderChoice, PicksTheFolder) {
     const ChoiceCase& c = GetParam();

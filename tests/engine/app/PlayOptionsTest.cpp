@@ -36,7 +36,7 @@ const std::vector<PlayCase> kCases = {
 
 class PlayOptions : public ::testing::TestWithParam<PlayCase> {};
 
-} // namespace
+}  // namespace
 
 TEST_P(PlayOptions, ParseOrSayWhatIsWrong) {
     const PlayCase& c = GetParam();

@@ -50,7 +50,7 @@ protected:
 
 class ShippedSound : public Sound, public ::testing::WithParamInterface<const char*> {};
 
-} // namespace
+}  // namespace
 
 TEST_P(ShippedSound, LoadsAndPlays) {
     std::string error;

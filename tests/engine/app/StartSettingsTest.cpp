@@ -16,7 +16,9 @@ TEST(StartSettings, NamesTheStartSceneOrDefaultsToTheStreet) {
     EXPECT_TRUE(readStartScene(folder.write("settings.json", "{}"), scene, error)) << error;
     EXPECT_EQ(scene, "Calle");
     EXPECT_TRUE(readStartScene(folder.write("settings.json", R"({"startScene": "Menu", "ads": {"gameId": "g",
-        "placementId": "rewardedVideo", "standInSeconds": 5, "standInAvailable": true}})"), scene, error)) << error;
+        "placementId": "rewardedVideo", "standInSeconds": 5, "standInAvailable": true}})"),
+                               scene, error))
+        << error;
     EXPECT_EQ(scene, "Menu");
 }
 

@@ -24,7 +24,7 @@ struct Heard : AudioOutput {
     void volumesChanged(float music, float effects) override { changes.emplace_back(music, effects); }
 };
 
-} // namespace
+}  // namespace
 
 TEST(SoundVolumes, MusicAndEffectsScaleTheirOwnSources) {
     Runtime rt;

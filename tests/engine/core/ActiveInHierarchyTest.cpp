@@ -24,7 +24,7 @@ struct Hierarchy : ::testing::Test {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Hierarchy, HidingAParentHidesItsDescendantsAndShowingItBringsBackOnlyThoseShownThemselves) {
     GameObject& root = make("Raiz");

@@ -15,17 +15,20 @@ namespace {
 
 struct Pace {
     const char* name;
-    double drawnFrame;    // real seconds between drawn frames
+    double drawnFrame;  // real seconds between drawn frames
     int drawnFrames;
-    long logicFrames;     // logic frames they must add up to
+    long logicFrames;  // logic frames they must add up to
 };
 
-} // namespace
+}  // namespace
 
 TEST(FixedStep, EveryDisplayRateAddsUpToSixtyLogicFramesASecond) {
     const std::vector<Pace> paces = {
-        {"60 Hz", 1.0 / 60, 600, 600},   {"30 Hz", 1.0 / 30, 300, 600}, {"144 Hz", 1.0 / 144, 1440, 600},
-        {"24 Hz", 1.0 / 24, 240, 600},   {"59.94 Hz", 1.0 / 59.94, 5995, 6001},
+        {"60 Hz", 1.0 / 60, 600, 600},
+        {"30 Hz", 1.0 / 30, 300, 600},
+        {"144 Hz", 1.0 / 144, 1440, 600},
+        {"24 Hz", 1.0 / 24, 240, 600},
+        {"59.94 Hz", 1.0 / 59.94, 5995, 6001},
         {"headless 1/60f", 1.0f / 60, 100000, 100000},
     };
     for (const Pace& p : paces) {

@@ -21,10 +21,12 @@ namespace {
 struct PrintedLog {
     double now = 100;
     LogCapture printed{LogCapture::Sees::Printed};
-    PrintedLog() { engine::setDebugLogClock([this] { return now; }); }
+    PrintedLog() {
+        engine::setDebugLogClock([this] { return now; });
+    }
     ~PrintedLog() { engine::setDebugLogClock({}); }
 };
-} // namespace
+}  // namespace
 
 TEST(Log, RepeatsWithinASecondPrintOnceAndADifferentLineFlushesTheirCount) {
     PrintedLog log;
@@ -36,18 +38,21 @@ TEST(Log, RepeatsWithinASecondPrintOnceAndADifferentLineFlushesTheirCount) {
     ASSERT_EQ(log.printed.lines().size(), 1u) << "the first is printed at once, the rest wait";
     engine::debugLog("Golpe1");
     EXPECT_EQ(log.printed.lines(), (std::vector<std::string>{
-        "no receiver for Dano1 on Caja",
-        "no receiver for Dano1 on Caja (repeated 13 more times)",
-        "Golpe1"}));
+                                       "no receiver for Dano1 on Caja",
+                                       "no receiver for Dano1 on Caja (repeated 13 more times)",
+                                       "Golpe1"}));
     EXPECT_EQ(written.count("no receiver"), 14) << "readers of the written log lose nothing";
 }
 
 TEST(Log, TheWindowDecidesWhatIsCounted) {
-    struct Case { std::vector<double> gaps; std::vector<std::string> printed; };
+    struct Case {
+        std::vector<double> gaps;
+        std::vector<std::string> printed;
+    };
     const std::vector<Case> cases = {
         {{0.5, 0.4}, {"x", "x (repeated 2 more times)"}},      // both inside the first second
         {{1.0}, {"x", "x"}},                                   // a second later: printed anew
-        {{0.9, 0.3}, {"x", "x (repeated 1 more time)", "x"}}, // the window runs from the print
+        {{0.9, 0.3}, {"x", "x (repeated 1 more time)", "x"}},  // the window runs from the print
         {{}, {"x"}},
     };
     for (const Case& c : cases) {
@@ -98,13 +103,22 @@ TEST(Log, ATakingCaptureKeepsLinesOffTheStreamUntilReleased) {
 
 TEST(Log, NamesOfLevelsAndSwitches) {
     using engine::LogLevel;
-    struct Case { const char* text; std::optional<LogLevel> level; std::optional<bool> on; };
+    struct Case {
+        const char* text;
+        std::optional<LogLevel> level;
+        std::optional<bool> on;
+    };
     const std::vector<Case> cases = {
-        {"debug", LogLevel::Debug, std::nullopt},   {"Warning", LogLevel::Warning, std::nullopt},
-        {"errors", LogLevel::Error, std::nullopt},  {"1", std::nullopt, true},
-        {"true", std::nullopt, true},               {"ON", std::nullopt, true},
-        {"0", std::nullopt, false},                 {"false", std::nullopt, false},
-        {"", std::nullopt, false},                  {"maybe", std::nullopt, std::nullopt},
+        {"debug", LogLevel::Debug, std::nullopt},
+        {"Warning", LogLevel::Warning, std::nullopt},
+        {"errors", LogLevel::Error, std::nullopt},
+        {"1", std::nullopt, true},
+        {"true", std::nullopt, true},
+        {"ON", std::nullopt, true},
+        {"0", std::nullopt, false},
+        {"false", std::nullopt, false},
+        {"", std::nullopt, false},
+        {"maybe", std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(engine::parseLogLevel(c.text), c.level) << c.text;

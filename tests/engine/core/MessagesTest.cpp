@@ -21,7 +21,10 @@ struct Target : Component {
     std::int32_t lastHit = -99;
     float lastHeal = -99;
     Vec3 lastPush{0};
-    void onHit(std::int32_t d) { lastHit = d; journal->push_back(gameObject().name + ".Target.Hit"); }
+    void onHit(std::int32_t d) {
+        lastHit = d;
+        journal->push_back(gameObject().name + ".Target.Hit");
+    }
     void onHeal(float v) { lastHeal = v; }
     void onPush(Vec3 p) { lastPush = p; }
     static void bind(Binding<Target>& b) {
@@ -53,7 +56,7 @@ protected:
     LogCapture log;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Messages, EveryComponentWithTheHandlerRunsItBeforeTheSendReturns) {
     GameObject& o = rt.scene().createObject("Peleador");
@@ -96,7 +99,13 @@ TEST_F(Messages, HiddenAndDestroyedObjectsReceiveNothing) {
 }
 
 TEST_F(Messages, ArgumentsConvertOnlyBetweenNumbers) {
-    struct Row { MessageArg sent; MessageId to; std::int32_t hit; float heal; bool reported; };
+    struct Row {
+        MessageArg sent;
+        MessageId to;
+        std::int32_t hit;
+        float heal;
+        bool reported;
+    };
     const Row rows[] = {
         {MessageArg{2.5f}, Hit.id, 3, -99, false},
         {MessageArg{-2.5f}, Hit.id, -3, -99, false},

@@ -23,14 +23,38 @@ struct RealCase {
 };
 
 const RealCase kReals[] = {
-    {"0", true, 0},          {"2.5", true, 2.5},      {"-0.25", true, -0.25},    {".5", true, 0.5},
-    {"5.", true, 5},         {"1e3", true, 1000},     {"1E-2", true, 0.01},      {"2.5e+1", true, 25},
-    {"0e-999", true, 0},     {"+1", false, 0},        {" 1", false, 0},          {"1 ", false, 0},
-    {"1\t", false, 0},       {"", false, 0},          {"-", false, 0},           {".", false, 0},
-    {"1e", false, 0},        {"1e+", false, 0},       {"1,5", false, 0},         {"1.5x", false, 0},
-    {"0x10", false, 0},      {"1e999", false, 0},     {"-1e999", false, 0},      {"1e-999", false, 0},
-    {"--1", false, 0},       {"1.2.3", false, 0},     {"+inf", false, 0},        {" nan", false, 0},
-    {"infin", false, 0},     {"nan(", false, 0},      {"nanx", false, 0},        {"in", false, 0},
+    {"0", true, 0},
+    {"2.5", true, 2.5},
+    {"-0.25", true, -0.25},
+    {".5", true, 0.5},
+    {"5.", true, 5},
+    {"1e3", true, 1000},
+    {"1E-2", true, 0.01},
+    {"2.5e+1", true, 25},
+    {"0e-999", true, 0},
+    {"+1", false, 0},
+    {" 1", false, 0},
+    {"1 ", false, 0},
+    {"1\t", false, 0},
+    {"", false, 0},
+    {"-", false, 0},
+    {".", false, 0},
+    {"1e", false, 0},
+    {"1e+", false, 0},
+    {"1,5", false, 0},
+    {"1.5x", false, 0},
+    {"0x10", false, 0},
+    {"1e999", false, 0},
+    {"-1e999", false, 0},
+    {"1e-999", false, 0},
+    {"--1", false, 0},
+    {"1.2.3", false, 0},
+    {"+inf", false, 0},
+    {" nan", false, 0},
+    {"infin", false, 0},
+    {"nan(", false, 0},
+    {"nanx", false, 0},
+    {"in", false, 0},
 };
 
 TEST(NumberText, RealsAreWholePlainDecimals) {
@@ -65,8 +89,8 @@ TEST(NumberText, InfinityAndNanAreSpelledOut) {
 TEST(NumberText, FloatsHaveTheirOwnRange) {
     float f = 0;
     EXPECT_TRUE(readNumber("3.4e38", f));
-    EXPECT_FALSE(readNumber("3.5e38", f));   // fits a double, not a float
-    EXPECT_FALSE(readNumber("1e-60", f));    // a nonzero value that would read as 0
+    EXPECT_FALSE(readNumber("3.5e38", f));  // fits a double, not a float
+    EXPECT_FALSE(readNumber("1e-60", f));   // a nonzero value that would read as 0
     double d = 0;
     EXPECT_TRUE(readNumber("3.5e38", d));
     EXPECT_TRUE(readNumber("1e-60", d));
@@ -91,9 +115,19 @@ struct WholeCase {
 };
 
 const WholeCase kWholes[] = {
-    {"0", true, 0},      {"42", true, 42},    {"-7", true, -7},          {"+7", false, 0},    {" 7", false, 0},
-    {"7 ", false, 0},    {"7.0", false, 0},   {"1e3", false, 0},         {"", false, 0},      {"-", false, 0},
-    {"2147483647", true, 2147483647},         {"2147483648", false, 0},  {"-2147483648", true, -2147483648LL},
+    {"0", true, 0},
+    {"42", true, 42},
+    {"-7", true, -7},
+    {"+7", false, 0},
+    {" 7", false, 0},
+    {"7 ", false, 0},
+    {"7.0", false, 0},
+    {"1e3", false, 0},
+    {"", false, 0},
+    {"-", false, 0},
+    {"2147483647", true, 2147483647},
+    {"2147483648", false, 0},
+    {"-2147483648", true, -2147483648LL},
     {"0x1", false, 0},
 };
 
@@ -126,4 +160,4 @@ TEST(NumberText, TheProcessLocaleDoesNotMatter) {
     std::setlocale(LC_NUMERIC, before.c_str());
 }
 
-} // namespace
+}  // namespace

@@ -33,7 +33,7 @@ struct Lifecycle : ::testing::Test {
     void SetUp() override { journal.clear(); }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Lifecycle, AMessageToAFreshObjectArrivesBeforeItsCreationStep) {
     GameObject& o = rt.scene().createObject("Fresh");
@@ -119,7 +119,7 @@ int destroyedCount = 0;
 struct Counted : Component {
     void onDestroy() override { ++destroyedCount; }
 };
-} // namespace
+}  // namespace
 
 TEST_F(Lifecycle, EveryComponentHearsOfItsEndOnceEvenWhenDestroyedTwoWays) {
     destroyedCount = 0;

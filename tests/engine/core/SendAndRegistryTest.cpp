@@ -41,7 +41,7 @@ struct Oyente : Component {
 
 struct Unico : Component {};
 
-} // namespace
+}  // namespace
 
 TEST(Send, TextsAndWholeNumbersArriveAsTheirHandlersTakeThem) {
     Runtime rt;

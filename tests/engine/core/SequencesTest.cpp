@@ -29,7 +29,7 @@ struct Fixture : ::testing::Test {
     Swinger* s = o.addComponent<Swinger>();
 };
 
-} // namespace
+}  // namespace
 
 using Sequences = Fixture;
 
@@ -39,7 +39,11 @@ TEST_F(Sequences, TheFirstStepRunsInsideTheCaller) {
 }
 
 TEST_F(Sequences, LaterStepsResumeOnTheFirstFrameAfterTheWait) {
-    struct Row { double wait; float frame; std::uint64_t resumesAt; };
+    struct Row {
+        double wait;
+        float frame;
+        std::uint64_t resumesAt;
+    };
     for (const Row& r : {Row{0.25, 0.05f, 5}, Row{0.25, 1.0f / 60, 15}, Row{0.0, 0.05f, 1}, Row{0.26, 0.05f, 6}}) {
         Runtime rt2;
         auto* sw = rt2.scene().createObject("F").addComponent<Swinger>();

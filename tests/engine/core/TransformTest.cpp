@@ -11,13 +11,20 @@ void expectNear(Vec3 a, Vec3 b, const std::string& what) {
     EXPECT_NEAR(a.y, b.y, 1e-4) << what;
     EXPECT_NEAR(a.z, b.z, 1e-4) << what;
 }
-} // namespace
+}  // namespace
 
 TEST(Transforms, EulerAnglesTurnTheForwardAxis) {
-    struct Row { Vec3 euler; Vec3 forward; };
+    struct Row {
+        Vec3 euler;
+        Vec3 forward;
+    };
     const Row rows[] = {
-        {{0, 0, 0}, {0, 0, 1}},   {{0, 90, 0}, {1, 0, 0}},   {{0, -90, 0}, {-1, 0, 0}},
-        {{0, 180, 0}, {0, 0, -1}}, {{90, 0, 0}, {0, -1, 0}},  {{0, 90, 45}, {1, 0, 0}},
+        {{0, 0, 0}, {0, 0, 1}},
+        {{0, 90, 0}, {1, 0, 0}},
+        {{0, -90, 0}, {-1, 0, 0}},
+        {{0, 180, 0}, {0, 0, -1}},
+        {{90, 0, 0}, {0, -1, 0}},
+        {{0, 90, 45}, {1, 0, 0}},
         {{45, 90, 0}, {0.7071f, -0.7071f, 0}},
     };
     for (const Row& r : rows) {

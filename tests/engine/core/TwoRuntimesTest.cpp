@@ -75,7 +75,7 @@ struct TwoRuntimes : ::testing::Test {
     World b{80};
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(TwoRuntimes, EachLaysItsWidgetsOnItsOwnCanvas) {
     a.rt.canvas.setScreen(720, 1280);  // one phone turned upright: the canvas grows upwards

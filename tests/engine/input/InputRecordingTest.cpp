@@ -55,7 +55,7 @@ std::string join(const std::vector<std::string>& ls) {
     return s;
 }
 
-} // namespace
+}  // namespace
 
 TEST(InputRecording, ReadsBackWhatItWrote) {
     const InputRecording r = sample();
@@ -123,7 +123,7 @@ const std::vector<Damage> kDamage = {
 
 class Refused : public ::testing::TestWithParam<Damage> {};
 
-} // namespace
+}  // namespace
 
 TEST_P(Refused, WithOneLineThatSaysWhy) {
     const Damage& d = GetParam();

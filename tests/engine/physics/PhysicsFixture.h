@@ -90,4 +90,4 @@ struct PhysicsTest : ::testing::Test {
 
 using Lines = std::vector<std::string>;
 
-} // namespace physics_test
+}  // namespace physics_test

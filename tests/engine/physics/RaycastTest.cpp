@@ -34,7 +34,7 @@ struct Rays : PhysicsTest {
     std::string hitName(const RaycastHit& hit) { return hit ? hit.collider->gameObject().name : "none"; }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(PhysicsTest, RaysReportTheExactDistanceToACapsule) {
     struct Case {
@@ -43,10 +43,10 @@ TEST_F(PhysicsTest, RaysReportTheExactDistanceToACapsule) {
         float distance;
     };
     const Case cases[] = {
-        {{0, 1, 0}, {0, 0, 1}, 4.5f},     // the straight side
-        {{0, 1.8f, 0}, {0, 0, 1}, 4.6f},  // the upper cap: 5 − √(0.5² − 0.3²)
-        {{10, 1, 5}, {-1, 0, 0}, 9.5f},   // from the side
-        {{0, 10, 5}, {0, -1, 0}, 8.0f},   // from above onto the top
+        {{0, 1, 0}, {0, 0, 1}, 4.5f},         // the straight side
+        {{0, 1.8f, 0}, {0, 0, 1}, 4.6f},      // the upper cap: 5 − √(0.5² − 0.3²)
+        {{10, 1, 5}, {-1, 0, 0}, 9.5f},       // from the side
+        {{0, 10, 5}, {0, -1, 0}, 8.0f},       // from above onto the top
         {{0, 1, -3000}, {0, 0, 1}, 3004.5f},  // far away: no length limit
     };
     GameObject& target = make("Target", {0, 0, 5});
@@ -76,14 +76,14 @@ TEST_F(PhysicsTest, RaysMeasureEveryShapeKindExactly) {
     };
     const float corner = 10 - std::sqrt(2.0f);
     const Case cases[] = {
-        {{0, 0.5f, 0}, {0, 0, 1}, "Turned", corner},       // onto the turned box's corner edge
+        {{0, 0.5f, 0}, {0, 0, 1}, "Turned", corner},  // onto the turned box's corner edge
         {{0, -0.9f, 0}, {0, 0, 1}, "Turned", corner},
         {{0, 1, 0}, {1, 0, 0}, "Ball", 9.5f},
-        {{10, 5, 0}, {0, -1, 0}, "Ball", 3.5f},             // from above
-        {{0, 0.5f, 0}, {-1, 0, 0}, "Pair", 9.5f},           // the compound's box
-        {{0, 3, 0}, {-1, 0, 0}, "Pair", 9.5f},              // the compound's sphere
-        {{10, 1, 0}, {1, 0, 0}, "none", 0},                 // from inside the ball: not seen
-        {{11, 1, 0}, {1, 0, 0}, "none", 0},                 // the ball is behind
+        {{10, 5, 0}, {0, -1, 0}, "Ball", 3.5f},    // from above
+        {{0, 0.5f, 0}, {-1, 0, 0}, "Pair", 9.5f},  // the compound's box
+        {{0, 3, 0}, {-1, 0, 0}, "Pair", 9.5f},     // the compound's sphere
+        {{10, 1, 0}, {1, 0, 0}, "none", 0},        // from inside the ball: not seen
+        {{11, 1, 0}, {1, 0, 0}, "none", 0},        // the ball is behind
     };
     for (const Case& c : cases) {
         const RaycastHit hit = raycast(scene(), Ray{c.origin, c.direction});
@@ -149,11 +149,11 @@ TEST_F(Rays, LayersChangedBetweenRaysWithoutAStepAreSeenByEachRay) {
         float distance;
     };
     const Change changes[] = {
-        {volumes[2], layers::Default, "Volume3", 3.7f},      // out of the hidden tree
-        {volumes[0], layers::Default, "Volume1", 1.7f},      // a nearer one too
-        {volumes[0], layers::IgnoreRaycast, "Volume3", 3.7f}, // and back in
+        {volumes[2], layers::Default, "Volume3", 3.7f},        // out of the hidden tree
+        {volumes[0], layers::Default, "Volume1", 1.7f},        // a nearer one too
+        {volumes[0], layers::IgnoreRaycast, "Volume3", 3.7f},  // and back in
         {volumes[2], layers::IgnoreRaycast, "Target", 4.5f},
-        {target, layers::IgnoreRaycast, "none", 0},          // the visible tree's object hidden
+        {target, layers::IgnoreRaycast, "none", 0},  // the visible tree's object hidden
         {target, layers::Default, "Target", 4.5f},
         {volumes[1], layers::Default, "Volume2", 2.7f},
     };

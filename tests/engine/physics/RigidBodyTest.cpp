@@ -13,7 +13,7 @@ void expectNear(Vec3 actual, Vec3 expected, float tolerance) {
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
-} // namespace
+}  // namespace
 
 TEST_F(PhysicsTest, AForceChangesVelocityByForceTimesStepOverMassOnce) {
     struct Case {
@@ -70,7 +70,7 @@ TEST_F(PhysicsTest, TheKinematicFlagSwitchesAtRunTime) {
     step(20);
     EXPECT_EQ(crate.transform().position(), held);
     EXPECT_EQ(rb.velocity(), Vec3{0});
-    rb.addForce({0, 1000, 0});  // ignored while kinematic
+    rb.addForce({0, 1000, 0});                 // ignored while kinematic
     crate.transform().setPosition({3, 4, 0});  // game code moves it
     step(5);
     EXPECT_EQ(crate.transform().position(), (Vec3{3, 4, 0}));
@@ -121,7 +121,7 @@ TEST_F(PhysicsTest, RotationLocksKeepAFighterUprightUnderAnOffCentrePush) {
         const float tilt = glm::degrees(std::acos(std::clamp(fighter.transform().up().y, -1.0f, 1.0f)));
         if (c.lockTipping) {
             EXPECT_LT(tilt, 0.01f);
-            EXPECT_GT(fighter.transform().position().z, 0.1f);  // it was still pushed
+            EXPECT_GT(fighter.transform().position().z, 0.1f);                            // it was still pushed
             EXPECT_GT(std::abs(toEulerDegrees(fighter.transform().rotation()).y), 1.0f);  // and turned
         } else {
             EXPECT_GT(tilt, 20.0f);
@@ -170,11 +170,20 @@ TEST(PhysicsRegistry, ComponentsAndFieldsAreKnownByTheirSceneNames) {
     ComponentRegistry registry;
     registerPhysicsComponents(registry);
     const std::pair<const char*, const char*> fields[] = {
-        {"RigidBody", "mass"}, {"RigidBody", "isKinematic"}, {"RigidBody", "drag"},
-        {"RigidBody", "freezeRotationX"}, {"RigidBody", "freezeRotationZ"}, {"RigidBody", "useGravity"},
-        {"BoxCollider", "size"}, {"BoxCollider", "center"}, {"BoxCollider", "isTrigger"},
-        {"SphereCollider", "radius"}, {"CapsuleCollider", "radius"}, {"CapsuleCollider", "height"},
-        {"CapsuleCollider", "center"}, {"CapsuleCollider", "isTrigger"},
+        {"RigidBody", "mass"},
+        {"RigidBody", "isKinematic"},
+        {"RigidBody", "drag"},
+        {"RigidBody", "freezeRotationX"},
+        {"RigidBody", "freezeRotationZ"},
+        {"RigidBody", "useGravity"},
+        {"BoxCollider", "size"},
+        {"BoxCollider", "center"},
+        {"BoxCollider", "isTrigger"},
+        {"SphereCollider", "radius"},
+        {"CapsuleCollider", "radius"},
+        {"CapsuleCollider", "height"},
+        {"CapsuleCollider", "center"},
+        {"CapsuleCollider", "isTrigger"},
     };
     for (auto [type, field] : fields) {
         const ComponentType* t = registry.find(type);

@@ -30,7 +30,7 @@ struct SweepTest : PhysicsTest {
     void moveBy(GameObject& o, Vec3 d) { o.transform().setPosition(o.transform().position() + d); }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(SweepTest, ACapsuleWalkedIntoAWallByItsTransformNeverEndsUpBeyondIt) {
     ground();

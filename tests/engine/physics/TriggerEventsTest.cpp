@@ -44,7 +44,7 @@ struct DestroyOnExit : Component {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Triggers, EnterOnceStayOncePerStepExitOnce) {
     moveBall(0);
@@ -155,7 +155,7 @@ TEST_F(Triggers, AnObjectDestroyedByItsOwnEnterHandlerStillEndsTheContact) {
 
 TEST_F(PhysicsTest, AContactNeedsARigidBodyOnOneSide) {
     struct Case {
-        const char* zoneBody;   // "", "dynamic" or "kinematic"
+        const char* zoneBody;  // "", "dynamic" or "kinematic"
         const char* otherBody;
         bool contact;
     };

@@ -20,7 +20,7 @@ struct Reach {
     const char* touched;                                   // the collider touched; null for none
 };
 
-} // namespace
+}  // namespace
 
 // Each case stands 20 m from the next, so they cannot meet one another.
 TEST_F(PhysicsTest, AContactStartsWhereTheShapesMeet) {

@@ -20,8 +20,8 @@ const Bytes kNew = Bytes(264, 0x55);
 // System calls where one step fails, or writes a few bytes at a time.
 struct Faults {
     bool open = false;
-    int writesBeforeFailing = -1;   ///< -1: never fails
-    std::size_t writeChunk = 0;     ///< 0: whole; else at most this many bytes per call
+    int writesBeforeFailing = -1;  ///< -1: never fails
+    std::size_t writeChunk = 0;    ///< 0: whole; else at most this many bytes per call
     bool interruptFirstWrite = false;
     bool fsync = false;
     bool rename = false;
@@ -51,7 +51,7 @@ FileCalls faulty(const Faults& f, int& writes) {
     return calls;
 }
 
-} // namespace
+}  // namespace
 
 TEST(AtomicFile, FailureAtAnyStepKeepsTheOldFile) {
     struct Case {

@@ -29,7 +29,7 @@ pid_t endedProcess() {
 
 void touch(const fs::path& file) { std::ofstream(file) << "x"; }
 
-} // namespace
+}  // namespace
 
 TEST(FolderLock, ASecondClaimOnTheFolderIsRefusedUntilTheFirstEnds) {
     testing_support::TempFolder folder;

@@ -32,7 +32,7 @@ fs::path fifo(const testing_support::TempFolder& folder, const std::string& name
     return path;
 }
 
-} // namespace
+}  // namespace
 
 TEST(RegularFile, WhatStandsAtThePathDecides) {
     testing_support::TempFolder folder;

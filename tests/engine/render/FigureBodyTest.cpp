@@ -32,12 +32,8 @@ TEST_P(FigureLooks, AddTheirPartsWithinTheBudget) {
     EXPECT_LT(body.count, FigureBody::kMaxParts);  // nothing was dropped for want of room
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, FigureLooks, ::testing::Values(
-    Looks{"plain", false, false, false, 0},
-    Looks{"coat", true, false, false, 3},
-    Looks{"scars", false, true, false, 5},
-    Looks{"everything", true, true, true, 8}),  // a cap (crown and visor) is as many boxes as hair (top and knot)
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Looks, FigureLooks, ::testing::Values(Looks{"plain", false, false, false, 0}, Looks{"coat", true, false, false, 3}, Looks{"scars", false, true, false, 5}, Looks{"everything", true, true, true, 8}),  // a cap (crown and visor) is as many boxes as hair (top and knot)
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FigureCoat, LiesDownWithTheBody) {
     BodyLooks look;
@@ -52,4 +48,4 @@ TEST(FigureCoat, LiesDownWithTheBody) {
     EXPECT_GT(standing.parts[standing.count - 1].placement[3].y, 0.5f);
 }
 
-} // namespace
+}  // namespace

@@ -96,7 +96,7 @@ struct Street : ::testing::Test {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Street, AHitFlashesTheFigureWhiteWithASparkThenItFades) {
     Figure& f = fighter("Peleador", {0, 0, 3});
@@ -118,7 +118,10 @@ TEST_F(Street, AHitFlashesTheFigureWhiteWithASparkThenItFades) {
 }
 
 TEST_F(Street, EveryHitFlashesAgainAndOnlyTheHeavyOneShakesTheViewNotTheCamera) {
-    struct Row { const char* hurt; bool shakes; };
+    struct Row {
+        const char* hurt;
+        bool shakes;
+    };
     for (const Row r : {Row{"Dano1", false}, Row{"Dano2", true}}) {
         Figure& f = fighter("Peleador", {0, 0, 3});
         frames(1);
@@ -172,7 +175,10 @@ TEST_F(Street, WhatStandsBetweenTheCameraAndTheKeptFigureFadesWhileInTheWay) {
 }
 
 TEST_F(Street, ASignOrPropHidingOnlyTheHeadTheLegsOrAShoulderFadesToo) {
-    struct Prop { const char* name; Vec3 at, size; };
+    struct Prop {
+        const char* name;
+        Vec3 at, size;
+    };
     // The camera stands at (0, 6.5, -9) looking down at a fighter 1.8 m tall at (0, 0, 2).
     const Prop props[] = {
         {"a flat sign over the head", {0, 3.86f, -3}, {1, 0.3f, 0}},
@@ -285,7 +291,10 @@ TEST_F(Street, AHeldWeaponPointsAlongTheSwingNotUp) {
     f->hand = &hand.transform();
     // Where each blow meets its target (held without an animator, a state runs a cycle a
     // second): the weapon lies out in front, not up behind the head.
-    struct Row { const char* state; float at; };
+    struct Row {
+        const char* state;
+        float at;
+    };
     for (const Row r : {Row{"Idle", 0.3f}, Row{"GolpeArma1", 0.6f}, Row{"GolpeArma2", 0.6f}, Row{"GolpeArma3", 0.6f}}) {
         f->state = r.state;
         rt.run(static_cast<int>(std::lround(r.at * 60)), kFrame);

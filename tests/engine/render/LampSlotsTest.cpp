@@ -58,7 +58,7 @@ struct LampSlots : ::testing::Test {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(LampSlots, AShapeNamesTheLampsThatReachItNearestFirstAndNoOthers) {
     lamp({0, 1, 10});
@@ -71,7 +71,7 @@ TEST_F(LampSlots, AShapeNamesTheLampsThatReachItNearestFirstAndNoOthers) {
     const Case cases[] = {
         {10, {10, 13}},  // beside the first, within the second's reach
         {13.5f, {13, 10}},
-        {21, {}},        // between them, out of everyone's reach
+        {21, {}},  // between them, out of everyone's reach
         {31, {30}},
     };
     for (const Case& c : cases) box({0, 0.5f, c.z});

@@ -27,7 +27,7 @@ int visibleChanges(const QualityLevel& a, const QualityLevel& b) {
            (a.fogDensity != b.fogDensity) + (a.lampLights != b.lampLights) + (a.glow != b.glow) + (a.wetStreet != b.wetStreet);
 }
 
-} // namespace
+}  // namespace
 
 TEST(QualityTable, EachLevelCostsMoreAndShowsMoreThanTheOneBelow) {
     const QualityTable t = shipped();

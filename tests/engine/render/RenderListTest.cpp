@@ -55,7 +55,7 @@ struct RenderListTest : ::testing::Test {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(RenderListTest, TheRenderingCameraWithTheHighestDepthShowsTheScene) {
     struct Case {
@@ -247,17 +247,21 @@ TEST_F(RenderListTest, TheHandAnchorFollowsTheRightFistThroughAPunch) {
 }
 
 TEST_F(RenderListTest, AViewThatMustShowSoMuchAcrossOpensUpOnAnUprightScreenOnly) {
-    struct Screen { const char* name; float aspect; float vertical; };
+    struct Screen {
+        const char* name;
+        float aspect;
+        float vertical;
+    };
     Camera& c = camera("Vista", {0, 0, 0});
     c.fieldOfView = 50;
     EXPECT_FLOAT_EQ(c.verticalFieldOfView(9.0f / 16), 50) << "no minimum: the same on every screen";
     c.minWideFieldOfView = 56;
     const float upright = glm::degrees(2 * std::atan(std::tan(glm::radians(28.0f)) / (9.0f / 16)));
     const Screen screens[] = {
-        {"landscape 16:9", 16.0f / 9, 50},   // already 79 degrees across
-        {"square", 1, 56},                    // 50 across would be too narrow
+        {"landscape 16:9", 16.0f / 9, 50},  // already 79 degrees across
+        {"square", 1, 56},                  // 50 across would be too narrow
         {"upright 9:16", 9.0f / 16, upright},
-        {"absurdly narrow", 0.01f, 170},      // never past the limit
+        {"absurdly narrow", 0.01f, 170},  // never past the limit
     };
     for (const Screen& s : screens) {
         EXPECT_NEAR(c.verticalFieldOfView(s.aspect), s.vertical, 1e-3f) << s.name;

@@ -26,10 +26,10 @@ struct Hardy : Component {
     std::vector<TemplateRef> Items;
     static void bind(Binding<Hardy>& b) {
         b.field("Vida", &Hardy::Vida)
-         .field("Rango", &Hardy::Rango)
-         .field("Color", &Hardy::Color)
-         .field("tiempos", &Hardy::tiempos)
-         .field("Items", &Hardy::Items);
+            .field("Rango", &Hardy::Rango)
+            .field("Color", &Hardy::Color)
+            .field("tiempos", &Hardy::tiempos)
+            .field("Items", &Hardy::Items);
     }
 };
 
@@ -69,7 +69,7 @@ void expectOneShortLine(const std::string& error, const std::string& what) {
     EXPECT_LT(error.size(), 300u) << what << ": " << error.substr(0, 300);
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(MalformedFiles, EachKindGivesOneShortLineNamingFileObjectAndField) {
     folder.write("templates/Huge.json", R"({"name": "H", "components": [{"type": "Hardy", "Rango": 1e309}]})");

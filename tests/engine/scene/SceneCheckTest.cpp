@@ -53,7 +53,7 @@ struct SceneCheck : ::testing::Test {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(SceneCheck, AllWellWhenEveryNamedSceneExists) {
     const auto problems = checkScenesAndTemplates(rt, {"Calle"}).problems;

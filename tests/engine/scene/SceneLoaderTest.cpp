@@ -40,14 +40,14 @@ struct Brain : Component {
     std::vector<TemplateRef> Items;
     static void bind(Binding<Brain>& b) {
         b.field("Jugador", &Brain::Jugador)
-         .field("Arma", &Brain::Arma)
-         .field("Nombre", &Brain::Nombre)
-         .field("Punto", &Brain::Punto)
-         .field("Color", &Brain::Color)
-         .field("Target", &Brain::Target)
-         .field("Mark", &Brain::Mark)
-         .field("Other", &Brain::Other)
-         .field("Items", &Brain::Items);
+            .field("Arma", &Brain::Arma)
+            .field("Nombre", &Brain::Nombre)
+            .field("Punto", &Brain::Punto)
+            .field("Color", &Brain::Color)
+            .field("Target", &Brain::Target)
+            .field("Mark", &Brain::Mark)
+            .field("Other", &Brain::Other)
+            .field("Items", &Brain::Items);
     }
 };
 
@@ -74,7 +74,7 @@ constexpr const char* kTemplate = R"({
   "children": [ {"name": "Target", "components": [{"type": "Marker"}]} ]
 })";
 
-} // namespace
+}  // namespace
 
 TEST_F(SceneFiles, FieldsOfEveryKindAndReferencesForwardAndInsideTemplates) {
     folder.write("templates/Peleador.json", kTemplate);
@@ -137,7 +137,10 @@ TEST_F(SceneFiles, CheckingFilesRunsNoneOfTheirComponents) {
 
 TEST_F(SceneFiles, ABadFileFailsWithOneMessageNamingFileObjectAndField) {
     folder.write("templates/Broken.json", R"({"name": "Roto", "components": [{"type": "Nope"}]})");
-    struct Row { const char* text; const char* message; };
+    struct Row {
+        const char* text;
+        const char* message;
+    };
     const Row rows[] = {
         {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
          "scenes/Test.json: object 'A': unknown component Nope"},

@@ -29,7 +29,8 @@ namespace {
 // The object the buttons talk to; it writes down every message as "Name(argument)".
 struct Receptor : Component {
     std::vector<std::string> heard;
-    template <class T> void note(const char* name, const T& v) {
+    template <class T>
+    void note(const char* name, const T& v) {
         std::ostringstream s;
         s << name << '(' << v << ')';
         heard.push_back(s.str());
@@ -42,11 +43,11 @@ struct Receptor : Component {
     void pausarJuego() { heard.push_back("pausarJuego()"); }
     static void bind(Binding<Receptor>& b) {
         b.handler<&Receptor::RecibirDinero>("RecibirDinero")
-         .handler<&Receptor::Volumen>("Volumen")
-         .handler<&Receptor::Mostrar>("Mostrar")
-         .handler<&Receptor::ChangeScene>("ChangeScene")
-         .handler<&Receptor::Empujar>("Empujar")
-         .handler<&Receptor::pausarJuego>("pausarJuego");
+            .handler<&Receptor::Volumen>("Volumen")
+            .handler<&Receptor::Mostrar>("Mostrar")
+            .handler<&Receptor::ChangeScene>("ChangeScene")
+            .handler<&Receptor::Empujar>("Empujar")
+            .handler<&Receptor::pausarJuego>("pausarJuego");
     }
 };
 
@@ -62,7 +63,8 @@ public:
     void load(const std::string& widgets) {
         const auto file = folder.write("scenes/Ui.json", R"({"objects": [
             {"name": "Usuario", "components": [{"type": "Receptor"}]},
-            {"name": "Interfaz", "layer": "UI", "children": [)" + widgets + "]}]}");
+            {"name": "Interfaz", "layer": "UI", "children": [)" +
+                                                             widgets + "]}]}");
         std::string error;
         ASSERT_TRUE(loadSceneFile(rt.scene(), file, error)) << error;
         rt.run(1);
@@ -81,7 +83,8 @@ public:
         rt.run(1);
     }
     Receptor& usuario() { return *rt.scene().find("Usuario")->getComponent<Receptor>(); }
-    template <class W> W& widget(const char* name) { return *rt.scene().find(name)->getComponent<W>(); }
+    template <class W>
+    W& widget(const char* name) { return *rt.scene().find(name)->getComponent<W>(); }
 
     testing_support::TempFolder folder;
     Runtime rt;
@@ -120,7 +123,8 @@ TEST_P(ButtonClicks, SendTheMessageWithItsArgumentToTheNamedObject) {
     const auto& [c, timeScale] = GetParam();
     UiScene ui(timeScale);
     ui.load(R"({"name": "Boton", "position": [640, 360, 0],
-                "components": [{"type": "Button", "size": [200, 100, 0], "onClick": [)" + c.onClick + "]}]}");
+                "components": [{"type": "Button", "size": [200, 100, 0], "onClick": [)" +
+            c.onClick + "]}]}");
     ui.log.clear();
     ui.press({650, 370});
     EXPECT_TRUE(ui.usuario().heard.empty()) << "a press alone sends nothing";
@@ -220,10 +224,13 @@ INSTANTIATE_TEST_SUITE_P(Table, SliderDrags, ::testing::Combine(::testing::Value
                              return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == 0 ? "_paused" : "_running");
                          });
 
-} // namespace
+}  // namespace
 
 TEST(ButtonSound, EveryPressIsHeardOnceAlsoWhilePaused) {
-    struct Row { const char* extra; int plays; };
+    struct Row {
+        const char* extra;
+        int plays;
+    };
     const Row rows[] = {{"", 1}, {R"(, "silent": true)", 0}, {R"(, "interactable": false)", 0}};
     for (const Row& r : rows) {
         UiScene ui(0);
@@ -231,7 +238,8 @@ TEST(ButtonSound, EveryPressIsHeardOnceAlsoWhilePaused) {
         std::ifstream shipped(std::string(CALLEJON_SOURCE_ASSETS) + "/sounds/click.wav", std::ios::binary);
         ui.folder.write("sounds/click.wav", std::string(std::istreambuf_iterator<char>(shipped), {}));
         ui.load(std::string(R"({"name": "Boton", "position": [640, 360, 0],
-                    "components": [{"type": "Button", "size": [200, 100, 0])") + r.extra + "}]}");
+                    "components": [{"type": "Button", "size": [200, 100, 0])") +
+                r.extra + "}]}");
         ui.press({650, 370});
         ui.release({650, 370});
         const Button& b = ui.widget<Button>("Boton");

@@ -37,7 +37,7 @@ protected:
     Runtime rt;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(CanvasOrder, RootsInCreationOrderEachFollowedByItsChildrenInSiblingOrder) {
     GameObject& hud = objeto("HUD");

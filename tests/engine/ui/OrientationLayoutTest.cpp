@@ -41,7 +41,7 @@ protected:
     Button* button = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(OrientationLayout, UprightTheGroupHangsFromItsPortraitPointAndTheObjectTakesItsPose) {
     struct Case {

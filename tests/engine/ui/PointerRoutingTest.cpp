@@ -28,7 +28,11 @@ struct Journal : Component {
     void onPointerClick(const PointerEvent&) override { note("click"); }
 };
 
-enum class Act { Down, Move, Up };
+enum class Act {
+    Down,
+    Move,
+    Up
+};
 struct Step {
     Act act;
     int pointer;
@@ -54,8 +58,7 @@ const std::vector<Case> kCases = {
      {"Izquierda.enter", "Izquierda.exit", "Derecha.enter"}},
     {"mouse moving inside stays entered", {{Act::Move, M, kIzquierda}, {Act::Move, M, kIzquierda + Vec2{40, 20}}}, {"Izquierda.enter"}},
     {"overlap goes to the one on top", {{Act::Move, M, kSolape}}, {"Encima.enter"}},
-    {"mouse click", {{Act::Move, M, kIzquierda}, {Act::Down, M, kIzquierda}, {Act::Up, M, kIzquierda}},
-     {"Izquierda.enter", "Izquierda.down", "Izquierda.up", "Izquierda.click"}},
+    {"mouse click", {{Act::Move, M, kIzquierda}, {Act::Down, M, kIzquierda}, {Act::Up, M, kIzquierda}}, {"Izquierda.enter", "Izquierda.down", "Izquierda.up", "Izquierda.click"}},
     {"finger tap enters and leaves",
      {{Act::Down, 0, kIzquierda}, {Act::Up, 0, kIzquierda}},
      {"Izquierda.enter", "Izquierda.down", "Izquierda.up", "Izquierda.click", "Izquierda.exit"}},
@@ -92,7 +95,7 @@ protected:
     std::vector<std::string> heard;
 };
 
-} // namespace
+}  // namespace
 
 TEST_P(PointerRouting, EventsReachTheRightObject) {
     GameObject& fondo = rt.scene().createObject("Fondo");

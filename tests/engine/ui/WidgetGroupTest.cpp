@@ -19,7 +19,7 @@ struct GroupCase {
     const char* anchor;    // nullptr: the group has no anchor
     Vec2 groupAt;          // the group's local position
     float groupScale;
-    Vec2 centre;           // where the child (local (100, 50), 200 × 80) must end up
+    Vec2 centre;  // where the child (local (100, 50), 200 × 80) must end up
     Vec2 size;
 };
 void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.name; }
@@ -48,7 +48,7 @@ protected:
     Runtime rt;
 };
 
-} // namespace
+}  // namespace
 
 TEST_P(WidgetGroups, ChildrenFollowTheirGroup) {
     const GroupCase& c = GetParam();

@@ -53,7 +53,7 @@ std::string playCalle(std::uint64_t seed, int* beaten = nullptr) {
     return engine::hashWorld(w.rt);
 }
 
-} // namespace
+}  // namespace
 
 TEST(Autoplay, BeatsEveryFighterInTheSandboxStreet) {
     BotWorld w;
@@ -141,4 +141,3 @@ TEST(Autoplay, GivesUpWithAClearLineWhenItGetsNowhere) {
     ASSERT_EQ(w.bot.outcome(), Autoplay::kStuck) << w.bot.verdict();
     EXPECT_NE(w.bot.verdict().find("stuck: no progress for 60 s of game time"), std::string::npos) << w.bot.verdict();
 }
-

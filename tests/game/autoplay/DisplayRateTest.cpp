@@ -46,7 +46,7 @@ std::string displayed(std::uint64_t seed, const std::vector<double>& times, long
     return engine::hashWorld(w.rt);
 }
 
-} // namespace
+}  // namespace
 
 TEST(DisplayRate, TheBotPlaysTheSameGameAtEveryDisplayRate) {
     const std::string expected = headless(5);

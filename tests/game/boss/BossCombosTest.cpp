@@ -194,10 +194,10 @@ TEST_F(BossCombos, APausedGameHoldsTheComboAndTheCountdown) {
 
 struct Alcance {
     const char* name;
-    float rayo;        // distance from the eyes to the capsule in front, m
-    bool esJugador;    // the capsule is the player (else an object tagged "Fighter")
-    bool golpeado;     // the boss takes a light hit during the first wind-up
-    int golpes;        // strikes that land
+    float rayo;      // distance from the eyes to the capsule in front, m
+    bool esJugador;  // the capsule is the player (else an object tagged "Fighter")
+    bool golpeado;   // the boss takes a light hit during the first wind-up
+    int golpes;      // strikes that land
 };
 
 class BossReach : public BossCombos, public ::testing::WithParamInterface<Alcance> {};
@@ -222,18 +222,14 @@ TEST_P(BossReach, AStrikeReachesThePlayerWithin08) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Strikes, BossReach, ::testing::Values(
-    Alcance{"withinReach", 0.75f, true, false, 2},
-    Alcance{"justOutOfReach", 0.85f, true, false, 0},
-    Alcance{"notThePlayer", 0.5f, false, false, 0},
-    Alcance{"hurtDuringTheWindUp", 0.5f, true, true, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Strikes, BossReach, ::testing::Values(Alcance{"withinReach", 0.75f, true, false, 2}, Alcance{"justOutOfReach", 0.85f, true, false, 0}, Alcance{"notThePlayer", 0.5f, false, false, 0}, Alcance{"hurtDuringTheWindUp", 0.5f, true, true, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Borde {
     const char* name;
-    float distancia;   // of the hit record the strike reads, m
-    bool conColisor;   // the record holds the player's collider
-    const char* tag;   // the tag the player carries
+    float distancia;  // of the hit record the strike reads, m
+    bool conColisor;  // the record holds the player's collider
+    const char* tag;  // the tag the player carries
     bool golpea;
 };
 
@@ -257,12 +253,8 @@ TEST_P(BossReachEdge, AStrikeNeedsThePlayerBelow08) {
     EXPECT_EQ(recibido(*p), c.golpea ? std::vector<std::string>{"Dano2 16"} : std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, BossReachEdge, ::testing::Values(
-    Borde{"justBelow", 0.7999f, true, "Player", true},
-    Borde{"exactly08", 0.8f, true, "Player", false},
-    Borde{"noCollider", 0.5f, false, "Player", false},
-    Borde{"notTaggedPlayer", 0.5f, true, "Fighter", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Edges, BossReachEdge, ::testing::Values(Borde{"justBelow", 0.7999f, true, "Player", true}, Borde{"exactly08", 0.8f, true, "Player", false}, Borde{"noCollider", 0.5f, false, "Player", false}, Borde{"notTaggedPlayer", 0.5f, true, "Fighter", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
-} // namespace boss_test
+}  // namespace
+}  // namespace boss_test

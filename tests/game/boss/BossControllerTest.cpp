@@ -7,7 +7,7 @@
 namespace boss_test {
 namespace {
 
-const std::vector<std::string> kEstados = {"Dano1",         "Dano2",    "Golpe1", "Golpe2",  "Golpe3",
+const std::vector<std::string> kEstados = {"Dano1", "Dano2", "Golpe1", "Golpe2", "Golpe3",
                                            "GolpeEspecial", "Esquivar", "Muerto", "Revivir", "RecojerArma"};
 const std::vector<std::string> kTriggers = {"Golpe1", "Golpe2", "Golpe3", "GolpeEspecial",
                                             "Esquivar", "Dano1", "Dano2", "Muerto"};
@@ -46,5 +46,5 @@ TEST_P(BossController, EachTriggerFromStandingPlaysItsState) {
 INSTANTIATE_TEST_SUITE_P(Bosses, BossController, ::testing::Values("templates/Gefe01.json", "templates/Gefe02.json"),
                          [](const auto& info) { return std::string(info.index == 0 ? "Gefe01" : "Gefe02"); });
 
-} // namespace
-} // namespace boss_test
+}  // namespace
+}  // namespace boss_test

@@ -141,9 +141,8 @@ TEST_P(BossDecisionPeriod, IsDrawnOnceAtCreation) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, BossDecisionPeriod, ::testing::Values(
-    Periodo{"seed7", 7}, Periodo{"seed1234", 1234}, Periodo{"seed99999", 99999}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Seeds, BossDecisionPeriod, ::testing::Values(Periodo{"seed7", 7}, Periodo{"seed1234", 1234}, Periodo{"seed99999", 99999}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BossDecisions, EngagingNeedsAPlayer) {
     b = &jefe();
@@ -195,12 +194,9 @@ TEST_P(BossBetterAngle, MovesTheMarkerBesideThePlayer) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Chances, BossBetterAngle, ::testing::Values(
-    Angulo{"never", 0, 0, 0},
-    Angulo{"halfOfNineteen", 10, 160, 240},  // 10 in 19: 200 expected
-    Angulo{"always19", 19, 380, 380},
-    Angulo{"always20", 20, 380, 380}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Chances, BossBetterAngle, ::testing::Values(Angulo{"never", 0, 0, 0}, Angulo{"halfOfNineteen", 10, 160, 240},  // 10 in 19: 200 expected
+                                                                     Angulo{"always19", 19, 380, 380}, Angulo{"always20", 20, 380, 380}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BossDecisions, AMarkerSetDownOutOfCloseRangeSendsItWalking) {
     preparar(1.0f, 0.5f);
@@ -223,5 +219,5 @@ TEST_F(BossDecisions, AMarkerSetDownOutOfCloseRangeSendsItWalking) {
     EXPECT_EQ(caminan, lejos);
 }
 
-} // namespace
-} // namespace boss_test
+}  // namespace
+}  // namespace boss_test

@@ -44,13 +44,11 @@ TEST_P(BossDodgeChance, DodgesEvadirPlusOneTimesInTwenty) {
     EXPECT_LE(n, GetParam().mas);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chances, BossDodgeChance, ::testing::Values(
-    Chance{"evadir0", 0, 65, 140},        // 1 in 20: 100 expected
-    Chance{"evadir3", 3, 330, 470},       // 4 in 20: 400
-    Chance{"evadir9", 9, 920, 1080},      // half
-    Chance{"evadir19", 19, 2000, 2000},
-    Chance{"evadir20", 20, 2000, 2000}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Chances, BossDodgeChance, ::testing::Values(Chance{"evadir0", 0, 65, 140},    // 1 in 20: 100 expected
+                                                                     Chance{"evadir3", 3, 330, 470},   // 4 in 20: 400
+                                                                     Chance{"evadir9", 9, 920, 1080},  // half
+                                                                     Chance{"evadir19", 19, 2000, 2000}, Chance{"evadir20", 20, 2000, 2000}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Rechazo {
     const char* name;
@@ -68,16 +66,9 @@ TEST_P(BossDodgeStates, NoDodgeWhileSwingingHurtOrDown) {
     EXPECT_EQ(esquivas(1), GetParam().esquiva ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, BossDodgeStates, ::testing::Values(
-    Rechazo{"GolpeEspecial", anim::GolpeEspecial, false},
-    Rechazo{"Dano2", anim::Dano2, false},
-    Rechazo{"Golpe1", anim::Golpe1, false},
-    Rechazo{"Golpe2", anim::Golpe2, false},
-    Rechazo{"Golpe3", anim::Golpe3, false},
-    Rechazo{"Muerto", anim::Muerto, false},
-    Rechazo{"Dano1", anim::Dano1, true},       // a light flinch can still turn into a dodge
-    Rechazo{"Esquivar", anim::Esquivar, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, BossDodgeStates, ::testing::Values(Rechazo{"GolpeEspecial", anim::GolpeEspecial, false}, Rechazo{"Dano2", anim::Dano2, false}, Rechazo{"Golpe1", anim::Golpe1, false}, Rechazo{"Golpe2", anim::Golpe2, false}, Rechazo{"Golpe3", anim::Golpe3, false}, Rechazo{"Muerto", anim::Muerto, false}, Rechazo{"Dano1", anim::Dano1, true},  // a light flinch can still turn into a dodge
+                                                                    Rechazo{"Esquivar", anim::Esquivar, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BossDodge, WhileDodgingHitsGlanceOffButKnockBackPushes) {
     b->evadir = 20;
@@ -118,8 +109,8 @@ TEST_F(BossDodge, ADodgingBossLandsNoStrike) {
     EXPECT_TRUE(recibido(p).empty());
 }
 
-} // namespace
-} // namespace boss_test
+}  // namespace
+}  // namespace boss_test
 
 namespace boss_test {
 namespace {
@@ -139,5 +130,5 @@ TEST_F(BossTest, ChancesOutsideTheirSliderAreNamedOnce) {
     EXPECT_TRUE(anim(b).isTriggerSet(anim::Esquivar));  // 25 dodges every time, as 20 does
 }
 
-} // namespace
-} // namespace boss_test
+}  // namespace
+}  // namespace boss_test

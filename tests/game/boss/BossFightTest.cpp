@@ -65,18 +65,16 @@ TEST_P(BossFight, APlayerWhoFightsBackBeatsTheBoss) {
     EXPECT_TRUE(anim(*jefeReal).isInState(anim::Muerto));
     EXPECT_EQ(mision->reportes, 0);
 
-    frame(95);  // a little over 1.5 s
+    frame(95);                                                  // a little over 1.5 s
     EXPECT_NE(scene().findWithTag(game::tags::Arma), nullptr);  // its pipe or bat
-    EXPECT_EQ(mision->reportes, 1);  // "Fin" on its own object, relayed to the level
+    EXPECT_EQ(mision->reportes, 1);                             // "Fin" on its own object, relayed to the level
     EXPECT_EQ(scene().find(nombre), nullptr);
     EXPECT_GT(log.count("Estoy muerto"), 80);  // every frame until it is gone
     EXPECT_EQ(ajenas({"fijado", "Golpe1", "Golpe2", "Golpe3", "Estoy muerto"}), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Bosses, BossFight, ::testing::Values(
-    Pelea{"Gefe01", "templates/Gefe01.json"},
-    Pelea{"Gefe02", "templates/Gefe02.json"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bosses, BossFight, ::testing::Values(Pelea{"Gefe01", "templates/Gefe01.json"}, Pelea{"Gefe02", "templates/Gefe02.json"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
-} // namespace boss_test
+}  // namespace
+}  // namespace boss_test

@@ -31,8 +31,8 @@ struct Libreta : engine::Component {
 
     static void bind(engine::Binding<Libreta>& b) {
         b.handler<&Libreta::Dano1>(msg::Dano1)
-         .handler<&Libreta::Dano2>(msg::Dano2)
-         .handler<&Libreta::Fin>(msg::Fin);
+            .handler<&Libreta::Dano2>(msg::Dano2)
+            .handler<&Libreta::Fin>(msg::Fin);
     }
 };
 
@@ -82,4 +82,4 @@ struct BossTest : fighters_test::Calle {
     }
 };
 
-} // namespace boss_test
+}  // namespace boss_test

@@ -233,18 +233,8 @@ TEST_P(BossMissingPart, LogsOneLineAndFightsOnWithout) {
     (void)p;
 }
 
-INSTANTIATE_TEST_SUITE_P(Parts, BossMissingPart, ::testing::Values(
-    Pieza{"audioSource", "AudioSource", "an audio source"},
-    Pieza{"rigidBody", "RigidBody", "a rigid body"},
-    Pieza{"animator", "Animator", "an animation controller"},
-    Pieza{"oneClip", "AC", "AC with a hurt and a death clip"},
-    Pieza{"eyes", "Ojos", "Ojos"},
-    Pieza{"body", "Yo", "Yo"},
-    Pieza{"model", "Actor", "Actor"},
-    Pieza{"marker", "Target", "Target"},
-    Pieza{"aim", "Mira", "Mira"},
-    Pieza{"aimAtPlayer", "Mira2", "Mira2"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Parts, BossMissingPart, ::testing::Values(Pieza{"audioSource", "AudioSource", "an audio source"}, Pieza{"rigidBody", "RigidBody", "a rigid body"}, Pieza{"animator", "Animator", "an animation controller"}, Pieza{"oneClip", "AC", "AC with a hurt and a death clip"}, Pieza{"eyes", "Ojos", "Ojos"}, Pieza{"body", "Yo", "Yo"}, Pieza{"model", "Actor", "Actor"}, Pieza{"marker", "Target", "Target"}, Pieza{"aim", "Mira", "Mira"}, Pieza{"aimAtPlayer", "Mira2", "Mira2"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BossTest, ATemplateWithEverythingLogsNothing) {
     suelo();
@@ -254,5 +244,5 @@ TEST_F(BossTest, ATemplateWithEverythingLogsNothing) {
     EXPECT_FALSE(log.contains("IA_Gefe01"));
 }
 
-} // namespace
-} // namespace boss_test
+}  // namespace
+}  // namespace boss_test

@@ -93,13 +93,8 @@ TEST_P(BossFrozenStates, NeitherTurnsNorWalksWhileItPlaysThenWalksOn) {
     EXPECT_GT(glm::distance(b->transform().position(), aqui), 0.2f);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, BossFrozenStates, ::testing::Values(
-    Estado{"Dano1", anim::Dano1},
-    Estado{"Dano2", anim::Dano2},
-    Estado{"Golpe1", anim::Golpe1},
-    Estado{"Golpe2", anim::Golpe2},
-    Estado{"Golpe3", anim::Golpe3}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, BossFrozenStates, ::testing::Values(Estado{"Dano1", anim::Dano1}, Estado{"Dano2", anim::Dano2}, Estado{"Golpe1", anim::Golpe1}, Estado{"Golpe2", anim::Golpe2}, Estado{"Golpe3", anim::Golpe3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Walking is a move along the body's own forward axis, so it curves in as the body turns.
 TEST_F(BossMovement, WalksAlongItsFacingUntilWithinCloseRange) {
@@ -118,5 +113,5 @@ TEST_F(BossMovement, WalksAlongItsFacingUntilWithinCloseRange) {
     EXPECT_LT(distancia(b->transform(), p->transform()), b->RangoCerca);
 }
 
-} // namespace
-} // namespace boss_test
+}  // namespace
+}  // namespace boss_test

@@ -56,14 +56,29 @@ std::string filesUnder(const fs::path& folder, std::initializer_list<const char*
 
 // Names whose component is not in the game yet; each leaves this list when its user arrives.
 const std::set<std::string> kAwaitingTheirComponent = {
-    "tags::Brujula", "objects::AdministradorDelNivel", "objects::Entrada", "objects::Porton01",
-    "objects::CloneSuffix", "msg::RecibirDinero", "msg::Save", "msg::SpanwPlayers", "msg::instanceImagen",
-    "msg::SetStartMenu", "msg::Findelamision", "msg::Escribir", "msg::BuscarObjetivos", "msg::Abrir",
-    "msg::Destruible", "calls::EncontrarPlayer", "calls::SetUpdate", "calls::Combatir", "calls::BuscarPlayer",
+    "tags::Brujula",
+    "objects::AdministradorDelNivel",
+    "objects::Entrada",
+    "objects::Porton01",
+    "objects::CloneSuffix",
+    "msg::RecibirDinero",
+    "msg::Save",
+    "msg::SpanwPlayers",
+    "msg::instanceImagen",
+    "msg::SetStartMenu",
+    "msg::Findelamision",
+    "msg::Escribir",
+    "msg::BuscarObjetivos",
+    "msg::Abrir",
+    "msg::Destruible",
+    "calls::EncontrarPlayer",
+    "calls::SetUpdate",
+    "calls::Combatir",
+    "calls::BuscarPlayer",
     "anim::Esquivar",
 };
 
-} // namespace
+}  // namespace
 
 TEST(Contract, TheNamesFileIsReadWhole) {
     const auto names = contractNames();

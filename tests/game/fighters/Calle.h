@@ -66,9 +66,12 @@ struct Calle : ::testing::Test {
         return p;
     }
 
-    template <class C> static engine::Animator& anim(C& c) { return *c.gameObject().template getComponent<engine::Animator>(); }
-    template <class C> static engine::RigidBody& cuerpo(C& c) { return *c.gameObject().template getComponent<engine::RigidBody>(); }
-    template <class C> static engine::AudioSource& audio(C& c) { return *c.gameObject().template getComponent<engine::AudioSource>(); }
+    template <class C>
+    static engine::Animator& anim(C& c) { return *c.gameObject().template getComponent<engine::Animator>(); }
+    template <class C>
+    static engine::RigidBody& cuerpo(C& c) { return *c.gameObject().template getComponent<engine::RigidBody>(); }
+    template <class C>
+    static engine::AudioSource& audio(C& c) { return *c.gameObject().template getComponent<engine::AudioSource>(); }
 
     void frame(int n = 1) { world.rt.run(n, kFrame); }
     /// Frames of exactly one physics step each.
@@ -115,4 +118,4 @@ void pelear(Calle& calle, game::BeatEmUpPlayerV03& jugador, const Rival& rival, 
     in.releaseAll();
 }
 
-} // namespace fighters_test
+}  // namespace fighters_test

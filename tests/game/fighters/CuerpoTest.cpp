@@ -157,5 +157,5 @@ TEST_F(Cuerpo, AFallenBodyDropsReportsAndGoes) {
     }
 }
 
-} // namespace
-} // namespace fighters_test
+}  // namespace
+}  // namespace fighters_test

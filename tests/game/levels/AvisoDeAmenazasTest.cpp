@@ -45,7 +45,10 @@ struct Threats : testing_support::GameWorld {
         aviso->Vista = scene().find("Vista")->getComponent<engine::Camera>();
         rt.run(1);
     }
-    struct Mark { engine::Vec2 at; engine::Vec4 color; };
+    struct Mark {
+        engine::Vec2 at;
+        engine::Vec4 color;
+    };
     std::vector<Mark> marks() const {
         std::vector<Mark> out;
         for (engine::Transform* t : aviso->transform().children())
@@ -55,10 +58,15 @@ struct Threats : testing_support::GameWorld {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(AvisoDeAmenazas, EachUnseenEnemyGetsAMarkOnItsSideAndOnesInSightNone) {
-    struct Case { const char* name; engine::Vec3 at; int marks; char edge; };  // edge: l r t b, u just over the thumbs, or '-'
+    struct Case {
+        const char* name;
+        engine::Vec3 at;
+        int marks;
+        char edge;
+    };  // edge: l r t b, u just over the thumbs, or '-'
     const Case cases[] = {
         {"ahead, in plain sight", {0, 0, 6}, 0, '-'},
         {"far to the right", {30, 0, 4}, 1, 'r'},

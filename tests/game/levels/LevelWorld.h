@@ -29,17 +29,17 @@ public:
 
     static void bind(engine::Binding<Buzon>& b) {
         b.handler<&Buzon::Escribir>(msg::Escribir)
-         .handler<&Buzon::BuscarObjetivos>(msg::BuscarObjetivos)
-         .handler<&Buzon::Abrir>(msg::Abrir)
-         .handler<&Buzon::Destruible>(msg::Destruible)
-         .handler<&Buzon::Save>(msg::Save)
-         .handler<&Buzon::RecargarVida>(msg::RecargarVida)
-         .handler<&Buzon::RecargarPoder>(msg::RecargarPoder)
-         .handler<&Buzon::RecibirDinero>(msg::RecibirDinero)
-         .handler<&Buzon::instanceImagen>(msg::instanceImagen)
-         .handler<&Buzon::SpanwPlayers>(msg::SpanwPlayers)
-         .handler<&Buzon::ActualizarVidas>(msg::ActualizarVidas)
-         .handler<&Buzon::PlayerMuerto>(msg::PlayerMuerto);
+            .handler<&Buzon::BuscarObjetivos>(msg::BuscarObjetivos)
+            .handler<&Buzon::Abrir>(msg::Abrir)
+            .handler<&Buzon::Destruible>(msg::Destruible)
+            .handler<&Buzon::Save>(msg::Save)
+            .handler<&Buzon::RecargarVida>(msg::RecargarVida)
+            .handler<&Buzon::RecargarPoder>(msg::RecargarPoder)
+            .handler<&Buzon::RecibirDinero>(msg::RecibirDinero)
+            .handler<&Buzon::instanceImagen>(msg::instanceImagen)
+            .handler<&Buzon::SpanwPlayers>(msg::SpanwPlayers)
+            .handler<&Buzon::ActualizarVidas>(msg::ActualizarVidas)
+            .handler<&Buzon::PlayerMuerto>(msg::PlayerMuerto);
     }
 
 private:
@@ -95,4 +95,4 @@ struct LevelWorld : testing_support::GameWorld {
     double now() const { return rt.time.time; }
 };
 
-} // namespace levels_test
+}  // namespace levels_test

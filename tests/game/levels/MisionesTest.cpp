@@ -23,9 +23,9 @@ const Vec3 kPuntos[] = {{0, 0, 0}, {30, 0, 0}, {0, 0, 30}, {30, 0, 30}, {-30, 0,
 constexpr float kGiros[] = {0, 30, 60, 90, 120};
 
 struct Clon {
-    std::string plantilla;  ///< the template's name
-    int punto = -1;         ///< the spawn point it stands by (within the offset), or -1
-    int giro = -1;          ///< the spawn point whose rotation it has, or -1
+    std::string plantilla;      ///< the template's name
+    int punto = -1;             ///< the spawn point it stands by (within the offset), or -1
+    int giro = -1;              ///< the spawn point whose rotation it has, or -1
     bool offsetEntero = false;  ///< its offset from the point is whole numbers within −2…1
 };
 
@@ -95,7 +95,7 @@ class Niveles : public ::testing::Test, public NivelCalle {};
 
 struct PasoEsperado {
     int informe;
-    std::vector<std::string> mensajes;  ///< the journal lines, in order
+    std::vector<std::string> mensajes;                ///< the journal lines, in order
     std::vector<std::pair<std::string, int>> clones;  ///< template and point, in order; "*" any standard
 };
 
@@ -142,8 +142,7 @@ TEST_F(Niveles, Level1ChainFromCreationToTheOpenExit) {
 
     std::vector<std::pair<std::string, int>> estandar(11, {"*", -1});
     comprobarCadena(*this,
-                    {{1, {"Textos:Escribir t1", "Flecha:BuscarObjetivos"},
-                      {{"Peleador01", 0}, {"Peleador02", 2}, {"Peleador03", 4}, {"Peleador04", 3}}},
+                    {{1, {"Textos:Escribir t1", "Flecha:BuscarObjetivos"}, {{"Peleador01", 0}, {"Peleador02", 2}, {"Peleador03", 4}, {"Peleador04", 3}}},
                      {5, {"Textos:Escribir t2"}, estandar},
                      {16, {"Textos:Escribir t3"}, {{"Gefe01", 4}}},
                      {17, {"Textos:Escribir t4", "Entrada:Abrir"}, {}}},
@@ -290,5 +289,5 @@ TEST_F(Niveles, AShortSceneSaysWhatIsMissingAndGoesOn) {
     EXPECT_TRUE(w.log.contains("no mission text 2 to show"));
 }
 
-} // namespace
-} // namespace levels_test
+}  // namespace
+}  // namespace levels_test

@@ -161,5 +161,5 @@ TEST_F(Pickups, TheRealFighterWalksIntoAHealthPickup) {
     EXPECT_EQ(recogible("PickupVida(Clone)"), nullptr);
 }
 
-} // namespace
-} // namespace levels_test
+}  // namespace
+}  // namespace levels_test

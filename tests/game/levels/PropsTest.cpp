@@ -282,8 +282,7 @@ struct CasoId {
 };
 
 TEST_F(Props, SpawnerGivesFighterZeroForAnIdItDoesNotHave) {
-    for (const CasoId c : {CasoId{1, "Jugador02(Clone)", false}, {3, "Jugador01(Clone)", true}, {-1, "Jugador01(Clone)", true},
-                           {2147483647, "Jugador01(Clone)", true}}) {
+    for (const CasoId c : {CasoId{1, "Jugador02(Clone)", false}, {3, "Jugador01(Clone)", true}, {-1, "Jugador01(Clone)", true}, {2147483647, "Jugador01(Clone)", true}}) {
         LevelWorld mundo;
         auto* s = mundo.objeto("SpawnPoint").addComponent<game::SpawnPlayer>();
         for (const char* j : {"Jugador01", "Jugador02", "Jugador03"}) s->Players.push_back(mundo.templ(std::string("templates/") + j + ".json"));
@@ -315,5 +314,5 @@ TEST_F(Props, CameraRigGlidesOntoThePlayerOnceTold) {
     EXPECT_EQ(rig->transform().rotation(), antes) << "it never turns";
 }
 
-} // namespace
-} // namespace levels_test
+}  // namespace
+}  // namespace levels_test

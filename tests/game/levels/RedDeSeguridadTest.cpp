@@ -61,5 +61,5 @@ TEST(RedDeSeguridad, TheSandboxStreetKeepsTheFighterIn) {
     }
 }
 
-} // namespace
-} // namespace levels_test
+}  // namespace
+}  // namespace levels_test

@@ -17,7 +17,7 @@ using engine::ArgKind;
 
 struct Nombres {
     const char* type;
-    std::vector<std::string> fields;                         ///< all of them, in declared order
+    std::vector<std::string> fields;                        ///< all of them, in declared order
     std::vector<std::pair<std::string, ArgKind>> handlers;  ///< at least these
 };
 void PrintTo(const Nombres& n, std::ostream* os) { *os << n.type; }
@@ -36,20 +36,15 @@ const std::vector<Nombres> kNombres = {
     {"Nivel02", camposDeNivelConPuertas(), {{"Findelamision", ArgKind::None}}},
     {"Nivel03", camposDeNivelConPuertas(), {{"Findelamision", ArgKind::None}}},
     {"Nivel04", camposDeNivelConPuertas(), {{"Findelamision", ArgKind::None}}},
-    {"Brujula", {"Target", "Targets", "Player", "Distancia", "angulo", "DistanceText"},
-     {{"BuscarPlayer", ArgKind::None}, {"BuscarObjetivos", ArgKind::None}}},
+    {"Brujula", {"Target", "Targets", "Player", "Distancia", "angulo", "DistanceText"}, {{"BuscarPlayer", ArgKind::None}, {"BuscarObjetivos", ArgKind::None}}},
     {"Porton", {"PuntoA", "PuntoB", "MainTransform", "smooft", "Abierto"}, {{"Abrir", ArgKind::None}}},
     {"Entrar", {"Panel", "entrar", "SceneName"}, {{"Abrir", ArgKind::None}}},
-    {"ObjetoDestruible", {"PuertaBuena", "PuertaRota", "Vida", "tiempoDestroy", "Destructible"},
-     {{"Destruible", ArgKind::None}, {"Dano1", ArgKind::Int}, {"Dano2", ArgKind::Int}}},
+    {"ObjetoDestruible", {"PuertaBuena", "PuertaRota", "Vida", "tiempoDestroy", "Destructible"}, {{"Destruible", ArgKind::None}, {"Dano1", ArgKind::Int}, {"Dano2", ArgKind::Int}}},
     {"SpawnPlayer", {"Players", "x"}, {{"SpanwPlayers", ArgKind::Int}}},
     {"Camara", {"Player", "Smooft"}, {{"SetStart", ArgKind::None}}},
     {"Recuperador", {"vida", "Vida", "poder", "Poder", "desactivado", "col", "rb"}, {}},
     {"MasDinero", {"usuario", "Dinero", "rb", "col", "Usado"}, {}},
-    {"DataAdminInGame", {"DGame", "CargarAlInicio", "DineroUI", "Imagen", "SpanwPoint", "paused", "Panel", "pauseButton"},
-     {{"Load", ArgKind::None}, {"Save", ArgKind::None}, {"ActualizarDinero", ArgKind::None},
-      {"ActualizarGraficos", ArgKind::Int}, {"RecibirDinero", ArgKind::Int}, {"pausarJuego", ArgKind::None},
-      {"ChangeScene", ArgKind::Text}, {"PlayerMuerto", ArgKind::None}, {"ActualizarVidas", ArgKind::Int}}},
+    {"DataAdminInGame", {"DGame", "CargarAlInicio", "DineroUI", "Imagen", "SpanwPoint", "paused", "Panel", "pauseButton"}, {{"Load", ArgKind::None}, {"Save", ArgKind::None}, {"ActualizarDinero", ArgKind::None}, {"ActualizarGraficos", ArgKind::Int}, {"RecibirDinero", ArgKind::Int}, {"pausarJuego", ArgKind::None}, {"ChangeScene", ArgKind::Text}, {"PlayerMuerto", ArgKind::None}, {"ActualizarVidas", ArgKind::Int}}},
     {"DinamicText", {"SmooftSpeed", "Palabra", "TM"}, {{"Escribir", ArgKind::Text}}},
     {"InstanciaImagenesDePersonajes", {"ImagenDelJugador"}, {{"instanceImagen", ArgKind::Int}}},
 };
@@ -60,7 +55,7 @@ protected:
     engine::ComponentRegistry registry;
 };
 
-} // namespace
+}  // namespace
 
 TEST_P(SceneNames, FieldsInDeclaredOrderAndHandlersByTheirMessageNames) {
     const Nombres& n = GetParam();
@@ -79,4 +74,4 @@ TEST_P(SceneNames, FieldsInDeclaredOrderAndHandlersByTheirMessageNames) {
 INSTANTIATE_TEST_SUITE_P(Levels, SceneNames, ::testing::ValuesIn(kNombres),
                          [](const auto& info) { return std::string(info.param.type); });
 
-} // namespace levels_test
+}  // namespace levels_test

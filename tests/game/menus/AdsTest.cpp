@@ -46,7 +46,8 @@ std::string menu(const std::string& anuncios = "") {
       {"name": "Dinero", "layer": "UI", "components": [{"type": "Label"}]},
       {"name": "Anuncio", "layer": "UI", "position": [640, 360, 0], "components": [
         {"type": "Button", "onClick": [{"target": "Anuncio", "message": "MostrarAnuncio"}]},
-        {"type": "Anuncios", "Usuario": "Usuario", )" + anuncios + R"( "Recompensa": [{"target": "Usuario", "message": "AdsMoney"}]}]})";
+        {"type": "Anuncios", "Usuario": "Usuario", )" +
+           anuncios + R"( "Recompensa": [{"target": "Usuario", "message": "AdsMoney"}]}]})";
 }
 
 class Ads : public ::testing::Test {
@@ -59,7 +60,7 @@ protected:
     MenuWorld world;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Ads, OnlyAnAdvertWatchedToTheEndPays) {
     struct Case {

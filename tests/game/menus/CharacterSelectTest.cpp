@@ -17,8 +17,10 @@ namespace {
 
 std::string menu(int chosen, bool isMenu = true) {
     return R"({"name": "Usuario", "components": [
-        {"type": "DataAdministrador", "CargarAlInicio": true, "DGame": {"PSeleccionado": )" + std::to_string(chosen) + R"(, "NivelGrafico": 3}},
-        {"type": "UsuarioSetup", "Menu": )" + (isMenu ? "true" : "false") + R"(,
+        {"type": "DataAdministrador", "CargarAlInicio": true, "DGame": {"PSeleccionado": )" +
+           std::to_string(chosen) + R"(, "NivelGrafico": 3}},
+        {"type": "UsuarioSetup", "Menu": )" +
+           (isMenu ? "true" : "false") + R"(,
          "PersonajesE": ["templates/Modelo01.json", "templates/Modelo02.json", "templates/Modelo03.json"],
          "PersonajesN": ["Uno", "Dos", "Tres"],
          "FlechaIzquierda": "Interfaz/Izquierda", "FlechaDerecha": "Interfaz/Derecha", "NombrePersonaje": "Interfaz/Nombre"}]},
@@ -41,7 +43,7 @@ protected:
     MenuWorld world;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(CharacterSelect, ShowsTheChosenModelAndTheNameAtTheSameIndex) {
     for (int id : {0, 1, 2}) {

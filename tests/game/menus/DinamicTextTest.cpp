@@ -89,5 +89,5 @@ TEST_F(Maquina, WithNoWaitTheTextGrowsOneLetterPerFrameAndTimeZeroStopsIt) {
     EXPECT_EQ(label->text, "x") << "no wait runs out while time is stopped";
 }
 
-} // namespace
-} // namespace menus_test
+}  // namespace
+}  // namespace menus_test

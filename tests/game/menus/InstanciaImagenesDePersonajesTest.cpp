@@ -28,5 +28,5 @@ TEST(Retratos, EachRequestAddsThePortraitOfThatFighterBesideTheSpawner) {
     EXPECT_EQ(retratos, 3);
 }
 
-} // namespace
-} // namespace menus_test
+}  // namespace
+}  // namespace menus_test

@@ -22,8 +22,10 @@ std::string pages(int count, int first = 0) {
     }
     return R"({"name": "Paginas", "children": [)" + objects + R"(]},
         {"name": "Cargando", "active": false},
-        {"name": "Historia", "components": [{"type": "CinematicaPaginas", "Paginas": [)" + list + R"(],
-          "paginaActual": )" + std::to_string(first) + R"(, "SceneName": "Cinematica05", "Cargando": "Cargando"}]})";
+        {"name": "Historia", "components": [{"type": "CinematicaPaginas", "Paginas": [)" +
+           list + R"(],
+          "paginaActual": )" +
+           std::to_string(first) + R"(, "SceneName": "Cinematica05", "Cargando": "Cargando"}]})";
 }
 
 class Pages : public ::testing::Test {
@@ -42,7 +44,7 @@ protected:
     MenuWorld world;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Pages, OnePageShowsTheLoadingPanelAndLoadsHalfASecondLater) {
     world.build(pages(1));
@@ -125,9 +127,7 @@ TEST(ChangeScene, SaysHelloAndReloadingTheSameSceneResetsIt) {
 // Every story scene, turned by its own buttons to the end: the loading panel, then the level
 // it tells of (the last one: home).
 TEST(StoryScenes, EachIsTurnedToTheEndByItsButtonsAndLeadsOn) {
-    const std::pair<const char*, const char*> kChain[] = {{"Cinematica01", "Nivel01"}, {"Cinematica02", "Nivel02"},
-                                                          {"Cinematica03", "Nivel03"}, {"Cinematica04", "Nivel04"},
-                                                          {"Cinematica05", "Menu"}};
+    const std::pair<const char*, const char*> kChain[] = {{"Cinematica01", "Nivel01"}, {"Cinematica02", "Nivel02"}, {"Cinematica03", "Nivel03"}, {"Cinematica04", "Nivel04"}, {"Cinematica05", "Menu"}};
     for (const auto& [name, next] : kChain) {
         MenuWorld world;
         world.open(name);

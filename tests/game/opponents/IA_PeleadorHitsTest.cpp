@@ -34,7 +34,7 @@ TEST_F(PeleadorHits, TwoLightHitsOfSixtyKill) {
     EXPECT_FALSE(anim(*p).isTriggerSet(anim::Dano1));
     EXPECT_TRUE(anim(*p).isTriggerSet(anim::Muerto));
     EXPECT_EQ(audio(*p).playCount(), 3);  // hurt, then the death sound over it
-    EXPECT_TRUE(suena(1));  // the death clip
+    EXPECT_TRUE(suena(1));                // the death clip
     frame();
     EXPECT_TRUE(anim(*p).isInState(anim::Muetro));
 
@@ -83,10 +83,8 @@ TEST_P(PeleadorKillingHit, StartsTheDeathAndNothingElse) {
     EXPECT_TRUE(anim(*p).isInState(anim::Muetro));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kind, PeleadorKillingHit, ::testing::Values(
-    Remate{"light", false},
-    Remate{"heavy", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kind, PeleadorKillingHit, ::testing::Values(Remate{"light", false}, Remate{"heavy", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Tras {
     const char* name;
@@ -110,12 +108,8 @@ TEST_P(PeleadorAfterHeavy, LightHitSoonAfterAHeavyOneIsIgnored) {
     EXPECT_EQ(audio(*p).playCount(), sonidos + (GetParam().aceptado ? 1 : 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Invulnerable, PeleadorAfterHeavy, ::testing::Values(
-    Tras{"sameFrame", 0, false},
-    Tras{"halfASecond", 0.5, false},
-    Tras{"justUnderOneSecond", 0.95, false},
-    Tras{"afterOneSecond", 1.1, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Invulnerable, PeleadorAfterHeavy, ::testing::Values(Tras{"sameFrame", 0, false}, Tras{"halfASecond", 0.5, false}, Tras{"justUnderOneSecond", 0.95, false}, Tras{"afterOneSecond", 1.1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PeleadorHits, HeavyHitDuringDano2IsIgnored) {
     engine::send(p->gameObject(), msg::Dano2, 10);
@@ -129,8 +123,13 @@ TEST_F(PeleadorHits, HeavyHitDuringDano2IsIgnored) {
 
 struct Empuje {
     const char* name;
-    enum { Fresco, Invulnerable, EnDano2, Muerto } estado;
-    bool fuerte;    // "Empujar2"
+    enum {
+        Fresco,
+        Invulnerable,
+        EnDano2,
+        Muerto
+    } estado;
+    bool fuerte;  // "Empujar2"
     bool empujado;
 };
 
@@ -167,16 +166,8 @@ TEST_P(PeleadorKnockBack, PushedAwayUnlessInDano2OrInvulnerable) {
     EXPECT_NEAR(cuerpo(*p).velocity().z, 0, 0.05f);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, PeleadorKnockBack, ::testing::Values(
-    Empuje{"fresh", Empuje::Fresco, false, true},
-    Empuje{"freshHeavy", Empuje::Fresco, true, true},
-    Empuje{"invulnerable", Empuje::Invulnerable, false, false},
-    Empuje{"invulnerableHeavy", Empuje::Invulnerable, true, false},
-    Empuje{"duringDano2", Empuje::EnDano2, false, false},
-    Empuje{"duringDano2Heavy", Empuje::EnDano2, true, false},
-    Empuje{"dead", Empuje::Muerto, false, true},
-    Empuje{"deadHeavy", Empuje::Muerto, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, PeleadorKnockBack, ::testing::Values(Empuje{"fresh", Empuje::Fresco, false, true}, Empuje{"freshHeavy", Empuje::Fresco, true, true}, Empuje{"invulnerable", Empuje::Invulnerable, false, false}, Empuje{"invulnerableHeavy", Empuje::Invulnerable, true, false}, Empuje{"duringDano2", Empuje::EnDano2, false, false}, Empuje{"duringDano2Heavy", Empuje::EnDano2, true, false}, Empuje{"dead", Empuje::Muerto, false, true}, Empuje{"deadHeavy", Empuje::Muerto, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The player's heavy combo sends "Empujar2" before "Dano2": the push lands, the next is ignored.
 TEST_F(PeleadorHits, HeavyKnockBackLandsBeforeTheInvulnerabilityItsHitStarts) {
@@ -296,9 +287,9 @@ TEST_F(PeleadorHits, DeadFighterOnlyLooks) {
     const float reloj = p->tiempoCombo;
     scene().destroy(j);
     frame(10);
-    EXPECT_FALSE(p->EnemigoFijado);  // the lock check still runs
+    EXPECT_FALSE(p->EnemigoFijado);    // the lock check still runs
     EXPECT_EQ(p->tiempoCombo, reloj);  // the clocks do not
 }
 
-} // namespace
-} // namespace opponents_test
+}  // namespace
+}  // namespace opponents_test

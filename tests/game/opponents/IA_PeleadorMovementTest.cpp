@@ -33,15 +33,8 @@ TEST_P(PeleadorSquare, WalksOnlyOutsideTheSquareOfHalfWidth075) {
         EXPECT_EQ(at, Vec3(0, 0, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Marker, PeleadorSquare, ::testing::Values(
-    Square{"xExactlyAtTheEdge", {0.75f, 0, 0.5f}, false},
-    Square{"zExactlyAtTheEdge", {-0.3f, 0, -0.75f}, false},
-    Square{"corner", {0.75f, 0, -0.75f}, false},
-    Square{"justPastX", {0.7501f, 0, 0}, true},
-    Square{"justPastMinusZ", {0, 0, -0.7501f}, true},
-    Square{"tenAboveIsReached", {0.5f, 10, 0.5f}, false},
-    Square{"farBehind", {0, 0, -5}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Marker, PeleadorSquare, ::testing::Values(Square{"xExactlyAtTheEdge", {0.75f, 0, 0.5f}, false}, Square{"zExactlyAtTheEdge", {-0.3f, 0, -0.75f}, false}, Square{"corner", {0.75f, 0, -0.75f}, false}, Square{"justPastX", {0.7501f, 0, 0}, true}, Square{"justPastMinusZ", {0, 0, -0.7501f}, true}, Square{"tenAboveIsReached", {0.5f, 10, 0.5f}, false}, Square{"farBehind", {0, 0, -5}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PeleadorTest, TiltsTowardAMarkerAboveIt) {
     IA_Peleador& p = peleador({0, 0, 0});
@@ -185,7 +178,7 @@ TEST_F(PeleadorTest, ZeroSearchRangeWandersOnItsCreationPoint) {
     EXPECT_EQ(p.PosInicial, Vec3(3, 1, -2));
     EXPECT_EQ(p.Target->position(), Vec3(3, 2, -2));
 
-    while (now() < 5.01) frame();  // the second call
+    while (now() < 5.01) frame();                     // the second call
     const float h = p.transform().localPosition().y;  // landed, and tilted up at the marker
     EXPECT_EQ(p.Target->position().x, 3);
     EXPECT_EQ(p.Target->position().z, -2);
@@ -291,8 +284,8 @@ TEST_F(PeleadorTest, AFighterShortOfItsPartsSaysSoOnceAndGoesOn) {
     p.Items.clear();
     frame(120);
     EXPECT_EQ(log.lines(), (std::vector<std::string>{
-        "IA_Peleador on '" + p.gameObject().name +
-        "': missing camera, IA, AC with a hurt and a death clip, Items with a drop"}));
+                               "IA_Peleador on '" + p.gameObject().name +
+                               "': missing camera, IA, AC with a hurt and a death clip, Items with a drop"}));
     engine::send(p.gameObject(), msg::Dano1, 1000);
     frame(100);
     EXPECT_EQ(scene().findWithTag(game::tags::Fighter), nullptr);
@@ -317,5 +310,5 @@ TEST_F(PeleadorTest, TheNextVersionDoesNothing) {
     EXPECT_TRUE(log.lines().empty());
 }
 
-} // namespace
-} // namespace opponents_test
+}  // namespace
+}  // namespace opponents_test

@@ -50,9 +50,9 @@ protected:
 
 struct Serie {
     const char* name;
-    float tiempoCombo;       // starting value of the swing clock
-    std::int32_t hit;        // starting swing counter
-    double llegaElJugador;   // when the player steps up to the fighter
+    float tiempoCombo;      // starting value of the swing clock
+    std::int32_t hit;       // starting swing counter
+    double llegaElJugador;  // when the player steps up to the fighter
     std::vector<std::string> esperado;
 };
 
@@ -89,12 +89,8 @@ TEST_P(PeleadorSeries, SwingsInSeriesOneToThreeSecondsApart) {
         EXPECT_EQ(got[i].substr(0, 8), got[i + 1].substr(0, 5) == "Dano2" ? "Empujar2" : "Empujar ") << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Clock, PeleadorSeries, ::testing::Values(
-    Serie{"firstSeriesMayBeginWithGolpe2", 0, 0, 0, {"Golpe2", "Golpe3", "Golpe1", "Golpe2", "Golpe3"}},
-    Serie{"counterAtMinusOne", 0, -1, 0, {"Golpe1", "Golpe2", "Golpe3", "Golpe1"}},
-    Serie{"sceneClockAboveThree", 3.5f, 0, 0, {"Golpe1", "Golpe2", "Golpe3", "Golpe1"}},
-    Serie{"clockPassedWhileAlone", 0, 0, 4.5, {"Golpe1", "Golpe2", "Golpe3"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Clock, PeleadorSeries, ::testing::Values(Serie{"firstSeriesMayBeginWithGolpe2", 0, 0, 0, {"Golpe2", "Golpe3", "Golpe1", "Golpe2", "Golpe3"}}, Serie{"counterAtMinusOne", 0, -1, 0, {"Golpe1", "Golpe2", "Golpe3", "Golpe1"}}, Serie{"sceneClockAboveThree", 3.5f, 0, 0, {"Golpe1", "Golpe2", "Golpe3", "Golpe1"}}, Serie{"clockPassedWhileAlone", 0, 0, 4.5, {"Golpe1", "Golpe2", "Golpe3"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A scene clock above 3 swings on the first frame the fighter stands at the locked player.
 TEST_F(PeleadorSwings, SceneClockAboveThreeSwingsAsSoonAsLocked) {
@@ -124,8 +120,8 @@ TEST_F(PeleadorSwings, HitBetweenSwingsStartsOverWithGolpe1ThreeSecondsLater) {
 
 struct Alcance {
     const char* name;
-    float offsetZ;   // how far ahead of the player's origin its capsule sits
-    bool golpeado;   // the fighter is in "Golpeado" at the blow
+    float offsetZ;  // how far ahead of the player's origin its capsule sits
+    bool golpeado;  // the fighter is in "Golpeado" at the blow
     bool conecta;
 };
 
@@ -157,12 +153,8 @@ TEST_P(PeleadorLightBlow, LandsWithinReachUnlessGolpeado) {
         EXPECT_TRUE(recibido(*j).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Reach, PeleadorLightBlow, ::testing::Values(
-    Alcance{"close", 0, false, true},
-    Alcance{"justWithin", 0.33f, false, true},
-    Alcance{"justBeyond", 0.37f, false, false},
-    Alcance{"closeButGolpeado", 0, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Reach, PeleadorLightBlow, ::testing::Values(Alcance{"close", 0, false, true}, Alcance{"justWithin", 0.33f, false, true}, Alcance{"justBeyond", 0.37f, false, false}, Alcance{"closeButGolpeado", 0, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Lejos {
     const char* name;
@@ -217,12 +209,8 @@ TEST_P(PeleadorHeavyBlow, LandsOnWhateverTheEyesFindAtAnyDistance) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AnyDistance, PeleadorHeavyBlow, ::testing::Values(
-    Lejos{"wallNear", false, 3},
-    Lejos{"wallFar", false, 40},
-    Lejos{"fighterNear", true, 3},
-    Lejos{"fighterFar", true, 25}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AnyDistance, PeleadorHeavyBlow, ::testing::Values(Lejos{"wallNear", false, 3}, Lejos{"wallFar", false, 40}, Lejos{"fighterNear", true, 3}, Lejos{"fighterFar", true, 25}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Postumo {
     const char* name;
@@ -244,15 +232,13 @@ TEST_P(PeleadorPosthumous, KilledDuringTheWaitStillDeliversTheBlow) {
     EXPECT_TRUE(anim(p).isInState(anim::Muetro));
 }
 
-INSTANTIATE_TEST_SUITE_P(Wait, PeleadorPosthumous, ::testing::Values(
-    Postumo{"light", 0, {"Empujar", "Dano1 5"}},
-    Postumo{"heavy", 1, {"Empujar2", "Dano2 15"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Wait, PeleadorPosthumous, ::testing::Values(Postumo{"light", 0, {"Empujar", "Dano1 5"}}, Postumo{"heavy", 1, {"Empujar2", "Dano2 15"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Espera {
     const char* name;
-    std::int32_t hit;   // -1: the swing is "Golpe1" (light); 1: "Golpe3" (heavy)
-    double espera;      // seconds from the swing to its blow
+    std::int32_t hit;  // -1: the swing is "Golpe1" (light); 1: "Golpe3" (heavy)
+    double espera;     // seconds from the swing to its blow
     std::vector<std::string> esperado;
 };
 
@@ -280,10 +266,8 @@ TEST_P(PeleadorBlowDelay, BlowLandsOnTheFirstFrameAfterItsWait) {
     EXPECT_EQ(lineasIguales(log, "Dano2"), c.hit == 1 ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Wait, PeleadorBlowDelay, ::testing::Values(
-    Espera{"light", -1, 0.2, {"Empujar", "Dano1 5"}},
-    Espera{"heavy", 1, 0.4, {"Empujar2", "Dano2 15"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Wait, PeleadorBlowDelay, ::testing::Values(Espera{"light", -1, 0.2, {"Empujar", "Dano1 5"}}, Espera{"heavy", 1, 0.4, {"Empujar2", "Dano2 15"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PeleadorSwings, NoSwingWithoutTheLock) {
     IA_Peleador& p = enGuardia(3.5f, 0, {0, 0, 40});
@@ -293,5 +277,5 @@ TEST_F(PeleadorSwings, NoSwingWithoutTheLock) {
     EXPECT_TRUE(g.nombres.empty());
 }
 
-} // namespace
-} // namespace opponents_test
+}  // namespace
+}  // namespace opponents_test

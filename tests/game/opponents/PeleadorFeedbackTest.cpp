@@ -14,7 +14,10 @@
 #include <string>
 
 TEST(PeleadorFeedback, EveryTemplateFlashesAndShowsItsHealthWhenHit) {
-    struct Row { std::int32_t dano; bool heavy; };
+    struct Row {
+        std::int32_t dano;
+        bool heavy;
+    };
     for (int i = 1; i <= 5; ++i)
         for (const Row r : {Row{8, false}, Row{15, true}}) {
             testing_support::GameWorld w;

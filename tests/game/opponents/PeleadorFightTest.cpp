@@ -66,5 +66,5 @@ TEST_F(PeleadorFight, APlayerWhoFightsBackBeatsTheFighter) {
               std::vector<std::string>{});
 }
 
-} // namespace
-} // namespace opponents_test
+}  // namespace
+}  // namespace opponents_test

@@ -33,9 +33,9 @@ struct Receptor : engine::Component {
 
     static void bind(engine::Binding<Receptor>& b) {
         b.handler<&Receptor::Dano1>(msg::Dano1)
-         .handler<&Receptor::Dano2>(msg::Dano2)
-         .handler<&Receptor::Empujar>(msg::Empujar)
-         .handler<&Receptor::Empujar2>(msg::Empujar2);
+            .handler<&Receptor::Dano2>(msg::Dano2)
+            .handler<&Receptor::Empujar>(msg::Empujar)
+            .handler<&Receptor::Empujar2>(msg::Empujar2);
     }
 };
 
@@ -56,4 +56,4 @@ struct PeleadorTest : fighters_test::Calle {
     static std::vector<std::string>& recibido(engine::GameObject& o) { return o.getComponent<Receptor>()->got; }
 };
 
-} // namespace opponents_test
+}  // namespace opponents_test

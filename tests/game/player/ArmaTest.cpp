@@ -40,7 +40,7 @@ struct WeaponWorld : PlayerWorld {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(Arma, PickUpPutsTheWeaponInTheHandAndCopiesItsDamages) {
     WeaponWorld w;
@@ -82,7 +82,11 @@ TEST(Arma, EachLandedHitWearsTheWeaponAndAMissDoesNot) {
 }
 
 TEST(Arma, BreakingOnSwingOneOrThreeSendsNoDamageAndOnSwingTwoTheFullValue) {
-    struct Row { std::int32_t combo; std::string_view message; std::int32_t damage; };
+    struct Row {
+        std::int32_t combo;
+        std::string_view message;
+        std::int32_t damage;
+    };
     const Row rows[] = {{0, msg::Dano1.name, 0}, {1, msg::Dano1.name, 12}, {2, msg::Dano2.name, 0}};
     for (const Row& r : rows) {
         WeaponWorld w;

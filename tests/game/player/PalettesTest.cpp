@@ -24,7 +24,7 @@ const std::vector<std::string> kEnemies = {"templates/Peleador01.json", "templat
 
 float apart(engine::Vec4 a, engine::Vec4 b) { return glm::length(engine::Vec3(a) - engine::Vec3(b)); }
 
-} // namespace
+}  // namespace
 
 TEST(Palettes, NoPlayableFighterWearsAnEnemysColours) {
     testing_support::GameWorld w;

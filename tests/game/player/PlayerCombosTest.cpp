@@ -18,12 +18,18 @@ std::vector<std::string> messages(const game::TrainingTarget& t) {
     for (const auto& r : t.received) out.emplace_back(r.message);
     return out;
 }
-} // namespace
+}  // namespace
 
 TEST(PlayerCombos, PressesAreAcceptedOnlyPastEachThreshold) {
     // `clock` is the combo clock as the press frame begins; that frame's TiempoCombo adds one
     // frame (1/64 s) while the clock is below 1.1, or else puts the chain back to its start.
-    struct Row { std::int32_t combo; float clock; std::string_view state; std::int32_t comboAfter; const char* why; };
+    struct Row {
+        std::int32_t combo;
+        float clock;
+        std::string_view state;
+        std::int32_t comboAfter;
+        const char* why;
+    };
     const Row rows[] = {
         {0, 0.15625f - kF, "Idle", 0, "0.15625 is not past 0.2"},
         {0, 0.25f - kF, anim::Golpe1, 1, "0.25 is past 0.2"},
@@ -56,12 +62,21 @@ TEST(PlayerCombos, TheKeyboardKeyAttacksLikeTheButton) {
 }
 
 TEST(PlayerCombos, EachKindWaitsByTheOtherKindsRecordAndTheThirdSwingReadsElementOne) {
-    struct Row { bool weapon; std::int32_t combo; std::string_view print; double wait; };
+    struct Row {
+        bool weapon;
+        std::int32_t combo;
+        std::string_view print;
+        double wait;
+    };
     // Bare hands wait by datosCombosArmas (0.125, 0.25, 0.5), weapons by datosCombos
     // (0.1875, 0.3125, 0.625); element 2 of either is never read.
     const Row rows[] = {
-        {false, 0, anim::Golpe1, 0.125}, {false, 1, anim::Golpe2, 0.25}, {false, 2, anim::Golpe3, 0.25},
-        {true, 0, anim::Golpe1, 0.1875}, {true, 1, anim::Golpe2, 0.3125}, {true, 2, anim::Golpe3, 0.3125},
+        {false, 0, anim::Golpe1, 0.125},
+        {false, 1, anim::Golpe2, 0.25},
+        {false, 2, anim::Golpe3, 0.25},
+        {true, 0, anim::Golpe1, 0.1875},
+        {true, 1, anim::Golpe2, 0.3125},
+        {true, 2, anim::Golpe3, 0.3125},
     };
     for (const Row& r : rows) {
         PlayerWorld w;
@@ -81,12 +96,23 @@ TEST(PlayerCombos, EachKindWaitsByTheOtherKindsRecordAndTheThirdSwingReadsElemen
 }
 
 TEST(PlayerCombos, ReachIsStrictForCombosAndInclusiveForTheSpecial) {
-    enum Kind { Bare, Weapon, Special };
-    struct Row { Kind kind; float extra; bool lands; };
+    enum Kind {
+        Bare,
+        Weapon,
+        Special
+    };
+    struct Row {
+        Kind kind;
+        float extra;
+        bool lands;
+    };
     const Row rows[] = {
-        {Bare, 0, false},    {Bare, 0.01f, true},
-        {Weapon, 0, false},  {Weapon, 0.01f, true},
-        {Special, 0, true},  {Special, -0.01f, false},
+        {Bare, 0, false},
+        {Bare, 0.01f, true},
+        {Weapon, 0, false},
+        {Weapon, 0.01f, true},
+        {Special, 0, true},
+        {Special, -0.01f, false},
     };
     for (const Row& r : rows) {
         PlayerWorld w;
@@ -111,10 +137,19 @@ TEST(PlayerCombos, ReachIsStrictForCombosAndInclusiveForTheSpecial) {
 }
 
 TEST(PlayerCombos, OnlyFightersAreHitAndOnlyBareHandsNeedTheirOwnStateStillPlaying) {
-    struct Row { bool weapon; bool tagged; bool cutByFlinch; bool lands; };
+    struct Row {
+        bool weapon;
+        bool tagged;
+        bool cutByFlinch;
+        bool lands;
+    };
     const Row rows[] = {
-        {false, true, false, true},  {false, false, false, false}, {false, true, true, false},
-        {true, true, false, true},   {true, false, false, false},  {true, true, true, true},
+        {false, true, false, true},
+        {false, false, false, false},
+        {false, true, true, false},
+        {true, true, false, true},
+        {true, false, false, false},
+        {true, true, true, true},
     };
     for (const Row& r : rows) {
         PlayerWorld w;
@@ -146,13 +181,22 @@ TEST(PlayerCombos, TheSpecialLandsEvenWhenAFlinchCutsItsAnimation) {
 }
 
 TEST(PlayerCombos, MessagesReachTheTargetInEachSwingsOrder) {
-    enum Kind { Bare, Weapon, Special };
-    struct Row { Kind kind; std::int32_t combo; std::vector<std::string> order; std::int32_t damage; };
+    enum Kind {
+        Bare,
+        Weapon,
+        Special
+    };
+    struct Row {
+        Kind kind;
+        std::int32_t combo;
+        std::vector<std::string> order;
+        std::int32_t damage;
+    };
     const Row rows[] = {
         {Bare, 0, {"PreGolpe", "Dano1", "Empujar"}, 8},
         {Bare, 1, {"PreGolpe", "Dano1", "Empujar"}, 8},
         {Bare, 2, {"PreGolpe", "Empujar2", "Dano2"}, 15},
-        {Weapon, 0, {"Dano1", "Empujar"}, 13},   // 12.5 arrives rounded away from zero
+        {Weapon, 0, {"Dano1", "Empujar"}, 13},  // 12.5 arrives rounded away from zero
         {Weapon, 1, {"Dano1", "Empujar"}, 13},
         {Weapon, 2, {"Empujar2", "Dano2"}, -21},  // -20.5 likewise
         {Special, 0, {"Empujar2", "Dano2"}, 27},
@@ -184,7 +228,11 @@ TEST(PlayerCombos, MessagesReachTheTargetInEachSwingsOrder) {
 TEST(PlayerCombos, WhichStatesLetEachKindOfPressStartItsSwing) {
     // `through` are the triggers that lead to the state `meets` that the press finds playing
     // (after `settle` seconds more); `after` is the state the press leaves.
-    enum Press { Bare, Weapon, Special };
+    enum Press {
+        Bare,
+        Weapon,
+        Special
+    };
     struct Row {
         Press press;
         std::int32_t combo;
@@ -248,7 +296,11 @@ TEST(PlayerCombos, TheWarningReachesAsFarAsAWeaponButNoDamageFollowsBeyondTheBar
 }
 
 TEST(PlayerCombos, TheSpecialNeedsTwentyFiveChargeAndSpendsItAtThePress) {
-    struct Row { float charge; std::string_view state; float after; };
+    struct Row {
+        float charge;
+        std::string_view state;
+        float after;
+    };
     const Row rows[] = {{24.9f, "Idle", 24.9f}, {25, anim::GolpeEspecial, 0}, {100, anim::GolpeEspecial, 75}};
     for (const Row& r : rows) {
         PlayerWorld w;

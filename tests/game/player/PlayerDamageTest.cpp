@@ -19,10 +19,14 @@ float pushedFromBehind(PlayerWorld& w, const engine::Message<engine::Vec3>& push
     w.step(2);
     return w.ctl->playerVar.Rb->velocity().z;
 }
-} // namespace
+}  // namespace
 
 TEST(PlayerDamage, InvulnerabilityIgnoresHitsAboveATenthAndPushesAboveZero) {
-    struct Row { float left; bool hitTaken; bool pushTaken; };
+    struct Row {
+        float left;
+        bool hitTaken;
+        bool pushTaken;
+    };
     const Row rows[] = {{0, true, true}, {0.05f, true, false}, {0.1f, true, false}, {0.2f, false, false}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.left);
@@ -72,7 +76,11 @@ TEST(PlayerDamage, HitsResetTheChainAndAHeavyOneGivesThreeSeconds) {
 }
 
 TEST(PlayerDamage, StatesThatShrugOffHits) {
-    struct Row { std::vector<std::string_view> triggers; std::string_view state; bool pushIgnored; };
+    struct Row {
+        std::vector<std::string_view> triggers;
+        std::string_view state;
+        bool pushIgnored;
+    };
     const Row rows[] = {
         {{anim::RecojerArma}, anim::RecojerArma, true},
         {{anim::GolpeEspecial}, anim::GolpeEspecial, false},
@@ -116,7 +124,12 @@ TEST(PlayerDamage, HealthBelowZeroStartsTheDeathOnTheNextFrame) {
 }
 
 TEST(PlayerDamage, DeathEndsInAReviveAGameOverOrBoth) {
-    struct Row { std::int32_t lives; bool revives; std::vector<std::string> reports; std::int32_t livesAfter; };
+    struct Row {
+        std::int32_t lives;
+        bool revives;
+        std::vector<std::string> reports;
+        std::int32_t livesAfter;
+    };
     const Row rows[] = {
         {2, true, {"ActualizarVidas"}, 1},
         {1, true, {"ActualizarVidas", "PlayerMuerto"}, 0},
@@ -183,7 +196,11 @@ TEST(PlayerDamage, ADeadFighterIsStillPushed) {
 
 TEST(PlayerDamage, RealAmountsReachTheHitHandlersRoundedHalvesAwayFromZero) {
     // As the boss strikes: a real sent to the integer handlers.
-    struct Row { const engine::Message<std::int32_t>* hit; float amount; std::int32_t health; };
+    struct Row {
+        const engine::Message<std::int32_t>* hit;
+        float amount;
+        std::int32_t health;
+    };
     const Row rows[] = {{&msg::Dano1, 12.5f, 87}, {&msg::Dano1, 12.49f, 88}, {&msg::Dano2, 7.5f, 92}, {&msg::Dano2, 20.0f, 80}};
     for (const Row& r : rows) {
         PlayerWorld w;
@@ -194,14 +211,22 @@ TEST(PlayerDamage, RealAmountsReachTheHitHandlersRoundedHalvesAwayFromZero) {
 }
 
 TEST(PlayerDamage, RechargesStopAtTheirCeilings) {
-    struct Row { std::int32_t health; std::int32_t plus; std::int32_t after; };
+    struct Row {
+        std::int32_t health;
+        std::int32_t plus;
+        std::int32_t after;
+    };
     for (const Row& r : {Row{90, 30, 100}, Row{60, 30, 90}, Row{-20, 30, 10}}) {
         PlayerWorld w;
         w.ctl->Jugador.Vida = r.health;
         engine::send(*w.player, msg::RecargarVida, r.plus);
         EXPECT_EQ(w.ctl->Jugador.Vida, r.after);
     }
-    struct Charge { float charge; float plus; float after; };
+    struct Charge {
+        float charge;
+        float plus;
+        float after;
+    };
     for (const Charge& c : {Charge{80, 40, 100}, Charge{20, 10.5f, 30.5f}}) {
         PlayerWorld w;
         w.ctl->datoGolpeEspecial.CargaDePoder = c.charge;

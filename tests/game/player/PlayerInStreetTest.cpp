@@ -17,7 +17,7 @@ W* widget(engine::Scene& s, std::string_view name) {
     engine::GameObject* o = s.find(name);
     return o ? o->getComponent<W>() : nullptr;
 }
-} // namespace
+}  // namespace
 
 TEST(PlayerInStreet, TheStreetsHudShowsTheFighterAndTheCameraFollowsIt) {
     testing_support::GameWorld w;

@@ -13,10 +13,12 @@ void stick(PlayerWorld& w, float x, float y) {
     w.rt.input.setAxis(input::Joystick, input::Horizontal, x);
     w.rt.input.setAxis(input::Joystick, input::Vertical, y);
 }
-} // namespace
+}  // namespace
 
 TEST(PlayerMotion, StickHeadingsAreFixedWorldDirectionsAtFullSpeed) {
-    struct Row { float x, y, yaw; };
+    struct Row {
+        float x, y, yaw;
+    };
     const Row rows[] = {{0, 1, 0}, {1, 0, 90}, {0, -1, 180}, {-1, 0, -90}, {0.01f, 0, 90}, {0.7f, 0.7f, 45}};
     for (const Row& r : rows) {
         PlayerWorld w;
@@ -79,14 +81,24 @@ TEST(PlayerMotion, RunSwitchTakesEffectOnTheNextFrameAndRestClearsBothBooleans) 
 }
 
 TEST(PlayerMotion, NothingMovesOrTurnsWhileABlockingStatePlays) {
-    struct Row { std::vector<std::string_view> triggers; double settle; std::string_view state; };
+    struct Row {
+        std::vector<std::string_view> triggers;
+        double settle;
+        std::string_view state;
+    };
     const Row rows[] = {
-        {{anim::Golpe1}, 0, anim::Golpe1},           {{anim::Golpe2}, 0, anim::Golpe2},
-        {{anim::Golpe3}, 0, anim::Golpe3},           {{anim::Dano1}, 0, anim::Dano1},
-        {{anim::GolpeArma1}, 0, anim::GolpeArma1},   {{anim::GolpeArma2}, 0, anim::GolpeArma2},
-        {{anim::GolpeArma3}, 0, anim::GolpeArma3},   {{anim::Dano2}, 0, anim::Dano2},
-        {{anim::GolpeEspecial}, 0, anim::GolpeEspecial}, {{anim::RecojerArma}, 0, anim::RecojerArma},
-        {{anim::Muerto, anim::Vivo}, 0, anim::Revivir}, {{anim::Dano2}, 0.9, anim::Escudarse},
+        {{anim::Golpe1}, 0, anim::Golpe1},
+        {{anim::Golpe2}, 0, anim::Golpe2},
+        {{anim::Golpe3}, 0, anim::Golpe3},
+        {{anim::Dano1}, 0, anim::Dano1},
+        {{anim::GolpeArma1}, 0, anim::GolpeArma1},
+        {{anim::GolpeArma2}, 0, anim::GolpeArma2},
+        {{anim::GolpeArma3}, 0, anim::GolpeArma3},
+        {{anim::Dano2}, 0, anim::Dano2},
+        {{anim::GolpeEspecial}, 0, anim::GolpeEspecial},
+        {{anim::RecojerArma}, 0, anim::RecojerArma},
+        {{anim::Muerto, anim::Vivo}, 0, anim::Revivir},
+        {{anim::Dano2}, 0.9, anim::Escudarse},
     };
     for (const Row& r : rows) {
         PlayerWorld w;
@@ -112,10 +124,17 @@ TEST(PlayerMotion, NothingMovesOrTurnsWhileABlockingStatePlays) {
 
 TEST(PlayerMotion, SnapsToFaceAFighterCloseInFrontUnlessWalkingOrRunning) {
     // The target stands a little to the right of the eyes ray, so squaring up turns the fighter.
-    struct Row { float distance; std::string_view locomotion; bool snaps; };
+    struct Row {
+        float distance;
+        std::string_view locomotion;
+        bool snaps;
+    };
     const Row rows[] = {
-        {0.8f, "Idle", true},           {1.0f, "Idle", false},          {0.8f, anim::Golpe1, true},
-        {0.8f, anim::Caminar, false},   {0.8f, anim::Correr, false},
+        {0.8f, "Idle", true},
+        {1.0f, "Idle", false},
+        {0.8f, anim::Golpe1, true},
+        {0.8f, anim::Caminar, false},
+        {0.8f, anim::Correr, false},
     };
     for (const Row& r : rows) {
         PlayerWorld w;
@@ -145,7 +164,10 @@ TEST(PlayerMotion, SnapsToFaceAFighterCloseInFrontUnlessWalkingOrRunning) {
 }
 
 TEST(PlayerMotion, AttackStepsPushAlongTheFacingAndTheThirdHitHarder) {
-    struct Row { std::int32_t combo; float factor; };
+    struct Row {
+        std::int32_t combo;
+        float factor;
+    };
     const Row rows[] = {{0, 1}, {1, 1}, {2, 1.5f}};
     const float base = 150000 * 0.02f * 0.02f / 60;  // FuerzaEmpuje × step × step ÷ mass, m/s
     for (const Row& r : rows) {

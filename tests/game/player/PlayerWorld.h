@@ -34,7 +34,7 @@ public:
 
     static void bind(engine::Binding<UsuarioProbe>& b) {
         b.handler<&UsuarioProbe::ActualizarVidas>(game::msg::ActualizarVidas)
-         .handler<&UsuarioProbe::PlayerMuerto>(game::msg::PlayerMuerto);
+            .handler<&UsuarioProbe::PlayerMuerto>(game::msg::PlayerMuerto);
     }
 
 private:
@@ -99,4 +99,4 @@ struct PlayerWorld : testing_support::GameWorld {
     }
 };
 
-} // namespace player_tests
+}  // namespace player_tests

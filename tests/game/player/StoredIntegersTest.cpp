@@ -16,7 +16,9 @@ namespace msg = game::msg;
 using L = std::numeric_limits<std::int32_t>;
 
 TEST(StoredIntegers, LivesHandedOverByTheLevelStopAtTheLimitsAndNeverGoBelowZero) {
-    struct Row { std::int32_t own, extra, carried, after; };
+    struct Row {
+        std::int32_t own, extra, carried, after;
+    };
     const Row rows[] = {
         {1, 2, 3, 6},
         {1, L::max(), L::max(), L::max()},
@@ -39,7 +41,10 @@ TEST(StoredIntegers, LivesHandedOverByTheLevelStopAtTheLimitsAndNeverGoBelowZero
 }
 
 TEST(StoredIntegers, HitsAndRechargesOnHealthStopAtTheLimits) {
-    struct Row { const engine::Message<std::int32_t>* message; std::int32_t health, amount, after; };
+    struct Row {
+        const engine::Message<std::int32_t>* message;
+        std::int32_t health, amount, after;
+    };
     const Row rows[] = {
         {&msg::Dano1, 100, L::max(), 100 - L::max()},
         {&msg::Dano1, 100, -L::max(), L::max()},

@@ -149,8 +149,7 @@ struct CasoDinero {
 
 TEST_F(DatosEnNivel, MoneyStopsAtTheIntegerLimits) {
     using L = std::numeric_limits<std::int32_t>;
-    for (const CasoDinero c : {CasoDinero{100, -30, 70}, {L::max() - 5, 10, L::max()}, {L::min() + 5, -10, L::min()},
-                               {L::max(), L::min(), -1}, {-50, 20, -30}}) {
+    for (const CasoDinero c : {CasoDinero{100, -30, 70}, {L::max() - 5, 10, L::max()}, {L::min() + 5, -10, L::min()}, {L::max(), L::min(), -1}, {-50, 20, -30}}) {
         datos->DGame.Dinero = c.antes;
         engine::send(datos->gameObject(), game::msg::RecibirDinero, c.D);
         EXPECT_EQ(datos->DGame.Dinero, c.despues) << c.antes << " + " << c.D;
@@ -216,5 +215,5 @@ TEST_F(DatosEnNivel, SaveWritesTheRecordAsHeldLivesIncluded) {
     EXPECT_EQ(guardado(), (game::DataGame{40, 2, 3, 1, 4}));
 }
 
-} // namespace
-} // namespace progress_test
+}  // namespace
+}  // namespace progress_test

@@ -59,7 +59,7 @@ protected:
 
 void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
-} // namespace
+}  // namespace
 
 TEST_P(DamagedSave, FetchReadsTheLastGoodCopyAndSaysSoInOneLine) {
     const Bytes damaged = damageTheNewerGeneration();

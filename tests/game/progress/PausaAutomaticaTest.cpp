@@ -60,5 +60,5 @@ TEST_F(Pausa, TheGameOverPanelIsNotCoveredByThePausePanel) {
     EXPECT_EQ(w.rt.time.timeScale, 0);
 }
 
-} // namespace
-} // namespace progress_test
+}  // namespace
+}  // namespace progress_test

@@ -54,4 +54,4 @@ inline void writeFile(const std::filesystem::path& file, const Bytes& bytes) {
 
 using testing_support::TempFolder;
 
-} // namespace progress_test
+}  // namespace progress_test

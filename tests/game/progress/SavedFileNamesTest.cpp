@@ -15,7 +15,7 @@ class SaveFileNames : public ::testing::Test {
 protected:
     progress_test::TempFolder folder;
 };
-} // namespace
+}  // namespace
 
 TEST_F(SaveFileNames, EachFileSitsInTheDataFolder) {
     const std::string base = folder.path().string();

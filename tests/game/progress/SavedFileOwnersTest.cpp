@@ -70,7 +70,7 @@ const Owner kOwnersTable[] = {
 
 class SavedFileOwner : public ::testing::TestWithParam<Owner> {};
 
-} // namespace
+}  // namespace
 
 TEST_P(SavedFileOwner, PrintsExactlyItsLines) {
     const Owner& o = GetParam();

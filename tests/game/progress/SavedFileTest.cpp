@@ -25,29 +25,35 @@ protected:
     TempFolder folder;
 };
 
-template <class R> struct Sample;
-template <> struct Sample<DataGame> {
+template <class R>
+struct Sample;
+template <>
+struct Sample<DataGame> {
     static DataGame first() { return {1500, 2, 5, 1, 3}; }
     static DataGame second() { return {40, 0, 1, 0, 2}; }
     static fs::path file(const fs::path& in) { return saveGameFile(in); }
 };
-template <> struct Sample<Compra> {
+template <>
+struct Sample<Compra> {
     static Compra first() { return {3, true}; }
     static Compra second() { return {3, false}; }
     static fs::path file(const fs::path& in) { return *purchaseFile(in, "Tienda_Chino"); }
 };
-template <> struct Sample<DataControles> {
+template <>
+struct Sample<DataControles> {
     static DataControles first() { return {-310.5f, -160, 0, 1.25f, 300, -150.75f, 0, 0.9f}; }
     static DataControles second() { return {-200, -100, 0, 1, 250, -120, 0, 1}; }
     static fs::path file(const fs::path& in) { return controlLayoutFile(in); }
 };
 
-template <> struct Sample<DataAvance> {
+template <>
+struct Sample<DataAvance> {
     static DataAvance first() { return {3}; }
     static DataAvance second() { return {4}; }
     static fs::path file(const fs::path& in) { return progressFile(in); }
 };
-template <> struct Sample<DataSonido> {
+template <>
+struct Sample<DataSonido> {
     static DataSonido first() { return {0.25f, 1}; }
     static DataSonido second() { return {0, 0.5f}; }
     static fs::path file(const fs::path& in) { return soundSettingsFile(in); }
@@ -60,7 +66,7 @@ TYPED_TEST_SUITE(SavedRecordFile, Records);
 
 using Lines = std::vector<std::string>;
 
-} // namespace
+}  // namespace
 
 TYPED_TEST(SavedRecordFile, RoundTripPrintsGuardarAndCargarWithThePath) {
     using S = Sample<TypeParam>;
@@ -186,7 +192,7 @@ private:
     rlimit old_{};
     void (*oldSignal_)(int) = nullptr;
 };
-} // namespace
+}  // namespace
 
 TEST_F(SavedFileTest, DiskFullHalfWayKeepsTheOldFileByteForByte) {
     const fs::path file = saveGameFile(folder.path());
@@ -215,7 +221,12 @@ TEST_F(SavedFileTest, ProgressAndVolumesAreRecordsOfTheirOwn) {
     EXPECT_EQ((Bytes(avance.end() - 5, avance.end())), (Bytes{3, 0, 0, 0, 11}));
     const auto sonido = savedBytes(DataSonido{0.5f, 1});
     EXPECT_EQ((Bytes(sonido.end() - 9, sonido.end())), (Bytes{0, 0, 0, 0x3f, 0, 0, 0x80, 0x3f, 11}));
-    const struct { const char* name; std::function<bool()> store; fs::path file; bool read; } cases[] = {
+    const struct {
+        const char* name;
+        std::function<bool()> store;
+        fs::path file;
+        bool read;
+    } cases[] = {
         {"level 0", [&] { return store(DataAvance{0}, progressFile(folder.path())); }, progressFile(folder.path()), true},
         {"level -1", [&] { return store(DataAvance{-1}, progressFile(folder.path())); }, progressFile(folder.path()), false},
         {"silence", [&] { return store(DataSonido{0, 0}, soundSettingsFile(folder.path())); }, soundSettingsFile(folder.path()), true},

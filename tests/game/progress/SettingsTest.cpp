@@ -32,12 +32,11 @@ struct Level {
     const char* handler;
     int level;
 };
-const Level kLevels[] = {{"GraficosMuyBajos", 0}, {"GraficosBajos", 1},      {"GraficosMedioBajos", 2},
-                         {"GraficosNormales", 3}, {"GraficosMedioAltos", 4}, {"GraficosMuyAltos", 5}};
+const Level kLevels[] = {{"GraficosMuyBajos", 0}, {"GraficosBajos", 1}, {"GraficosMedioBajos", 2}, {"GraficosNormales", 3}, {"GraficosMedioAltos", 4}, {"GraficosMuyAltos", 5}};
 
 class QualityHandler : public ::testing::TestWithParam<Level> {};
 
-} // namespace
+}  // namespace
 
 TEST_P(QualityHandler, SetsTheLevelAndStoresIt) {
     MenuWorld world;
@@ -97,12 +96,14 @@ std::string layoutScene(bool cargar, const std::string& joyScale = "[1, 1, 1]") 
     return R"({"name": "Editor", "layer": "UI", "children": [)" + slider("JoyX", 250) + "," + slider("JoyY", 210) + "," +
            slider("JoyScale", 1.5f) + "," + slider("BtnsX", -240) + "," + slider("BtnsY", 180) + "," + slider("BtnsScale", 0.75f) +
            R"(]},
-        {"name": "Joystick", "layer": "UI", "position": [200, 190, 5], "scale": )" + joyScale + R"(},
+        {"name": "Joystick", "layer": "UI", "position": [200, 190, 5], "scale": )" +
+           joyScale + R"(},
         {"name": "Botones", "layer": "UI", "position": [-190, 170, -2]},
         {"name": "Controles", "components": [{"type": "AjustesControles",
             "JoyX": "Editor/JoyX", "JoyY": "Editor/JoyY", "JoyScale": "Editor/JoyScale",
             "BtnsX": "Editor/BtnsX", "BtnsY": "Editor/BtnsY", "BtnsScale": "Editor/BtnsScale",
-            "Joy": "Joystick", "Btns": "Botones", "editar": false, "CargarAlInicio": )" + (cargar ? "true" : "false") + "}]}";
+            "Joy": "Joystick", "Btns": "Botones", "editar": false, "CargarAlInicio": )" +
+           (cargar ? "true" : "false") + "}]}";
 }
 
 class Layout : public ::testing::Test {
@@ -114,7 +115,7 @@ protected:
     MenuWorld world;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Layout, EditingMovesBothGroupsToTheSlidersAndSavesZZero) {
     world.build(layoutScene(false));

@@ -25,12 +25,15 @@ constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 std::string shop(std::int32_t money, std::int32_t price, bool owned, std::int32_t lives = 7) {
     return R"({"name": "Usuario", "components": [
                 {"type": "DataAdministrador", "CargarAlInicio": true, "DineroUI": "Dinero",
-                 "DGame": {"Dinero": )" + std::to_string(money) + R"(, "PSeleccionado": 0, "NivelGrafico": 2,
-                           "VidasExtra": 1, "Vidas": )" + std::to_string(lives) + R"(}},
+                 "DGame": {"Dinero": )" +
+           std::to_string(money) + R"(, "PSeleccionado": 0, "NivelGrafico": 2,
+                           "VidasExtra": 1, "Vidas": )" +
+           std::to_string(lives) + R"(}},
                 {"type": "UsuarioSetup", "Menu": false}]},
              {"name": "Dinero", "layer": "UI", "components": [{"type": "Label"}]},
              {"name": "Tienda01", "components": [{"type": "ID_Personaje", "PeronajeID": 1,
-                "CostoPersonaje": )" + std::to_string(price) + R"(, "PersonajeFueComprado": )" + (owned ? "true" : "false") + R"(,
+                "CostoPersonaje": )" +
+           std::to_string(price) + R"(, "PersonajeFueComprado": )" + (owned ? "true" : "false") + R"(,
                 "ComprarBoton": "Tienda01/Comprar", "ComprarTexto": "Tienda01/Comprar/Texto",
                 "SeleccionarBoton": "Tienda01/Elegir", "DataG": "Usuario", "CargarAlInicio": true}],
               "children": [
@@ -76,7 +79,7 @@ const Purchase kPurchases[] = {
     {"a negative price stops at the top", kMax, -10, true, kMax},
 };
 
-} // namespace
+}  // namespace
 
 TEST_P(ShopPurchase, BuysOnlyWithEnoughMoney) {
     const Purchase& p = GetParam();

@@ -57,8 +57,7 @@ const std::vector<Malformed> kMalformed{
     {"library declared twice",
      splice(kGameFile, kClass, 0, Bytes(kGameFile.begin() + 17, kGameFile.begin() + long(kClass))),
      "library 2 is declared twice"},
-    {"two objects", splice(kGameFile, kGameFile.size() - 1, 0,
-                           Bytes(kGameFile.begin() + long(kClass), kGameFile.end() - 1)),
+    {"two objects", splice(kGameFile, kGameFile.size() - 1, 0, Bytes(kGameFile.begin() + long(kClass), kGameFile.end() - 1)),
      "more than one object"},
     {"another record", write(encodeRecord(Compra{1, true})), "holds a \"Compra\", not a DataGame"},
     {"negative member count", splice(kGameFile, kMemberCount, 4, le32(-1)),
@@ -96,7 +95,7 @@ const std::vector<Malformed> kMalformed{
      "the header's root id 1 names no object: the stream's object is 5"},
 };
 
-} // namespace
+}  // namespace
 
 TEST(NrbfReader, ReadsWhatTheWriterWrites) {
     const Decoded<DataGame> game = readGame(kGameFile);
