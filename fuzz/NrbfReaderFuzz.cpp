@@ -48,16 +48,17 @@ void recordRoundTrip(const NrbfObject& object) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const Decoded<NrbfObject> stream = readNrbf({data, size});
-    check(stream.value.has_value() != !stream.error.empty());
-    if (!stream.value) return 0;
+    std::string error;
+    const std::optional<NrbfObject> stream = readNrbf({data, size}, error);
+    check(stream.has_value() == error.empty());
+    if (!stream) return 0;
 
-    const std::vector<std::uint8_t> rewritten = writeNrbf(*stream.value, "Callejon");
-    const Decoded<NrbfObject> again = readNrbf(rewritten);
-    check(again.value && sameObject(*again.value, *stream.value));
+    const std::vector<std::uint8_t> rewritten = writeNrbf(*stream, "Callejon");
+    const std::optional<NrbfObject> again = readNrbf(rewritten, error);
+    check(again && sameObject(*again, *stream));
 
-    recordRoundTrip<DataGame>(*stream.value);
-    recordRoundTrip<Compra>(*stream.value);
-    recordRoundTrip<DataControles>(*stream.value);
+    recordRoundTrip<DataGame>(*stream);
+    recordRoundTrip<Compra>(*stream);
+    recordRoundTrip<DataControles>(*stream);
     return 0;
 }

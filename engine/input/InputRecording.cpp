@@ -239,8 +239,8 @@ bool InputRecording::save(const std::string& path, std::string& error) const {
     write(out);
     const std::string text = std::move(out).str();
     // A temporary of its own beside the file, created exclusively, then renamed over it.
-    const std::string why = replaceFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-    if (!why.empty()) {
+    std::string why;
+    if (!replaceFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, why)) {
         error = "cannot write the recording " + excerpt(path) + " (" + why + ")";
         return false;
     }

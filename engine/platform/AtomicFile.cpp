@@ -122,26 +122,30 @@ int openOwnTemporary(const FileCalls& calls, const std::filesystem::path& file, 
 
 }  // namespace
 
-std::string replaceFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
-                        const FileCalls& calls) {
+bool replaceFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string& error,
+                 const FileCalls& calls) {
     std::filesystem::path temporary;
     const int fd = openOwnTemporary(calls, file, temporary);
-    if (fd < 0) return failure("cannot create", temporary, errno);
+    if (fd < 0) {
+        error = failure("cannot create", temporary, errno);
+        return false;
+    }
 
-    std::string error;
-    if (!writeAll(calls, fd, bytes)) error = failure("cannot write", temporary, errno);
-    else if (calls.fsync(fd) != 0) error = failure("cannot flush", temporary, errno);
-    if (::close(fd) != 0 && error.empty()) error = failure("cannot close", temporary, errno);
-    if (error.empty() && calls.rename(temporary.c_str(), file.c_str()) != 0)
-        error = failure("cannot rename over", file, errno);
+    std::string why;
+    if (!writeAll(calls, fd, bytes)) why = failure("cannot write", temporary, errno);
+    else if (calls.fsync(fd) != 0) why = failure("cannot flush", temporary, errno);
+    if (::close(fd) != 0 && why.empty()) why = failure("cannot close", temporary, errno);
+    if (why.empty() && calls.rename(temporary.c_str(), file.c_str()) != 0)
+        why = failure("cannot rename over", file, errno);
 
-    if (!error.empty()) {
+    if (!why.empty()) {
         ::unlink(temporary.c_str());
-        return error;
+        error = std::move(why);
+        return false;
     }
     flushFolder(file.parent_path());
     engine::noteFileStored();
-    return {};
+    return true;
 }
 
 }  // namespace engine

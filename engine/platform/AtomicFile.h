@@ -24,13 +24,12 @@ struct FileCalls {
 };
 
 /// Writes `bytes` to a temporary file beside `file`, flushes it to the disk and renames it
-/// over `file`. On failure `file` is as it was, the temporary is gone, and the result says
-/// why; on success the result is empty. Each call writes a temporary of its own (named after
-/// `file`, the process and a counter, created exclusively), so two writers at once never
-/// share one: the last rename wins and each sees its own save succeed.
-[[nodiscard]] std::string replaceFile(const std::filesystem::path& file,
-                                      std::span<const std::uint8_t> bytes,
-                                      const FileCalls& calls = FileCalls::system());
+/// over `file`. On failure returns false, `file` is as it was, the temporary is gone, and
+/// `error` says why; `error` is left alone on success. Each call writes a temporary of its own
+/// (named after `file`, the process and a counter, created exclusively), so two writers at
+/// once never share one: the last rename wins and each sees its own save succeed.
+[[nodiscard]] bool replaceFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                               std::string& error, const FileCalls& calls = FileCalls::system());
 
 /// The temporary beside `file` that a replacement numbered `attempt` writes first:
 /// "<file>.tmp-<process id>-<attempt>".

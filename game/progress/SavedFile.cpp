@@ -17,42 +17,54 @@ namespace {
 // worth reading into memory to find out.
 constexpr std::uintmax_t kLargestSavedFile = 64 * 1024;
 
-// What makes a record that was read well still unfit for its owner; empty when it is fit.
-std::string unfit(const DataGame&) { return {}; }
-std::string unfit(const Compra&) { return {}; }
+// The reading steps below all fail the same way: false, and the reason in `error`.
+bool refuse(std::string& error, std::string why) {
+    error = std::move(why);
+    return false;
+}
+
+// Whether a record that was read well is also fit for its owner; `error` says why not.
+bool fitForOwner(const DataGame&, std::string&) { return true; }
+bool fitForOwner(const Compra&, std::string&) { return true; }
 // A NaN or an infinity would throw the on-screen controls off the screen for good.
-std::string unfit(const DataControles& d) {
+bool fitForOwner(const DataControles& d, std::string& error) {
     for (const Field<DataControles>& f : RecordLayout<DataControles>::fields)
         if (!std::isfinite(d.*std::get<float DataControles::*>(f.member)))
-            return "member " + std::string(f.name) + " is not a finite number";
-    return {};
+            return refuse(error, "member " + std::string(f.name) + " is not a finite number");
+    return true;
 }
-std::string unfit(const DataAvance& d) {
-    return d.NivelAlcanzado < 0 ? "member NivelAlcanzado is below 0" : std::string{};
+bool fitForOwner(const DataAvance& d, std::string& error) {
+    return d.NivelAlcanzado >= 0 || refuse(error, "member NivelAlcanzado is below 0");
 }
-std::string unfit(const DataSonido& d) {
+bool fitForOwner(const DataSonido& d, std::string& error) {
     for (const Field<DataSonido>& f : RecordLayout<DataSonido>::fields) {
         const float v = d.*std::get<float DataSonido::*>(f.member);
-        if (!(v >= 0 && v <= 1)) return "member " + std::string(f.name) + " is not between 0 and 1";
+        if (!(v >= 0 && v <= 1)) return refuse(error, "member " + std::string(f.name) + " is not between 0 and 1");
     }
-    return {};
+    return true;
+}
+
+// Whether the platform read the file; when it would not, `error` says why in the words of a
+// fetch's debug line.
+bool wasRead(const engine::FileRead& read, std::string& error) {
+    switch (read.refusal) {
+    case engine::FileRefusal::None: return true;
+    case engine::FileRefusal::Missing: return refuse(error, "there is no such file");
+    case engine::FileRefusal::Folder:
+    case engine::FileRefusal::NotRegular: return refuse(error, "it is not a regular file (it " + read.why.substr(0, read.why.find(',')) + ")");
+    case engine::FileRefusal::TooLarge: return refuse(error, "it is too large to be a saved record");
+    case engine::FileRefusal::Unreadable: return refuse(error, "it cannot be read (" + read.why + ")");
+    }
+    return true;
 }
 
 }  // namespace
 
-Decoded<NrbfObject> readSavedStream(const std::filesystem::path& file) {
-    using Result = Decoded<NrbfObject>;
+std::optional<NrbfObject> readSavedStream(const std::filesystem::path& file, std::string& error) {
     std::string text;
-    switch (const engine::FileRead read = engine::readRegularFile(file, kLargestSavedFile, text); read.refusal) {
-    case engine::FileRefusal::None: break;
-    case engine::FileRefusal::Missing: return Result::refused("there is no such file");
-    case engine::FileRefusal::Folder:
-    case engine::FileRefusal::NotRegular: return Result::refused("it is not a regular file (it " + read.why.substr(0, read.why.find(',')) + ")");
-    case engine::FileRefusal::TooLarge: return Result::refused("it is too large to be a saved record");
-    case engine::FileRefusal::Unreadable: return Result::refused("it cannot be read (" + read.why + ")");
-    }
+    if (!wasRead(engine::readRegularFile(file, kLargestSavedFile, text), error)) return std::nullopt;
     const std::vector<std::uint8_t> bytes(text.begin(), text.end());
-    return readNrbf(bytes);
+    return readNrbf(bytes, error);
 }
 
 template <SavedRecord R>
@@ -64,13 +76,16 @@ namespace {
 
 // Reads `file` as an `R` fit for its owner, or says why it is not one.
 template <SavedRecord R>
-Decoded<R> readRecord(const std::filesystem::path& file) {
-    const Decoded<NrbfObject> stream = readSavedStream(file);
-    if (!stream.value) return Decoded<R>::refused(stream.error);
-    Decoded<R> record = decodeRecord<R>(*stream.value);
-    if (!record.value) return record;
-    if (std::string why = unfit(*record.value); !why.empty()) return Decoded<R>::refused(std::move(why));
-    return record;
+std::optional<R> readRecord(const std::filesystem::path& file, std::string& error) {
+    const std::optional<NrbfObject> stream = readSavedStream(file, error);
+    if (!stream) return std::nullopt;
+    Decoded<R> record = decodeRecord<R>(*stream);
+    if (!record.value) {
+        error = std::move(record.error);
+        return std::nullopt;
+    }
+    if (!fitForOwner(*record.value, error)) return std::nullopt;
+    return record.value;
 }
 
 bool present(const std::filesystem::path& file) {
@@ -80,40 +95,40 @@ bool present(const std::filesystem::path& file) {
 
 // A damaged file keeps its bytes for whoever wants to look at them: it moves to the first
 // free "<file>.damaged-N" beside it instead of being written over.
-std::string setAside(const std::filesystem::path& file, const std::string& why) {
+bool setAside(const std::filesystem::path& file, const std::string& why, std::string& error) {
     for (int n = 1; n <= 1000; ++n) {
         std::filesystem::path aside = file;
         aside += ".damaged-" + std::to_string(n);
         if (present(aside)) continue;
         std::error_code ec;
         std::filesystem::rename(file, aside, ec);
-        if (ec) return "cannot set the damaged file aside: " + ec.message();
+        if (ec) return refuse(error, "cannot set the damaged file aside: " + ec.message());
         engine::debugLog("saved file " + file.string() + " is damaged (" + why + "); set aside as " + aside.string());
-        return {};
+        return true;
     }
-    return "too many damaged copies lie beside it";
+    return refuse(error, "too many damaged copies lie beside it");
 }
 
 // Before a store replaces `file`: a good file becomes the last good copy, a damaged one is set
-// aside. Empty when the store may go on.
+// aside. False, with `error`, when the store must not go on.
 template <SavedRecord R>
-std::string keepWhatIsThere(const std::filesystem::path& file, const std::filesystem::path& lastGood) {
+bool keepWhatIsThere(const std::filesystem::path& file, const std::filesystem::path& lastGood, std::string& error) {
     std::error_code ec;
-    if (std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::regular) return {};
-    const Decoded<R> old = readRecord<R>(file);
-    if (!old.value) return setAside(file, old.error);
-    if (lastGood.empty()) return {};
+    if (std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::regular) return true;
+    std::string damage;
+    const std::optional<R> old = readRecord<R>(file, damage);
+    if (!old) return setAside(file, damage, error);
+    if (lastGood.empty()) return true;
     std::filesystem::create_directories(lastGood, ec);
-    return engine::replaceFile(lastGood / file.filename(), savedBytes(*old.value));
+    return engine::replaceFile(lastGood / file.filename(), savedBytes(*old), error);
 }
 
 }  // namespace
 
 template <SavedRecord R>
 bool store(const R& record, const std::filesystem::path& file, const std::filesystem::path& lastGood) {
-    std::string error = keepWhatIsThere<R>(file, lastGood);
-    if (error.empty()) error = engine::replaceFile(file, savedBytes(record));
-    if (!error.empty()) {
+    std::string error;
+    if (!keepWhatIsThere<R>(file, lastGood, error) || !engine::replaceFile(file, savedBytes(record), error)) {
         engine::debugLog("could not save " + file.string() + " (" + error +
                          "); the old file is kept");
         return false;
@@ -137,14 +152,15 @@ std::optional<R> fetchLastGoodCopy(const std::filesystem::path& file, const std:
                                    std::string trouble, FetchPrint print) {
     const std::filesystem::path copy = lastGood.empty() ? std::filesystem::path{} : lastGood / file.filename();
     const bool there = !copy.empty() && present(copy);
-    Decoded<R> record = there ? readRecord<R>(copy) : Decoded<R>::refused("");
-    if (!record.value) {
-        engine::debugLog(trouble + (there ? "; its last good copy " + copy.string() + " cannot be read either: " + record.error : ""));
+    std::string error;
+    std::optional<R> record = there ? readRecord<R>(copy, error) : std::nullopt;
+    if (!record) {
+        engine::debugLog(trouble + (there ? "; its last good copy " + copy.string() + " cannot be read either: " + error : ""));
         return std::nullopt;
     }
     engine::debugLog(trouble + "; reading its last good copy " + copy.string());
     announce(copy, print);
-    return record.value;
+    return record;
 }
 
 }  // namespace
@@ -157,11 +173,11 @@ std::optional<R> fetch(const std::filesystem::path& file, FetchPrint print, cons
         if (lastGood.empty() || !present(lastGood / file.filename())) return std::nullopt;
         return fetchLastGoodCopy<R>(file, lastGood, "saved file " + file.string() + " is missing", print);
     }
-    Decoded<R> record = readRecord<R>(file);
-    if (!record.value)
-        return fetchLastGoodCopy<R>(file, lastGood, "saved file " + file.string() + " ignored: " + record.error, print);
+    std::string error;
+    std::optional<R> record = readRecord<R>(file, error);
+    if (!record) return fetchLastGoodCopy<R>(file, lastGood, "saved file " + file.string() + " ignored: " + error, print);
     announce(file, print);
-    return record.value;
+    return record;
 }
 
 template <SavedRecord R>

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -67,8 +68,8 @@ std::optional<R> fetchIn(const engine::Runtime& rt, const std::filesystem::path&
                          FetchPrint print = FetchPrint::WordAndPath);
 
 /// What a fetch makes of a file before it looks for a record in it, without printing:
-/// the MS-NRBF object, or why the file is refused.
-Decoded<NrbfObject> readSavedStream(const std::filesystem::path& file);
+/// the MS-NRBF object, or empty with `error` saying why the file is refused.
+std::optional<NrbfObject> readSavedStream(const std::filesystem::path& file, std::string& error);
 
 /// The bytes a store step writes for `record`.
 template <SavedRecord R>

@@ -154,7 +154,7 @@ NrbfObject readClass(Cursor& in, const std::set<std::int32_t>& libraries, std::i
 
 }  // namespace
 
-Decoded<NrbfObject> readNrbf(std::span<const std::uint8_t> stream) {
+std::optional<NrbfObject> readNrbf(std::span<const std::uint8_t> stream, std::string& error) {
     Cursor in(stream);
     const std::int32_t root = readHeader(in);
     std::set<std::int32_t> libraries;
@@ -176,17 +176,18 @@ Decoded<NrbfObject> readNrbf(std::span<const std::uint8_t> stream) {
             else object = readClass(in, libraries, objectId);
             break;
         case RecordType::MessageEnd:
-            if (!object) return Decoded<NrbfObject>::refused("the stream holds no object");
-            if (objectId != root)
-                return Decoded<NrbfObject>::refused("the header's root id " + std::to_string(root) +
-                                                    " names no object: the stream's object is " +
-                                                    std::to_string(objectId));
-            return {std::move(object), {}};
+            if (!object) in.fail("the stream holds no object");
+            else if (objectId != root)
+                in.fail("the header's root id " + std::to_string(root) +
+                        " names no object: the stream's object is " + std::to_string(objectId));
+            else return object;
+            break;
         default:
             in.fail("unknown record type " + std::to_string(type));
         }
     }
-    return Decoded<NrbfObject>::refused(in.error());
+    error = in.error();
+    return std::nullopt;
 }
 
 }  // namespace game

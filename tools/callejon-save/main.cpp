@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -85,13 +86,14 @@ std::string memberList() {
 }
 
 int show(const char* file) {
-    const Decoded<NrbfObject> stream = readSavedStream(file);
-    if (!stream.value) return fail(std::string(file) + ": " + stream.error);
+    std::string error;
+    const std::optional<NrbfObject> stream = readSavedStream(file, error);
+    if (!stream) return fail(std::string(file) + ": " + error);
 
     int status = 0;
-    const std::string& className = stream.value->className;
+    const std::string& className = stream->className;
     const bool known = withRecordNamed(className, [&]<class R>(std::type_identity<R>) {
-        const Decoded<R> record = decodeRecord<R>(*stream.value);
+        const Decoded<R> record = decodeRecord<R>(*stream);
         if (!record.value) {
             status = fail(std::string(file) + ": " + record.error);
             return;
@@ -132,8 +134,8 @@ int write(const char* file, int count, char** assignments) {
             return fail(std::string(name) + " wants " + expectedText(typeOf(*field)) + ", not \"" +
                         std::string(value) + "\"");
     }
-    const std::string error = engine::replaceFile(file, savedBytes(record));
-    if (!error.empty()) return fail(error);
+    std::string error;
+    if (!engine::replaceFile(file, savedBytes(record), error)) return fail(error);
     return 0;
 }
 

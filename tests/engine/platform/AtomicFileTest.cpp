@@ -72,7 +72,8 @@ TEST(AtomicFile, FailureAtAnyStepKeepsTheOldFile) {
         const fs::path file = folder / "DataAdministrador.Data";
         writeFile(file, kOld);
         int writes = 0;
-        const std::string error = replaceFile(file, kNew, faulty(c.faults, writes));
+        std::string error;
+        EXPECT_FALSE(replaceFile(file, kNew, error, faulty(c.faults, writes)));
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         EXPECT_EQ(readFile(file), kOld);
         EXPECT_TRUE(temporariesBeside(file).empty());
@@ -90,7 +91,9 @@ TEST(AtomicFile, ShortAndInterruptedWritesStillWriteEverything) {
         const fs::path file = folder / "AjustesControles.Data";
         writeFile(file, kOld);
         int writes = 0;
-        EXPECT_EQ(replaceFile(file, kNew, faulty(f, writes)), "");
+        std::string error;
+        EXPECT_TRUE(replaceFile(file, kNew, error, faulty(f, writes)));
+        EXPECT_EQ(error, "");
         EXPECT_EQ(readFile(file), kNew);
         EXPECT_TRUE(temporariesBeside(file).empty());
     }
@@ -101,7 +104,9 @@ TEST(AtomicFile, CreatesAMissingFileAndStepsOverAStaleTemporaryOfItsOwnName) {
     TempFolder folder;
     const fs::path file = folder / "Tienda.Data";
     for (std::uint64_t attempt = 0; attempt < 4; ++attempt) writeFile(temporaryFor(file, attempt), Bytes(1000, 0x11));
-    EXPECT_EQ(replaceFile(file, kNew), "");
+    std::string error;
+    EXPECT_TRUE(replaceFile(file, kNew, error));
+    EXPECT_EQ(error, "");
     EXPECT_EQ(readFile(file), kNew);
     EXPECT_EQ(readFile(temporaryFor(file, 0)), Bytes(1000, 0x11)) << "someone else's file is left as it is";
     EXPECT_EQ(temporariesBeside(file).size(), 4u) << "and none of its own";
@@ -114,14 +119,21 @@ TEST(AtomicFile, TwoWritersAtOnceBothSucceedAndTheLastRenameWins) {
     writeFile(file, kOld);
     const Bytes second(77, 0x22);
     std::string secondError = "not run";
+    bool secondSaved = false;
     FileCalls calls = FileCalls::system();
     const FileCalls real = FileCalls::system();
     int writes = 0;
     calls.write = [&](int fd, const void* data, std::size_t size) -> ssize_t {
-        if (writes++ == 1) secondError = replaceFile(file, second);
+        if (writes++ == 1) {
+            secondError.clear();
+            secondSaved = replaceFile(file, second, secondError);
+        }
         return real.write(fd, data, std::min<std::size_t>(size, 100));
     };
-    EXPECT_EQ(replaceFile(file, kNew, calls), "");
+    std::string error;
+    EXPECT_TRUE(replaceFile(file, kNew, error, calls));
+    EXPECT_EQ(error, "");
+    EXPECT_TRUE(secondSaved);
     EXPECT_EQ(secondError, "");
     EXPECT_EQ(readFile(file), kNew) << "the first writer renamed last";
     EXPECT_TRUE(temporariesBeside(file).empty());

@@ -27,9 +27,10 @@ const std::size_t kTypes = kClass + 74;
 const std::size_t kClassLibrary = kClass + 79;
 
 Decoded<DataGame> readGame(const Bytes& bytes) {
-    const Decoded<NrbfObject> stream = readNrbf(bytes);
-    if (!stream.value) return Decoded<DataGame>::refused(stream.error);
-    return decodeRecord<DataGame>(*stream.value);
+    std::string error;
+    const std::optional<NrbfObject> stream = readNrbf(bytes, error);
+    if (!stream) return Decoded<DataGame>::refused(error);
+    return decodeRecord<DataGame>(*stream);
 }
 
 NrbfObject gameWith(std::function<void(std::vector<NrbfMember>&)> change) {
@@ -135,9 +136,10 @@ TEST(NrbfReader, AcceptsAnyLibraryNameAndIgnoresUnknownMembers) {
 TEST(NrbfReader, KeepsFloatBitsExactly) {
     const DataControles odd{-0.0f, 1e-45f, 3.4028235e38f, -1.17549435e-38f,
                             std::numeric_limits<float>::quiet_NaN(), -7.0f, 1e10f, 0.1f};
-    const Decoded<NrbfObject> stream = readNrbf(savedBytes(odd));
-    ASSERT_TRUE(stream.value) << stream.error;
-    const Decoded<DataControles> back = decodeRecord<DataControles>(*stream.value);
+    std::string error;
+    const std::optional<NrbfObject> stream = readNrbf(savedBytes(odd), error);
+    ASSERT_TRUE(stream) << error;
+    const Decoded<DataControles> back = decodeRecord<DataControles>(*stream);
     ASSERT_TRUE(back.value) << back.error;
     EXPECT_EQ(savedBytes(*back.value), savedBytes(odd));
 }
