@@ -62,11 +62,15 @@ void preferX11WithoutWayland() {
 #endif
 }
 
-std::string commandLineSceneProblem(Runtime& rt, const std::string& name) {
-    if (!isSceneName(name)) return "--scene " + excerpt(name) + ": scenes are named without folders or leading dots";
+bool commandLineSceneExists(Runtime& rt, const std::string& name, std::string& error) {
+    if (!isSceneName(name)) {
+        error = "--scene " + excerpt(name) + ": scenes are named without folders or leading dots";
+        return false;
+    }
     std::error_code ec;
-    if (fs::is_regular_file(rt.assets.resolve("scenes/" + name + ".json"), ec)) return {};
-    return "--scene " + excerpt(name) + ": there is no file scenes/" + excerpt(name) + ".json";
+    if (fs::is_regular_file(rt.assets.resolve("scenes/" + name + ".json"), ec)) return true;
+    error = "--scene " + excerpt(name) + ": there is no file scenes/" + excerpt(name) + ".json";
+    return false;
 }
 
 }  // namespace
@@ -89,7 +93,7 @@ int Application::run() {
 
 bool Application::prepare() {
     std::string why;
-    const fs::path assets = findAssets(executableDir(), fallbacks_, &why);
+    const fs::path assets = findAssets(executableDir(), fallbacks_, why);
     if (assets.empty()) {
         say(why.empty() ? "cannot find the assets folder; set CALLEJON_ASSETS to the folder that holds scenes/" : why);
         return false;
@@ -141,7 +145,7 @@ int Application::checkScenes() {
     std::vector<std::string> required;
     if (!options_.scene.empty()) {
         // The scene asked for on the command line is checked as such, not as settings.json's.
-        if (std::string problem = commandLineSceneProblem(rt, options_.scene); !problem.empty()) problems.push_back(problem);
+        if (std::string problem; !commandLineSceneExists(rt, options_.scene, problem)) problems.push_back(problem);
     } else if (!start.empty()) {
         required.push_back(start);
     }

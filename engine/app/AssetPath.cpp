@@ -14,12 +14,12 @@ fs::path executableDir() {
     return ec ? fs::current_path() : self.parent_path();
 }
 
-fs::path findAssets(const fs::path& exe, const std::vector<fs::path>& fallbacks, std::string* why) {
+fs::path findAssets(const fs::path& exe, const std::vector<fs::path>& fallbacks, std::string& error) {
     std::vector<fs::path> candidates;
     if (const char* env = std::getenv("CALLEJON_ASSETS"); env && *env) {
         std::error_code ec;
         if (fs::is_directory(fs::path(env) / "scenes", ec)) return fs::weakly_canonical(env, ec);
-        if (why) *why = "CALLEJON_ASSETS=" + excerpt(env, 80) + " is no assets folder (it has no scenes/ folder)";
+        error = "CALLEJON_ASSETS=" + excerpt(env, 80) + " is no assets folder (it has no scenes/ folder)";
         return {};
     }
     candidates.push_back(exe / "assets");
@@ -31,7 +31,7 @@ fs::path findAssets(const fs::path& exe, const std::vector<fs::path>& fallbacks,
         // An assets folder whose scenes/ is something else is broken, not absent: playing on
         // quietly with the next folder's assets would hide that.
         if (!c.empty() && fs::exists(fs::symlink_status(c / "scenes", ec))) {
-            if (why) *why = (c / "scenes").string() + " is not a folder; the assets there cannot be used";
+            error = (c / "scenes").string() + " is not a folder; the assets there cannot be used";
             return {};
         }
     }

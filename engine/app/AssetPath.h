@@ -11,9 +11,10 @@ namespace engine {
 /// the executable, ../share/callejon/assets from it (an install prefix), then `fallbacks` in
 /// order. Empty when none does, or when $CALLEJON_ASSETS names no such folder, or when a folder
 /// on the way has a scenes/ that is no folder: a broken folder is never silently replaced.
-/// `why` (if given) then holds the one line to say.
+/// `error` then holds the one line to say, or stays empty when no candidate is there at all
+/// (each caller words that case for its own users).
 std::filesystem::path findAssets(const std::filesystem::path& executableDir, const std::vector<std::filesystem::path>& fallbacks,
-                                 std::string* why = nullptr);
+                                 std::string& error);
 
 /// The folder of the running executable.
 std::filesystem::path executableDir();

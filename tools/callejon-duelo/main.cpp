@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::string why;
-    const auto assets = engine::findAssets(engine::executableDir(), {CALLEJON_SOURCE_ASSETS}, &why);
+    const auto assets = engine::findAssets(engine::executableDir(), {CALLEJON_SOURCE_ASSETS}, why);
     if (assets.empty()) {
         std::fprintf(stderr, "callejon-duelo: %s\n", why.empty() ? "no assets folder found" : why.c_str());
         return 1;
