@@ -160,6 +160,56 @@ TEST_F(SavedFileTest, FolderWhereTheFileShouldBeIsIgnored) {
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
+// The whole line each refusal prints, word for word: players and testers search for them.
+TEST_F(SavedFileTest, EachRefusalIsOneExactLine) {
+    const fs::path file = folder / "Registro.Data";
+    const std::string ignored = "saved file " + file.string() + " ignored: ";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        std::function<bool()> fetched;
+        std::string line;
+    } cases[] = {
+        {"empty", [&] { writeFile(file, {}); }, [&] { return fetch<DataGame>(file).has_value(); },
+         ignored + "the stream ends at byte 0 before the end record"},
+        {"a folder", [&] { fs::create_directory(file); }, [&] { return fetch<DataGame>(file).has_value(); },
+         ignored + "it is not a regular file (it is a folder)"},
+        {"too large", [&] { writeFile(file, Bytes(64 * 1024 + 1, 0)); }, [&] { return fetch<DataGame>(file).has_value(); },
+         ignored + "it is too large to be a saved record"},
+        {"another record", [&] { writeFile(file, savedBytes(DataGame{})); }, [&] { return fetch<Compra>(file).has_value(); },
+         ignored + "it holds a \"DataGame\", not a Compra"},
+        {"level below 0", [&] { writeFile(file, savedBytes(DataAvance{-1})); },
+         [&] { return fetch<DataAvance>(file).has_value(); }, ignored + "member NivelAlcanzado is below 0"},
+        {"too loud", [&] { writeFile(file, savedBytes(DataSonido{1, 1.5f})); },
+         [&] { return fetch<DataSonido>(file).has_value(); }, ignored + "member VolumenEfectos is not between 0 and 1"},
+        {"no number", [&] { writeFile(file, savedBytes(DataControles{0, 0, 0, std::nanf(""), 0, 0, 0, 1})); },
+         [&] { return fetch<DataControles>(file).has_value(); }, ignored + "member JoystickScale is not a finite number"},
+        {"its copy damaged too",
+         [&] {
+             writeFile(file, {});
+             fs::create_directory(folder / "copias");
+             writeFile(folder / "copias" / "Registro.Data", savedBytes(Compra{}));
+         },
+         [&] { return fetch<DataGame>(file, FetchPrint::WordAndPath, folder / "copias").has_value(); },
+         ignored + "the stream ends at byte 0 before the end record; its last good copy " +
+             (folder / "copias" / "Registro.Data").string() + " cannot be read either: it holds a \"Compra\", not a DataGame"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(file);
+        c.make();
+        LogCapture log;
+        EXPECT_FALSE(c.fetched());
+        EXPECT_EQ(log.lines(), (Lines{c.line}));
+    }
+    writeFile(file, Bytes{0});
+    LogCapture log;
+    ASSERT_TRUE(store(DataGame{}, file));
+    EXPECT_EQ(log.lines()[0], "saved file " + file.string() +
+                                  " is damaged (the stream ends at byte 1 before the end record); set aside as " +
+                                  file.string() + ".damaged-1");
+}
+
 TEST_F(SavedFileTest, StoreIntoAMissingFolderFailsWithOneLine) {
     const fs::path gone = folder / "gone";
     LogCapture log;
