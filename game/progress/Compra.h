@@ -1,7 +1,7 @@
 // game/progress/Compra.h — one fighter's purchase, in a file named after its shop entry.
 #pragma once
 
-#include "game/savefile/RecordLayout.h"
+#include "game/progress/RecordBinding.h"
 
 #include <array>
 #include <cstdint>
@@ -13,15 +13,20 @@ struct Compra {
     bool Comprado = false;         ///< the fighter has been bought
 
     bool operator==(const Compra&) const = default;
+
+    /// Its fields as a scene sets them, by the names of its layout.
+    static void bind(engine::Binding<Compra>& b);
 };
 
 template <>
 struct RecordLayout<Compra> {
     static constexpr std::string_view className = "Compra";
-    static constexpr std::array<Field<Compra>, 2> fields{{
+    static constexpr auto fields = std::to_array<Field<Compra>>({
         {"PersonajeID", &Compra::PersonajeID},
         {"Comprado", &Compra::Comprado},
-    }};
+    });
 };
+
+inline void Compra::bind(engine::Binding<Compra>& b) { bindFromLayout(b); }
 
 }  // namespace game

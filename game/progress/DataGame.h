@@ -1,8 +1,7 @@
 // game/progress/DataGame.h — the saved game, in the file "DataAdministrador.Data".
 #pragma once
 
-#include "engine/core/Binding.h"
-#include "game/savefile/RecordLayout.h"
+#include "game/progress/RecordBinding.h"
 
 #include <array>
 #include <cstdint>
@@ -25,13 +24,15 @@ struct DataGame {
 template <>
 struct RecordLayout<DataGame> {
     static constexpr std::string_view className = "DataGame";
-    static constexpr std::array<Field<DataGame>, 5> fields{{
+    static constexpr auto fields = std::to_array<Field<DataGame>>({
         {"Dinero", &DataGame::Dinero},
         {"PSeleccionado", &DataGame::PSeleccionado},
         {"NivelGrafico", &DataGame::NivelGrafico},
         {"VidasExtra", &DataGame::VidasExtra},
         {"Vidas", &DataGame::Vidas},
-    }};
+    });
 };
+
+inline void DataGame::bind(engine::Binding<DataGame>& b) { bindFromLayout(b); }
 
 }  // namespace game
