@@ -1,7 +1,7 @@
 // A saved record is set by a scene through the same fields, names and order as its file holds,
 // and its layout must name every member once: a member added to the record alone is refused.
 #include "engine/core/Binding.h"
-#include "game/progress/SavedFile.h"
+#include "game/progress/SavedRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -58,14 +58,18 @@ static_assert(!layoutIsWhole<OneLeftOut>());
 static_assert(!layoutIsWhole<NamedTwice>());
 static_assert(!layoutIsWhole<MemberTwice>());
 static_assert(layoutIsWhole<Whole>());
-static_assert(layoutIsWhole<DataGame>() && layoutIsWhole<Compra>() && layoutIsWhole<DataControles>() &&
-              layoutIsWhole<DataAvance>() && layoutIsWhole<DataSonido>());
 
 namespace {
 
 template <class R>
 class RecordBinding : public ::testing::Test {};
-using Records = ::testing::Types<DataGame, Compra, DataControles, DataAvance, DataSonido>;
+template <class L>
+struct TypesOf;
+template <class... R>
+struct TypesOf<RecordList<R...>> {
+    using type = ::testing::Types<R...>;
+};
+using Records = TypesOf<SavedRecords>::type;
 TYPED_TEST_SUITE(RecordBinding, Records);
 
 }  // namespace

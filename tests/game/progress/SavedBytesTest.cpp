@@ -1,10 +1,12 @@
 // Every kind of saved file against a real file kept beside this test, written by the game as
 // it shipped: a change to how records are laid out must leave the players' files as they are.
 #include "game/progress/SavedFile.h"
+#include "game/progress/SavedRecords.h"
 #include "ProgressTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <variant>
 
 using namespace game;
@@ -13,7 +15,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using AnyRecord = std::variant<DataGame, Compra, DataControles, DataAvance, DataSonido>;
+template <class L>
+struct VariantOf;
+template <class... R>
+struct VariantOf<RecordList<R...>> {
+    using type = std::variant<R...>;
+};
+using AnyRecord = VariantOf<SavedRecords>::type;
 
 struct KeptFile {
     const char* name;  ///< under saved/ beside this test
@@ -56,4 +64,10 @@ TEST(SavedBytes, AFetchReadsTheKeptFileBackAsItsRecord) {
         },
                    k.record);
     }
+}
+
+TEST(SavedBytes, EveryKindOfRecordHasAKeptFile) {
+    std::set<std::size_t> kinds;
+    for (const KeptFile& k : kKeptFiles) kinds.insert(k.record.index());
+    EXPECT_EQ(kinds.size(), std::variant_size_v<AnyRecord>);
 }
