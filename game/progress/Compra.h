@@ -12,21 +12,14 @@ struct Compra {
     std::int32_t PersonajeID = 0;  ///< fighter id
     bool Comprado = false;         ///< the fighter has been bought
 
-    bool operator==(const Compra&) const = default;
-
-    /// Its fields as a scene sets them, by the names of its layout.
-    static void bind(engine::Binding<Compra>& b);
-};
-
-template <>
-struct RecordLayout<Compra> {
     static constexpr std::string_view className = "Compra";
     static constexpr auto fields = std::to_array<Field<Compra>>({
         {"PersonajeID", &Compra::PersonajeID},
         {"Comprado", &Compra::Comprado},
     });
-};
 
-inline void Compra::bind(engine::Binding<Compra>& b) { bindFromLayout(b); }
+    bool operator==(const Compra&) const = default;
+    static void bind(engine::Binding<Compra>& b) { bindFromLayout(b); }
+};
 
 }  // namespace game

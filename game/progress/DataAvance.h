@@ -12,20 +12,13 @@ namespace game {
 struct DataAvance {
     std::int32_t NivelAlcanzado = 0;  ///< the furthest level started, 1 to 4; 0 before any
 
-    bool operator==(const DataAvance&) const = default;
-
-    /// Its fields as a scene sets them, by the names of its layout.
-    static void bind(engine::Binding<DataAvance>& b);
-};
-
-template <>
-struct RecordLayout<DataAvance> {
     static constexpr std::string_view className = "DataAvance";
     static constexpr auto fields = std::to_array<Field<DataAvance>>({
         {"NivelAlcanzado", &DataAvance::NivelAlcanzado},
     });
-};
 
-inline void DataAvance::bind(engine::Binding<DataAvance>& b) { bindFromLayout(b); }
+    bool operator==(const DataAvance&) const = default;
+    static void bind(engine::Binding<DataAvance>& b) { bindFromLayout(b); }
+};
 
 }  // namespace game

@@ -18,14 +18,6 @@ struct DataControles {
     float BotonesPosZ = 0;    ///< local position z of the buttons group
     float BotonesScale = 0;   ///< uniform local scale of the buttons group
 
-    bool operator==(const DataControles&) const = default;
-
-    /// Its fields as a scene sets them, by the names of its layout.
-    static void bind(engine::Binding<DataControles>& b);
-};
-
-template <>
-struct RecordLayout<DataControles> {
     static constexpr std::string_view className = "DataControles";
     static constexpr auto fields = std::to_array<Field<DataControles>>({
         {"JoystickPosX", &DataControles::JoystickPosX},
@@ -37,8 +29,9 @@ struct RecordLayout<DataControles> {
         {"BotonesPosZ", &DataControles::BotonesPosZ},
         {"BotonesScale", &DataControles::BotonesScale},
     });
-};
 
-inline void DataControles::bind(engine::Binding<DataControles>& b) { bindFromLayout(b); }
+    bool operator==(const DataControles&) const = default;
+    static void bind(engine::Binding<DataControles>& b) { bindFromLayout(b); }
+};
 
 }  // namespace game

@@ -15,14 +15,6 @@ struct DataGame {
     std::int32_t VidasExtra = 0;     ///< extra lives granted at every level start
     std::int32_t Vidas = 0;          ///< lives carried from one level to the next
 
-    bool operator==(const DataGame&) const = default;
-
-    /// Its fields as a scene sets them (the first-run values of a data manager).
-    static void bind(engine::Binding<DataGame>& b);
-};
-
-template <>
-struct RecordLayout<DataGame> {
     static constexpr std::string_view className = "DataGame";
     static constexpr auto fields = std::to_array<Field<DataGame>>({
         {"Dinero", &DataGame::Dinero},
@@ -31,8 +23,9 @@ struct RecordLayout<DataGame> {
         {"VidasExtra", &DataGame::VidasExtra},
         {"Vidas", &DataGame::Vidas},
     });
-};
 
-inline void DataGame::bind(engine::Binding<DataGame>& b) { bindFromLayout(b); }
+    bool operator==(const DataGame&) const = default;
+    static void bind(engine::Binding<DataGame>& b) { bindFromLayout(b); }
+};
 
 }  // namespace game

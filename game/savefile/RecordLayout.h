@@ -24,9 +24,18 @@ struct Field {
 template <class R>
 constexpr PrimitiveType typeOf(const Field<R>& f) { return primitiveTypeAt(f.member.index()); }
 
-/// Specialised beside each saved record with `className` and `fields`.
+/// A record's class name in the file and its fields in file order. A record declares both
+/// itself, right under its members, as `className` and `fields`; a type that cannot have them
+/// specialises this instead.
 template <class R>
 struct RecordLayout;
+
+template <class R>
+requires requires { R::className, R::fields; }
+struct RecordLayout<R> {
+    static constexpr std::string_view className = R::className;
+    static constexpr const auto& fields = R::fields;
+};
 
 template <class R>
 concept SavedRecord = requires {

@@ -16,43 +16,30 @@ struct OneLeftOut {
     std::int32_t a = 0;
     float b = 0;
     bool c = false;
+    static constexpr std::string_view className = "OneLeftOut";
+    static constexpr auto fields = std::to_array<Field<OneLeftOut>>({{"a", &OneLeftOut::a}, {"b", &OneLeftOut::b}});
 };
 struct NamedTwice {
     std::int32_t a = 0;
     float b = 0;
+    static constexpr std::string_view className = "NamedTwice";
+    static constexpr auto fields = std::to_array<Field<NamedTwice>>({{"a", &NamedTwice::a}, {"a", &NamedTwice::b}});
 };
 struct MemberTwice {
     std::int32_t a = 0;
     std::int32_t b = 0;
+    static constexpr std::string_view className = "MemberTwice";
+    static constexpr auto fields = std::to_array<Field<MemberTwice>>({{"a", &MemberTwice::a}, {"b", &MemberTwice::a}});
 };
 struct Whole {
     std::int32_t a = 0;
     float b = 0;
     bool c = false;
-};
-
-}  // namespace
-
-template <>
-struct game::RecordLayout<OneLeftOut> {
-    static constexpr std::string_view className = "OneLeftOut";
-    static constexpr auto fields = std::to_array<Field<OneLeftOut>>({{"a", &OneLeftOut::a}, {"b", &OneLeftOut::b}});
-};
-template <>
-struct game::RecordLayout<NamedTwice> {
-    static constexpr std::string_view className = "NamedTwice";
-    static constexpr auto fields = std::to_array<Field<NamedTwice>>({{"a", &NamedTwice::a}, {"a", &NamedTwice::b}});
-};
-template <>
-struct game::RecordLayout<MemberTwice> {
-    static constexpr std::string_view className = "MemberTwice";
-    static constexpr auto fields = std::to_array<Field<MemberTwice>>({{"a", &MemberTwice::a}, {"b", &MemberTwice::a}});
-};
-template <>
-struct game::RecordLayout<Whole> {
     static constexpr std::string_view className = "Whole";
     static constexpr auto fields = std::to_array<Field<Whole>>({{"a", &Whole::a}, {"b", &Whole::b}, {"c", &Whole::c}});
 };
+
+}  // namespace
 
 static_assert(!layoutIsWhole<OneLeftOut>());
 static_assert(!layoutIsWhole<NamedTwice>());
