@@ -4,12 +4,10 @@ namespace game {
 
 void Nivel02::bind(engine::Binding<Nivel02>& b) { bindCadena(b, true); }
 
-namespace {
-using namespace accion;
-
 // The reports before 6 come from fighters placed in the scene. Four reports separate most
 // steps, so a new wave of five arrives while one of the last still stands.
-const Cadena& laCadena() {
+const Cadena& Nivel02::cadena() const {
+    using namespace accion;
     static const Cadena kCadena{
         {texto(0)},
         {{2, {texto(1)}},
@@ -23,8 +21,5 @@ const Cadena& laCadena() {
          {31, {texto(9), abrir()}}}};
     return kCadena;
 }
-}  // namespace
-
-const Cadena& Nivel02::cadena() const { return laCadena(); }
 
 }  // namespace game
