@@ -4,10 +4,12 @@ namespace game {
 
 void Nivel02::bind(engine::Binding<Nivel02>& b) { bindCadena(b, true); }
 
+namespace {
+using namespace accion;
+
 // The reports before 6 come from fighters placed in the scene. Four reports separate most
 // steps, so a new wave of five arrives while one of the last still stands.
-const Cadena& Nivel02::cadena() const {
-    using namespace accion;
+const Cadena& laCadena() {
     static const Cadena kCadena{
         {texto(0)},
         {{2, {texto(1)}},
@@ -21,5 +23,8 @@ const Cadena& Nivel02::cadena() const {
          {31, {texto(9), abrir()}}}};
     return kCadena;
 }
+}  // namespace
+
+const Cadena& Nivel02::cadena() const { return laCadena(); }
 
 }  // namespace game
