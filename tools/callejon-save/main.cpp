@@ -43,11 +43,9 @@ std::string text(float v) {
     return std::string(buffer, end);
 }
 
-bool parse(std::string_view s, std::int32_t& out) {
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc{} && end == s.data() + s.size();
-}
-bool parse(std::string_view s, float& out) {
+// A whole number or a real, all of `s` and nothing else.
+template <class Number>
+bool parse(std::string_view s, Number& out) {
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc{} && end == s.data() + s.size();
 }
