@@ -24,9 +24,8 @@ struct Field {
 template <class R>
 constexpr PrimitiveType typeOf(const Field<R>& f) { return primitiveTypeAt(f.member.index()); }
 
-/// A record's class name in the file and its fields in file order. A record declares both
-/// itself, right under its members, as `className` and `fields`; a type that cannot have them
-/// specialises this instead.
+/// A record's class name in the file and its fields in file order, which a record declares
+/// itself, right under its members, as `className` and `fields`.
 template <class R>
 struct RecordLayout;
 
