@@ -36,13 +36,14 @@ bool sameObject(const NrbfObject& a, const NrbfObject& b) {
 
 template <SavedRecord R>
 void recordRoundTrip(const NrbfObject& object) {
-    const Decoded<R> record = decodeRecord<R>(object);
-    check(record.value.has_value() != !record.error.empty());
-    if (!record.value) return;
-    const NrbfObject again = encodeRecord(*record.value);
-    const Decoded<R> back = decodeRecord<R>(again);
-    check(back.value.has_value());
-    check(sameObject(encodeRecord(*back.value), again));
+    std::string error;
+    const std::optional<R> record = decodeRecord<R>(object, error);
+    check(record.has_value() == error.empty());
+    if (!record) return;
+    const NrbfObject again = encodeRecord(*record);
+    const std::optional<R> back = decodeRecord<R>(again, error);
+    check(back.has_value());
+    check(sameObject(encodeRecord(*back), again));
 }
 
 }  // namespace

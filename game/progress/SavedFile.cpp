@@ -79,13 +79,9 @@ template <SavedRecord R>
 std::optional<R> readRecord(const std::filesystem::path& file, std::string& error) {
     const std::optional<NrbfObject> stream = readSavedStream(file, error);
     if (!stream) return std::nullopt;
-    Decoded<R> record = decodeRecord<R>(*stream);
-    if (!record.value) {
-        error = std::move(record.error);
-        return std::nullopt;
-    }
-    if (!fitForOwner(*record.value, error)) return std::nullopt;
-    return record.value;
+    std::optional<R> record = decodeRecord<R>(*stream, error);
+    if (!record || !fitForOwner(*record, error)) return std::nullopt;
+    return record;
 }
 
 bool present(const std::filesystem::path& file) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -40,15 +39,6 @@ struct NrbfMember {
 struct NrbfObject {
     std::string className;
     std::vector<NrbfMember> members;
-};
-
-/// A value that was read, or the reason it could not be.
-template <class T>
-struct Decoded {
-    std::optional<T> value;
-    std::string error;  ///< empty when value is set
-
-    static Decoded refused(std::string why) { return {std::nullopt, std::move(why)}; }
 };
 
 /// The type of each alternative, by index: NrbfValue and the fields of RecordLayout.h

@@ -8,7 +8,9 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
@@ -87,32 +89,34 @@ NrbfObject encodeRecord(const R& record) {
 }
 
 /// Takes every field by its member name and checks its type; members the record does not
-/// know are left alone.
+/// know are left alone. Empty, with `error` the reason, when `object` holds no `R`.
 template <SavedRecord R>
-Decoded<R> decodeRecord(const NrbfObject& object) {
+std::optional<R> decodeRecord(const NrbfObject& object, std::string& error) {
     static_assert(layoutIsWhole<R>(), "a saved record's layout names each of its members once");
+    const auto refuse = [&](std::string why) -> std::optional<R> {
+        error = std::move(why);
+        return std::nullopt;
+    };
     const std::string_view expected = RecordLayout<R>::className;
     if (object.className != expected)
-        return Decoded<R>::refused("it holds a " + shownName(object.className) + ", not a " +
-                                   std::string(expected));
+        return refuse("it holds a " + shownName(object.className) + ", not a " + std::string(expected));
     R record{};
     for (const Field<R>& f : RecordLayout<R>::fields) {
         const auto found = std::find_if(object.members.begin(), object.members.end(),
                                         [&](const NrbfMember& m) { return m.name == f.name; });
         if (found == object.members.end())
-            return Decoded<R>::refused("member " + std::string(f.name) + " is missing");
+            return refuse("member " + std::string(f.name) + " is missing");
         if (found->value.index() != f.member.index())
-            return Decoded<R>::refused(
-                "member " + std::string(f.name) + " is " +
-                std::string(typeName(primitiveTypeOf(found->value))) + ", not " +
-                std::string(typeName(typeOf(f))));
+            return refuse("member " + std::string(f.name) + " is " +
+                          std::string(typeName(primitiveTypeOf(found->value))) + ", not " +
+                          std::string(typeName(typeOf(f))));
         std::visit([&](auto member) {
             using T = std::remove_reference_t<decltype(record.*member)>;
             record.*member = std::get<T>(found->value);
         },
                    f.member);
     }
-    return {record, {}};
+    return record;
 }
 
 }  // namespace game

@@ -81,15 +81,15 @@ int show(const char* file) {
     int status = 0;
     const std::string& className = stream->className;
     const bool known = withRecordNamed(className, [&]<class R>(std::type_identity<R>) {
-        const Decoded<R> record = decodeRecord<R>(*stream);
-        if (!record.value) {
-            status = fail(std::string(file) + ": " + record.error);
+        const std::optional<R> record = decodeRecord<R>(*stream, error);
+        if (!record) {
+            status = fail(std::string(file) + ": " + error);
             return;
         }
         std::cout << RecordLayout<R>::className << '\n';
         for (const Field<R>& f : RecordLayout<R>::fields)
             std::visit([&](auto member) {
-                std::cout << f.name << " = " << text(*record.value.*member) << '\n';
+                std::cout << f.name << " = " << text(*record.*member) << '\n';
             },
                        f.member);
     });

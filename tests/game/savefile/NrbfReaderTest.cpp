@@ -26,11 +26,10 @@ const std::size_t kKinds = kClass + 69;
 const std::size_t kTypes = kClass + 74;
 const std::size_t kClassLibrary = kClass + 79;
 
-Decoded<DataGame> readGame(const Bytes& bytes) {
-    std::string error;
+std::optional<DataGame> readGame(const Bytes& bytes, std::string& error) {
     const std::optional<NrbfObject> stream = readNrbf(bytes, error);
-    if (!stream) return Decoded<DataGame>::refused(error);
-    return decodeRecord<DataGame>(*stream);
+    if (!stream) return std::nullopt;
+    return decodeRecord<DataGame>(*stream, error);
 }
 
 NrbfObject gameWith(std::function<void(std::vector<NrbfMember>&)> change) {
@@ -99,26 +98,29 @@ const std::vector<Malformed> kMalformed{
 }  // namespace
 
 TEST(NrbfReader, ReadsWhatTheWriterWrites) {
-    const Decoded<DataGame> game = readGame(kGameFile);
-    ASSERT_TRUE(game.value) << game.error;
-    EXPECT_EQ(*game.value, kGame);
+    std::string error;
+    const std::optional<DataGame> game = readGame(kGameFile, error);
+    ASSERT_TRUE(game) << error;
+    EXPECT_EQ(*game, kGame);
 }
 
 TEST(NrbfReader, RefusesMalformedStreamsWithTheirReason) {
     for (const Malformed& c : kMalformed) {
         SCOPED_TRACE(c.name);
-        const Decoded<DataGame> game = readGame(c.stream);
-        EXPECT_FALSE(game.value);
-        EXPECT_NE(game.error.find(c.reason), std::string::npos) << "refused with: " << game.error;
+        std::string error;
+        const std::optional<DataGame> game = readGame(c.stream, error);
+        EXPECT_FALSE(game);
+        EXPECT_NE(error.find(c.reason), std::string::npos) << "refused with: " << error;
     }
 }
 
 TEST(NrbfReader, TakesMembersByNameWhateverTheirOrder) {
     const Bytes reversed = write(gameWith([](auto& m) { std::reverse(m.begin(), m.end()); }));
     ASSERT_NE(reversed, kGameFile);
-    const Decoded<DataGame> game = readGame(reversed);
-    ASSERT_TRUE(game.value) << game.error;
-    EXPECT_EQ(*game.value, kGame);
+    std::string error;
+    const std::optional<DataGame> game = readGame(reversed, error);
+    ASSERT_TRUE(game) << error;
+    EXPECT_EQ(*game, kGame);
 }
 
 TEST(NrbfReader, AcceptsAnyLibraryNameAndIgnoresUnknownMembers) {
@@ -127,9 +129,10 @@ TEST(NrbfReader, AcceptsAnyLibraryNameAndIgnoresUnknownMembers) {
                                              std::string(20000, 'L')};
     for (const std::string& library : libraries) {
         SCOPED_TRACE(library.size());
-        const Decoded<DataGame> game = readGame(writeNrbf(object, library));
-        ASSERT_TRUE(game.value) << game.error;
-        EXPECT_EQ(*game.value, kGame);
+        std::string error;
+        const std::optional<DataGame> game = readGame(writeNrbf(object, library), error);
+        ASSERT_TRUE(game) << error;
+        EXPECT_EQ(*game, kGame);
     }
 }
 
@@ -139,7 +142,7 @@ TEST(NrbfReader, KeepsFloatBitsExactly) {
     std::string error;
     const std::optional<NrbfObject> stream = readNrbf(savedBytes(odd), error);
     ASSERT_TRUE(stream) << error;
-    const Decoded<DataControles> back = decodeRecord<DataControles>(*stream);
-    ASSERT_TRUE(back.value) << back.error;
-    EXPECT_EQ(savedBytes(*back.value), savedBytes(odd));
+    const std::optional<DataControles> back = decodeRecord<DataControles>(*stream, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(savedBytes(*back), savedBytes(odd));
 }
