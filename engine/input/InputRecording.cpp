@@ -16,14 +16,28 @@
 namespace engine {
 namespace {
 
+// A name stays one token on its line: space, '%' and control characters go as %XX.
 std::string escape(std::string_view name) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     for (char c : name) {
-        if (c == ' ') out += "%20";
-        else if (c == '%') out += "%25";
-        else out += c;
+        const auto u = static_cast<unsigned char>(c);
+        if (c == ' ' || c == '%' || u < 0x20 || u == 0x7f) {
+            out += '%';
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        } else {
+            out += c;
+        }
     }
     return out;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
 }
 
 std::optional<std::string> unescape(std::string_view token) {
@@ -33,10 +47,10 @@ std::optional<std::string> unescape(std::string_view token) {
             out += token[i];
             continue;
         }
-        const std::string_view code = token.substr(i + 1, 2);
-        if (code == "20") out += ' ';
-        else if (code == "25") out += '%';
-        else return std::nullopt;
+        if (i + 2 >= token.size()) return std::nullopt;
+        const int high = hexDigit(token[i + 1]), low = hexDigit(token[i + 2]);
+        if (high < 0 || low < 0) return std::nullopt;
+        out += static_cast<char>(high * 16 + low);
         i += 2;
     }
     if (out.empty()) return std::nullopt;

@@ -16,7 +16,7 @@
 // `held NAME`, `press NAME` (a button pressed this frame), `key NAME` (a key pressed this
 // frame), and `down|move|up POINTER X Y` (a pointer stroke in canvas units, routed to the
 // widgets before anything reads input), `pause 1|0` (the app lost or regained the
-// foreground; the game hears it before the strokes). Names escape space as %20 and '%' as %25. Reals are
+// foreground; the game hears it before the strokes). Names escape space as %20, '%' as %25 and control characters as %XX. Reals are
 // written with 9 significant digits, enough to read every float back bit for bit. Lines
 // starting with '#' are comments.
 #pragma once

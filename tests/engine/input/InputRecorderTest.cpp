@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -108,4 +109,22 @@ TEST(InputRecorder, AFrameNoReplayCouldReadEndsTheRecordingUnwritten) {
     EXPECT_FALSE(rec.save((folder / "nada.rec").string(), error));
     EXPECT_EQ(error, "the recording is not written: the world's hash after its last frame is not known (frame 1 holds a name longer than a line of 65536 bytes)");
     EXPECT_FALSE(std::filesystem::exists(folder / "nada.rec"));
+}
+
+// Names come from scene data: a line break, a tab or an escape in one stays inside its token.
+TEST(InputRecorder, NamesWithControlCharactersStayOneTokenAndReadBack) {
+    RecordedFrame f;
+    f.readings.held = {"Boton\nSalto", "tab\there", std::string("esc\x1b[31m"), "100% listo", "\x7f"};
+    f.readings.axes["Palanca\r/Horizontal"] = 0.5f;
+    InputRecorder rec(header());
+    ASSERT_TRUE(rec.add(f));
+    rec.noteHash("0123456789abcdef");
+    const std::string text = rec.text();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 6) << "four header lines, one frame, the end";
+    std::istringstream in(text);
+    std::string error;
+    const auto back = InputRecording::read(in, error);
+    ASSERT_TRUE(back) << error;
+    ASSERT_EQ(back->frames.size(), 1u);
+    EXPECT_EQ(back->frames[0], f);
 }
