@@ -116,7 +116,7 @@ run_case(broken.check.template-escape EXIT 1 SAYS "leaves the assets folder"
          SET CALLEJON_ASSETS=${broken}/template-escape ARGS --check-scenes --data-dir ${callejon_data})
 
 # A FIFO or a folder named like the font: the window opens, says so in one line and plays on
-# with no text; nothing blocks before the first frame.
+# with no text; nothing blocks before the first frame. The scene check counts it a problem.
 foreach(kind fifo folder)
   broken_assets(font-${kind} scenes/Calle.json "${empty_street}" fonts DIR)
   if(kind STREQUAL "fifo")
@@ -130,6 +130,8 @@ foreach(kind fifo folder)
            UNSET DISPLAY WAYLAND_DISPLAY SET SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy CALLEJON_ASSETS=${broken}/font-${kind}
            ARGS --frames 3 --log warning --data-dir ${callejon_data})
   set_tests_properties(callejon.broken.font-${kind} PROPERTIES LABELS display TIMEOUT 60)
+  run_case(broken.check.font-${kind} EXIT 1 SAYS "fonts/DejaVuSans.ttf: cannot be read \\(${why}\\)"
+           SET CALLEJON_ASSETS=${broken}/font-${kind} ARGS --check-scenes --data-dir ${callejon_data})
 endforeach()
 
 # A screenshot that cannot be written fails the run (SDL's off-screen driver: no X server).
