@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
@@ -61,8 +62,9 @@ void PlaySession::begin(Runtime& rt, const std::string& scene) {
         header.seed = seed;
         header.scene = scene;
         const Vec2 px = rt.canvas.pixelSize();
-        header.screenWidth = static_cast<int>(std::lround(px.x));
-        header.screenHeight = static_cast<int>(std::lround(px.y));
+        // A replay refuses a screen of no size; a window shrunk to nothing still starts at one pixel.
+        header.screenWidth = std::max(1, static_cast<int>(std::lround(px.x)));
+        header.screenHeight = std::max(1, static_cast<int>(std::lround(px.y)));
         record_.emplace(header, options_.recordingLimit);
     }
 }
