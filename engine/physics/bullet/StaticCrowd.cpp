@@ -25,7 +25,7 @@ bool StaticCrowd::roomFor(btBroadphaseInterface& broadphase, const btCollisionOb
     object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
     StaticCount statics;
     broadphase.aabbTest(low, high, statics);
-    if (statics.count < BulletWorld::kMaxStaticOverlaps) return true;
+    if (statics.count <= BulletWorld::kMaxStaticOverlaps) return true;
     if (!told_)
         debugLog("physics: more than " + std::to_string(BulletWorld::kMaxStaticOverlaps) +
                  " static colliders on one spot; the further ones there stop nothing until they move");

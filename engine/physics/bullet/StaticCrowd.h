@@ -11,7 +11,7 @@ namespace engine::bullet {
 
 class StaticCrowd {
 public:
-    /// Whether `object` (a static collider, placed) may join: fewer static colliders than the
+    /// Whether `object` (a static collider, placed) may join: no more static colliders than the
     /// budget overlap its box. The first refusal says so in one debug line.
     bool roomFor(btBroadphaseInterface& broadphase, const btCollisionObject& object);
 
