@@ -109,7 +109,10 @@ void Renderer::Impl::useAssets(const Assets& assets) {
 bool Renderer::init(bool gles, std::string& error) {
     impl_->gles = gles;
     impl_->target.resolveIntoWindow(!gles);
-    return impl_->init(error);
+    if (!impl_->init(error)) return false;
+    if (std::string why; gles && !impl_->target.stretchByDrawing(gles, why))
+        debugLog("renderer: the 3D view is stretched by a blit (" + why + ")");
+    return true;
 }
 
 void Renderer::draw(Runtime& rt, int width, int height) {
