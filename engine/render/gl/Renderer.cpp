@@ -110,6 +110,7 @@ bool Renderer::init(bool gles, std::string& error) {
     impl_->gles = gles;
     impl_->target.resolveIntoWindow(!gles);
     if (!impl_->init(error)) return false;
+    impl_->meshes.flattenInstances(gles);
     if (std::string why; gles && !impl_->target.stretchByDrawing(gles, why))
         debugLog("renderer: the 3D view is stretched by a blit (" + why + ")");
     return true;
