@@ -326,11 +326,22 @@ async function runBench(browser, base) {
     const p = new Player(browser, base, []);
     await p.open(`?scene=Nivel01&quality=${q}`);
     await p.frames(30);
+    // The page's own share of a frame: the game's logic steps and its GL calls, timed around each
+    // pass of the main loop; the rest of a frame is the browser drawing what those calls asked for.
+    await p.page.evaluate(() => {
+      const spans = (window.callejonLoopMs = []);
+      let start = 0;
+      Module.preMainLoop = () => { start = performance.now(); };
+      Module.postMainLoop = () => { spans.push(performance.now() - start); };
+    });
     const a = await p.probe('scene');
     const t0 = Date.now();
     await sleep(10000);
     const b = await p.probe('scene');
-    console.log(`fps Nivel01 1280x720 quality ${q}: ${((b.frames - a.frames) / ((Date.now() - t0) / 1000)).toFixed(1)}`);
+    const spans = (await p.page.evaluate(() => window.callejonLoopMs)).sort((x, y) => x - y);
+    const median = spans.length ? spans[Math.floor(spans.length / 2)] : NaN;
+    console.log(`fps Nivel01 1280x720 quality ${q}: ${((b.frames - a.frames) / ((Date.now() - t0) / 1000)).toFixed(1)}` +
+                ` (the page's main loop ${median.toFixed(1)} ms a frame, median)`);
     await p.close();
   }
 }
