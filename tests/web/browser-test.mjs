@@ -253,10 +253,13 @@ const checks = {
   async 'the bot reaches the exit of Nivel04'(p) {
     const t0 = Date.now();
     await p.open('?scene=Nivel04&autoplay&seed=7&quality=0', { width: 640, height: 360 });
+    // The lowest level draws the street at half size and stretches it onto the canvas.
+    const colours = await p.screenshotColours();
+    if (colours < 20) throw new Error(`the quality 0 street is nearly blank (${colours} colours)`);
     const verdict = await p.until('the bot\'s verdict', () => p.page.evaluate(() => window.callejonLog.find((l) => /autoplay: /.test(l))), 300000);
     const summary = await p.page.evaluate(() => window.callejonLog.find((l) => /summary: /.test(l)) || '');
     if (!/goal reached/.test(verdict)) throw new Error(verdict);
-    return `${verdict.replace(/^callejon: /, '')}; ${summary.replace(/^callejon: summary: /, '')}; ${((Date.now() - t0) / 1000).toFixed(0)} s real`;
+    return `${colours} colours at quality 0; ${verdict.replace(/^callejon: /, '')}; ${summary.replace(/^callejon: summary: /, '')}; ${((Date.now() - t0) / 1000).toFixed(0)} s real`;
   },
 
   async 'a phone held upright keeps every touch control on screen'(p) {
