@@ -74,6 +74,7 @@ struct ColliderEntry {
     std::unique_ptr<btCollisionObject> object;
     bool inWorld = false;
     unsigned seenVersion = 0;
+    bool refused = false;  ///< a plane under a body: told once, kept out
 };
 
 }  // namespace engine::bullet

@@ -52,6 +52,7 @@ struct BulletWorld::Impl {
     void sync(bool beforeStep);
     void dropFreed();
     void placeCollider(bullet::ColliderEntry& c);
+    void refusePlane(bullet::ColliderEntry& c);
     void syncBody(bullet::BodyEntry& b, bool beforeStep);
     void rebuildBody(bullet::BodyEntry& b, const bullet::BodySettings& settings);
     void guardMove(bullet::BodyEntry& b);

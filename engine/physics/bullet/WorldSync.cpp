@@ -8,6 +8,7 @@
 #include "engine/physics/bullet/WorldImpl.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -69,11 +70,20 @@ void BulletWorld::Impl::placeCollider(ColliderEntry& c) {
     const Collider& collider = *c.component;
     const GameObject& o = collider.gameObject();
     c.live = isLive(collider);
+    c.family = familyOf(o);
+    const bool plane = collider.shape().kind == ColliderShape::Kind::Plane;
+    if (c.live && plane && c.family) refusePlane(c);
     BodyEntry* own = c.live ? liveBodyOn(o) : nullptr;
     // Solid colliders on a body's own object are its shape; everything else stands alone.
-    c.home = own && !collider.isTrigger() ? own : nullptr;
-    c.family = familyOf(o);
+    c.home = own && !collider.isTrigger() && !plane ? own : nullptr;
     if (c.home) c.home->wanted.push_back({c.id, scaled(collider.shape(), o.transform().lossyScale())});
+}
+
+void BulletWorld::Impl::refusePlane(ColliderEntry& c) {
+    // Bullet keeps a plane still; one carried by a body would leave the body behind.
+    c.live = false;
+    if (!std::exchange(c.refused, true))
+        debugLog("PlaneCollider on '" + c.component->gameObject().name + "': a plane cannot move with a rigid body; it touches nothing");
 }
 
 void BulletWorld::Impl::syncBody(BodyEntry& b, bool beforeStep) {
