@@ -60,7 +60,7 @@ struct BulletWorld::Impl {
     void syncLone(bullet::ColliderEntry& c);
     void rebuildLone(bullet::ColliderEntry& c, const bullet::ScaledShape& shape);
     void readBack();
-    void followBodies();
+    void followBodies(bool filedHidden = false);
     void prepareQuery();
 
     // Bookkeeping (BulletWorld.cpp).

@@ -31,6 +31,8 @@ constexpr float kCcdBall = 0.8f;
 
 bool isLive(const Component& c) { return !c.destroyed() && c.gameObject().activeInHierarchy(); }
 
+bool hiddenFromRays(const Component& c) { return c.gameObject().layer == layers::IgnoreRaycast; }
+
 BodySettings settingsOf(const RigidBody& rb) {
     BodySettings s;
     s.mass = std::max(rb.mass, kMinMass);
@@ -204,6 +206,7 @@ void BulletWorld::Impl::syncLone(ColliderEntry& c) {
     } else if (!c.inWorld || t.version() != c.seenVersion) {
         place(*c.object, t, c.shape.offset);
         c.seenVersion = t.version();
+        c.owner.rayStale = true;
         addToWorld(c);
     }
     const int flags = c.object->getCollisionFlags();
@@ -230,6 +233,7 @@ void BulletWorld::Impl::rebuildLone(ColliderEntry& c, const ScaledShape& shape) 
     c.owner.family = c.family;
     place(*c.object, c.component->transform(), c.shape.offset);
     c.seenVersion = c.component->transform().version();
+    c.owner.rayStale = true;
     addToWorld(c);
 }
 
@@ -249,27 +253,34 @@ void BulletWorld::Impl::readBack() {
     aabbsStale = true;
 }
 
-void BulletWorld::Impl::followBodies() {
+void BulletWorld::Impl::followBodies(bool filedHidden) {
     // Trigger volumes and child colliders go where the step moved their bodies, for the rays
-    // of this frame; the next step's sync would do it too.
+    // of this frame; the next step's sync would do it too. Those filed and still hidden from
+    // rays (IgnoreRaycast) wait for it, or for a layer change: then only they follow.
     for (auto& c : colliders) {
         if (!c->inWorld) continue;
+        const bool skipped = c->owner.rayHidden && hiddenFromRays(*c->component);
+        if (filedHidden ? !c->owner.rayHidden : skipped) continue;
         const Transform& t = c->component->transform();
         if (t.version() == c->seenVersion) continue;
         place(*c->object, t, c->shape.offset);
         c->seenVersion = t.version();
+        c->owner.rayStale = true;
     }
 }
 
 void BulletWorld::Impl::prepareQuery() {
+    // One made visible since the step is filed by its pose: bring the hidden ones along first.
+    if (rays.layersChanged()) followBodies(true);
     if (!dirty && !aabbsStale) return;
     if (dirty) sync(false);
     aabbsStale = false;
     // The rays' own trees; Bullet's broadphase fits its boxes itself at the start of each step.
     for (auto& b : bodies)
         if (b->inWorld) rays.refresh(*b->body, b->owner);
+    // Lone colliders move only when placed (the street's walls never).
     for (auto& c : colliders)
-        if (c->inWorld) rays.refresh(*c->object, c->owner);
+        if (c->inWorld && c->owner.rayStale) rays.refresh(*c->object, c->owner);
     rays.tidy();
 }
 
