@@ -283,7 +283,8 @@ std::vector<TriggerEvent> BulletWorld::Impl::erase(ColliderEntry& c) {
     std::vector<TriggerEvent> exits;
     dirty = true;
     removeFromWorld(c);
-    triggers.forget(c.id, exits);
+    triggers.forget(
+        c.id, [this](ColliderId id) { return colliderById(id); }, exits);
     colliderByIdMap.erase(c.id);
     colliderByComponent.erase(c.key);
     std::erase_if(colliders, [&c](const auto& e) { return e.get() == &c; });
