@@ -320,7 +320,9 @@ void BulletWorld::Impl::removeFromWorld(BodyEntry& b) {
 
 void BulletWorld::Impl::addToWorld(ColliderEntry& c) {
     if (c.inWorld || !c.object) return;
-    c.crowded = !c.owner.family && !crowd.roomFor(broadphase, *c.object);
+    // A plane's box holds every static collider there is: it is no pile.
+    const bool plane = c.applied.shape.kind == ColliderShape::Kind::Plane;
+    c.crowded = !c.owner.family && !plane && !crowd.roomFor(broadphase, *c.object);
     if (c.crowded) return;
     world.addCollisionObject(c.object.get(), 1, -1);
     rays.insert(*c.object, c.owner);

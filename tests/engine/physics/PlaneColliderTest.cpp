@@ -130,6 +130,20 @@ TEST_F(Plane, OneUnderARigidBodyTouchesNothingAndSaysSoOnce) {
     EXPECT_EQ(log.count("PlaneCollider on 'Under': a plane cannot move with a rigid body"), 1);
 }
 
+TEST_F(Plane, AStreetOfManyStaticCollidersKeepsItsPlane) {
+    LogCapture log;
+    // More walls than a pile may hold, each on a spot of its own: no pile, and the plane under
+    // them all is none either.
+    for (int i = 0; i < 300; ++i) box(make("Muro" + std::to_string(i), {3.0f * static_cast<float>(i), 0.5f, 20}), Vec3{1});
+    make("Ground", {0, 0, 0}).addComponent<PlaneCollider>();
+    GameObject& crate = make("Crate", {0, 2, 0});
+    body(crate);
+    box(crate, Vec3{1});
+    step(100);
+    EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.02f);
+    EXPECT_EQ(log.count("static colliders on one spot"), 0);
+}
+
 TEST(PlaneRegistry, ItsSceneNameAndFieldsAreKnown) {
     ComponentRegistry registry;
     registerPhysicsComponents(registry);
