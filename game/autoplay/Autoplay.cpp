@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/PointerRouter.h"
+#include "game/autoplay/Haven.h"
 #include "game/contract/Names.h"
 
 #include <algorithm>
@@ -50,6 +51,15 @@ constexpr int kBlockedTries = 3;                    // blocked pushes in a row b
 constexpr float kGapStep = 0.5f, kGapFarthest = 9;  // m along a wall to look for a way through it
 constexpr float kGapBeyond = 2;                     // m of open street wanted past the wall
 constexpr float kHalfBody = 0.4f;                   // m: half the fighter's width, for a gap it fits through
+// Two fighters this near at once: make a stand in a corner, where they come from one side only;
+// the stand lasts while two stay within the farther distance.
+constexpr int kHoldCrowd = 2;
+constexpr float kHoldNear = 6.5f, kHoldStay = 8;         // m
+constexpr float kIntoHaven = 0.35f, kOutOfHaven = 1.0f;  // m from the corner's spot: in it, and no longer
+constexpr float kHoldReach = kReach + 0.15f;             // m: nearer than this a fighter is fought from the corner
+constexpr double kLookAgain = 1;                         // s between looks for a corner while on the way
+constexpr double kWaitAtHaven = 4;                       // s in the corner with nobody in reach before drawing them on
+constexpr double kDrawFor = 3;                           // s out of the corner to draw the fighters on
 
 float flat(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -114,7 +124,9 @@ void Autoplay::trace(const Sight& v) {
     std::snprintf(line, sizeof line, "bot %.0fs %s at %.1f,%.1f health %.2f charge %.0f%s marks %.1f,%.1f%s:", clock_, v.scene.c_str(),
                   v.player.x, v.player.z, v.health, v.charge, v.armed ? " armed" : "", markAt_.x, markAt_.z,
                   v.playerPose.empty() ? "" : (" pose " + v.playerPose).c_str());
-    engine::debugLog(line + where(v) + " swings " + std::to_string(swings_) + " landed " + std::to_string(landed_));
+    std::string stand;
+    if (haven_) stand = std::string(inHaven_ ? " in" : " to") + " corner " + std::to_string(int(std::round(haven_->x))) + "," + std::to_string(int(std::round(haven_->z)));
+    engine::debugLog(line + where(v) + " swings " + std::to_string(swings_) + " landed " + std::to_string(landed_) + stand);
 }
 
 void Autoplay::enterScene(const Sight& v) {
@@ -324,7 +336,85 @@ std::optional<Vec3> Autoplay::openWay(engine::Runtime& rt, Vec3 wanted, float ro
     return std::nullopt;
 }
 
+/// A crowd near: into the nearest corner and fight whoever comes in reach from there, the
+/// one whose swing clock has run longest first. Fighters that hang back are drawn on by
+/// stepping out for a moment.
+bool Autoplay::holdHaven(engine::Runtime& rt, const Sight& v) {
+    if (clock_ < drawUntil_) return false;
+    int near = 0;
+    for (const Figure& f : v.enemies)
+        if (f.seen && flat(f.position, v.player) < (haven_ ? kHoldStay : kHoldNear)) ++near;
+    if (near < kHoldCrowd) {
+        haven_.reset();
+        inHaven_ = false;
+        return false;
+    }
+    const float off = haven_ ? flat(v.player, *haven_) : 1e9f;
+    const bool there = off < kIntoHaven || (inHaven_ && off < kOutOfHaven);
+    inHaven_ = there;
+    if (!there && clock_ >= havenLook_) {
+        haven_ = findHaven(rt, v, haven_);
+        havenLook_ = clock_ + kLookAgain;
+    }
+    if (!haven_) return false;
+    fleeUntil_ = -1;
+    const Figure* foe = nullptr;
+    double oldest = 0;
+    for (const Figure& f : v.enemies) {
+        if (flat(f.position, v.player) > kHoldReach) continue;
+        const auto it = lastHurt_.find(f.object);
+        const double since = it == lastHurt_.end() ? -1e9 : it->second;
+        if (!foe || since < oldest) {
+            foe = &f;
+            oldest = since;
+        }
+    }
+    if (!there) {  // on the way the bot runs past them: a stand in the open is what it avoids
+        waitingSince_ = -1;
+        const Mark m{*haven_, &haven_, false, false, false};
+        markAt_ = m.at;
+        steer(rt, v, m);
+        rt.input.setButtonHeld(input::Run, true);
+        return true;
+    }
+    if (foe) {
+        waitingSince_ = -1;
+        const Mark m{foe->position, foe->object, true, false, false};
+        markAt_ = m.at;
+        steer(rt, v, m);
+        swing(rt, v, m);
+        return true;
+    }
+    if (waitingSince_ < 0) waitingSince_ = clock_;
+    if (clock_ - waitingSince_ > kWaitAtHaven) {
+        drawUntil_ = clock_ + kDrawFor;
+        haven_.reset();
+        inHaven_ = false;
+        waitingSince_ = -1;
+        return false;
+    }
+    faceNearest(rt, v);
+    return true;
+}
+
+/// Turns toward the nearest fighter with the least step: the stick only while far off its way.
+void Autoplay::faceNearest(engine::Runtime& rt, const Sight& v) {
+    const Figure* nearest = nullptr;
+    for (const Figure& f : v.enemies)
+        if (!nearest || flat(f.position, v.player) < flat(nearest->position, v.player)) nearest = &f;
+    if (!nearest) return;
+    Vec3 to = nearest->position - v.player;
+    to.y = 0;
+    if (glm::length(to) < 1e-3f) return;
+    to = glm::normalize(to);
+    const Vec3 facing = glm::normalize(Vec3{v.facing.x, 0, v.facing.z} + Vec3{0, 0, 1e-6f});
+    if (glm::dot(facing, to) > kSwingFacing) return;
+    rt.input.setAxis(input::Joystick, input::Horizontal, to.x);
+    rt.input.setAxis(input::Joystick, input::Vertical, to.z);
+}
+
 void Autoplay::fight(engine::Runtime& rt, const Sight& v) {
+    if (holdHaven(rt, v)) return;
     if (breakAway(rt, v)) return;
     const auto mark = choose(v);
     if (!mark) return;
