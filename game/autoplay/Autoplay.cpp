@@ -60,6 +60,9 @@ constexpr float kHoldReach = kReach + 0.15f;             // m: nearer than this 
 constexpr double kLookAgain = 1;                         // s between looks for a corner while on the way
 constexpr double kWaitAtHaven = 4;                       // s in the corner with nobody in reach before drawing them on
 constexpr double kDrawFor = 3;                           // s out of the corner to draw the fighters on
+constexpr float kBackInto = 0.5f;                        // m off the corner's spot: step back into it while nobody is in reach
+constexpr double kStalemate = 6;                         // s of swings from a corner that land nothing before leaving it
+constexpr double kShunHaven = 40;                        // s a corner left that way is not taken again
 
 float flat(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -341,23 +344,42 @@ std::optional<Vec3> Autoplay::openWay(engine::Runtime& rt, Vec3 wanted, float ro
 /// stepping out for a moment.
 bool Autoplay::holdHaven(engine::Runtime& rt, const Sight& v) {
     if (clock_ < drawUntil_) return false;
+    // Low, with a heart in view: that first, whatever stands about.
+    if (v.health < kLowHealth && std::any_of(v.pickups.begin(), v.pickups.end(), [&](const Pickup& p) {
+            return p.seen && p.kind == PickupKind::Health && !shunned_.contains(p.object);
+        })) {
+        leaveHaven(0);
+        return false;
+    }
     int near = 0;
     for (const Figure& f : v.enemies)
         if (f.seen && flat(f.position, v.player) < (haven_ ? kHoldStay : kHoldNear)) ++near;
     if (near < kHoldCrowd) {
-        haven_.reset();
-        inHaven_ = false;
+        leaveHaven(0);
         return false;
     }
     const float off = haven_ ? flat(v.player, *haven_) : 1e9f;
-    const bool there = off < kIntoHaven || (inHaven_ && off < kOutOfHaven);
-    inHaven_ = there;
-    if (!there && clock_ >= havenLook_) {
-        haven_ = findHaven(rt, v, haven_);
+    inHaven_ = off < kIntoHaven || (inHaven_ && off < kOutOfHaven);
+    if (!inHaven_ && clock_ >= havenLook_) {
+        std::erase_if(shunnedHavens_, [&](const auto& s) { return s.second < clock_; });
+        std::vector<Vec3> avoid;
+        for (const auto& s : shunnedHavens_) avoid.push_back(s.first);
+        haven_ = findHaven(rt, v, haven_, avoid);
         havenLook_ = clock_ + kLookAgain;
+        standSince_ = clock_;
     }
     if (!haven_) return false;
     fleeUntil_ = -1;
+    if (inHaven_) return standInHaven(rt, v, off);
+    // On the way the bot runs past them: a stand in the open is what it avoids.
+    const Mark m{*haven_, &haven_, false, false, false};
+    markAt_ = m.at;
+    steer(rt, v, m);
+    rt.input.setButtonHeld(input::Run, true);
+    return true;
+}
+
+bool Autoplay::standInHaven(engine::Runtime& rt, const Sight& v, float off) {
     const Figure* foe = nullptr;
     double oldest = 0;
     for (const Figure& f : v.enemies) {
@@ -369,13 +391,16 @@ bool Autoplay::holdHaven(engine::Runtime& rt, const Sight& v) {
             oldest = since;
         }
     }
-    if (!there) {  // on the way the bot runs past them: a stand in the open is what it avoids
-        waitingSince_ = -1;
-        const Mark m{*haven_, &haven_, false, false, false};
-        markAt_ = m.at;
-        steer(rt, v, m);
-        rt.input.setButtonHeld(input::Run, true);
-        return true;
+    if (landed_ != standLanded_ || !foe) {
+        standLanded_ = landed_;
+        standSince_ = clock_;
+    }
+    if (foe && clock_ - standSince_ > kStalemate) {
+        // Swinging from here and landing nothing (a corner that hides them, or one they cannot
+        // be reached in): another corner for a good while.
+        shunnedHavens_.emplace_back(*haven_, clock_ + kShunHaven);
+        leaveHaven(kDrawFor);
+        return false;
     }
     if (foe) {
         waitingSince_ = -1;
@@ -387,23 +412,37 @@ bool Autoplay::holdHaven(engine::Runtime& rt, const Sight& v) {
     }
     if (waitingSince_ < 0) waitingSince_ = clock_;
     if (clock_ - waitingSince_ > kWaitAtHaven) {
-        drawUntil_ = clock_ + kDrawFor;
-        haven_.reset();
-        inHaven_ = false;
-        waitingSince_ = -1;
+        leaveHaven(kDrawFor);
         return false;
     }
-    faceNearest(rt, v);
+    if (off > kBackInto) {  // pushed off the spot by the last exchange: back into it
+        const Mark m{*haven_, &haven_, false, false, false};
+        markAt_ = m.at;
+        steer(rt, v, m);
+    } else {
+        faceNearest(rt, v);
+    }
     return true;
 }
 
-/// Turns toward the nearest fighter with the least step: the stick only while far off its way.
+/// Ends a stand; `drawFor` seconds of fighting in the open follow.
+void Autoplay::leaveHaven(double drawFor) {
+    if (drawFor > 0) drawUntil_ = clock_ + drawFor;
+    haven_.reset();
+    inHaven_ = false;
+    waitingSince_ = -1;
+}
+
 void Autoplay::faceNearest(engine::Runtime& rt, const Sight& v) {
     const Figure* nearest = nullptr;
     for (const Figure& f : v.enemies)
         if (!nearest || flat(f.position, v.player) < flat(nearest->position, v.player)) nearest = &f;
-    if (!nearest) return;
-    Vec3 to = nearest->position - v.player;
+    if (nearest) face(rt, v, nearest->position);
+}
+
+/// Turns toward `at` with the least step: the stick only while far off its way.
+void Autoplay::face(engine::Runtime& rt, const Sight& v, Vec3 at) {
+    Vec3 to = at - v.player;
     to.y = 0;
     if (glm::length(to) < 1e-3f) return;
     to = glm::normalize(to);

@@ -7,6 +7,7 @@
 #include "game/autoplay/Sight.h"
 
 #include <optional>
+#include <vector>
 
 namespace engine {
 class Runtime;
@@ -20,7 +21,9 @@ namespace game::autoplay {
 /// None when no two walls meet within a dozen metres. The corner already on the way (`kept`)
 /// stays chosen while it can be taken and no other is cheaper by some steps, or the bot would
 /// turn from one corner to the other as the fighters move.
-std::optional<engine::Vec3> findHaven(engine::Runtime& rt, const Sight& v, std::optional<engine::Vec3> kept = {});
+/// Corners near any of `avoid` are left out.
+std::optional<engine::Vec3> findHaven(engine::Runtime& rt, const Sight& v, std::optional<engine::Vec3> kept = {},
+                                      const std::vector<engine::Vec3>& avoid = {});
 
 /// How many of sixteen ways out of `at` are open for a step and a half: a corner leaves four
 /// or five, a straight wall eight or nine, the open street all sixteen.
