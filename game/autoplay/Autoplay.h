@@ -3,7 +3,9 @@
 // screen's buttons with pointer strokes at their places, deciding from what the screen shows
 // (Sight). It walks to the nearest fighter on its feet (or where the compass points, or to an
 // open exit), squares up, throws combos in reach, runs when far, spends the special when
-// charged, takes weapons and pickups (health when low) and turns pages and menus.
+// charged, takes weapons and pickups (health when low) and turns pages and menus. Two or more
+// fighters near at once send it running to a corner of the street (Haven), where they reach it
+// from one side only, and it fights them from there.
 //
 // The goal follows from where it starts: from a level, reaching the next scene; from "Menu",
 // coming back to it after playing; from a sandbox street, beating every fighter on it. It
