@@ -10,7 +10,7 @@ using engine::Vec3;
 
 constexpr int kWays = 16;
 constexpr float kFarthest = 12;       // m: walls farther than this are not worth the walk
-constexpr float kStandOff = 0.45f;    // m from a wall to the fighter's middle, standing against it
+constexpr float kStandOff = 0.38f;    // m from a wall to the fighter's middle, standing against it
 constexpr float kWallThere = 0.8f;    // m: a wall this near the corner's spot still closes that side
 constexpr float kStep = 1.5f;         // m of open ground that makes a way out
 constexpr int kMostOpen = 6;          // of sixteen ways: more and it is no corner
