@@ -351,10 +351,15 @@ bool Autoplay::holdHaven(engine::Runtime& rt, const Sight& v) {
         leaveHaven(0);
         return false;
     }
+    // The boss's combos pin a fighter against walls: it is met in the open.
     int near = 0;
+    bool boss = false;
     for (const Figure& f : v.enemies)
-        if (f.seen && flat(f.position, v.player) < (haven_ ? kHoldStay : kHoldNear)) ++near;
-    if (near < kHoldCrowd) {
+        if (f.seen && flat(f.position, v.player) < (haven_ ? kHoldStay : kHoldNear)) {
+            ++near;
+            boss = boss || f.boss;
+        }
+    if (near < kHoldCrowd || boss) {
         leaveHaven(0);
         return false;
     }
