@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 using game::autoplay::Autoplay;
@@ -123,6 +124,8 @@ TEST(Autoplay, BeatsAWaveOfFiveOnOpenGroundByBreakingAway) {
     EXPECT_EQ(w.bot.beaten(), 5);
 }
 
+namespace {
+
 // A walled yard the size of a stretch of the harbour between two doors: 14 m across, 30 long.
 void buildYard(engine::Scene& s) {
     engine::GameObject& suelo = s.createObject("Suelo");
@@ -141,7 +144,11 @@ struct YardCase {
     std::uint64_t seed;
 };
 
+void PrintTo(const YardCase& c, std::ostream* os) { *os << c.fighter << " seed " << c.seed; }
+
 class AutoplayYard : public testing::TestWithParam<YardCase> {};
+
+}  // namespace
 
 TEST_P(AutoplayYard, BeatsAWaveOfFiveBetweenWallsWithoutFalling) {
     // Five street fighters come at once in a closed yard with no room to outrun them: the bot
