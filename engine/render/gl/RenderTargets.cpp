@@ -22,20 +22,35 @@ void SceneTarget::release() {
     GLuint rbs[3] = {color_, depth_, resolveColor_};
     for (GLuint rb : rbs)
         if (rb) glDeleteRenderbuffers(1, &rb);
-    fbo_ = color_ = depth_ = resolveFbo_ = resolveColor_ = 0;
+    if (picture_) glDeleteTextures(1, &picture_);
+    fbo_ = color_ = depth_ = resolveFbo_ = resolveColor_ = picture_ = 0;
 }
 
-void SceneTarget::make(int width, int height, int samples) {
+void SceneTarget::make(int width, int height, int samples, bool filtered) {
     release();
     width_ = width;
     height_ = height;
     samples_ = samples;
+    filtered_ = filtered;
     glGenFramebuffers(1, &fbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    color_ = renderbuffer(GL_RGBA8, width, height, samples);
     depth_ = renderbuffer(GL_DEPTH_COMPONENT24, width, height, samples);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    if (filtered) {
+        // Read with bilinear taps between texels: the filter blends neighbours in one fetch.
+        glGenTextures(1, &picture_);
+        glBindTexture(GL_TEXTURE_2D, picture_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        return;
+    }
+    color_ = renderbuffer(GL_RGBA8, width, height, samples);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
     if (samples > 1) {
         // A multisampled picture can only be stretched once resolved at its own size (made
         // even when it could go straight onto the window, which may change size).
@@ -46,19 +61,20 @@ void SceneTarget::make(int width, int height, int samples) {
     }
 }
 
-void SceneTarget::begin(int width, int height, int samples, int windowWidth, int windowHeight) {
+void SceneTarget::begin(int width, int height, int samples, bool filtered, int windowWidth, int windowHeight) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    samples = samples > 1 ? samples : 0;
+    samples = samples > 1 && !filtered ? samples : 0;
     windowWidth_ = windowWidth;
     windowHeight_ = windowHeight;
-    direct_ = samples == 0 && width == windowWidth && height == windowHeight;
+    direct_ = samples == 0 && !filtered && width == windowWidth && height == windowHeight;
     if (direct_) {
         width_ = width;
         height_ = height;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     } else {
-        if (!fbo_ || width != width_ || height != height_ || samples != samples_) make(width, height, samples);
+        if (!fbo_ || width != width_ || height != height_ || samples != samples_ || filtered != filtered_)
+            make(width, height, samples, filtered);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     }
     glViewport(0, 0, width_, height_);
@@ -66,6 +82,11 @@ void SceneTarget::begin(int width, int height, int samples, int windowWidth, int
 
 void SceneTarget::finish() {
     if (direct_) return;
+    if (filtered_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, windowWidth_, windowHeight_);
+        return;
+    }
     GLuint source = fbo_;
     const bool same = width_ == windowWidth_ && height_ == windowHeight_;
     if (samples_ > 1 && !(same && resolveIntoWindow_)) {

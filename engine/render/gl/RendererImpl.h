@@ -32,7 +32,7 @@ struct Renderer::Impl {
     /// lamp slots, the shadow filter's softness. The plain ones and those with every slot are
     /// built at start, the others when first asked for.
     std::map<int, Shader> lit;
-    Shader depth, halo, sky;
+    Shader depth, halo, sky, edges;
     Meshes meshes;
     Font font;
     QualityTable quality;              // the levels of the assets drawn from
@@ -84,6 +84,8 @@ struct Renderer::Impl {
     void translucentPass();
     void drawBars(Vec2 canvasSize);
     void haloPass();
+    /// The scene's picture onto the window through the edge filter.
+    void edgePass();
     void blobPass();
     void drawQuads(const std::vector<Vec4>& data, Vec3 right, Vec3 up, float falloff);
     void drawShapes(const std::array<std::vector<Instance>, kShapeCount>& lists);

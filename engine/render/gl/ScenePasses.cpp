@@ -206,6 +206,21 @@ void Renderer::Impl::drawQuads(const std::vector<Vec4>& data, Vec3 right, Vec3 u
     glDepthMask(GL_TRUE);
 }
 
+void Renderer::Impl::edgePass() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    edges.use();
+    glUniform1i(edges.uniform("uPicture"), 0);
+    glUniform2f(edges.uniform("uTexel"), 1.0f / static_cast<float>(target.width()), 1.0f / static_cast<float>(target.height()));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, target.picture());
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    ++stats.drawCalls;
+}
+
 void Renderer::Impl::drawScene(const QualityLevel& q, int width, int height) {
     const bool shadows = q.shadowMapSize > 0 && list.air.hasSun;
     if (shadows) shadowPass(q);
@@ -213,7 +228,7 @@ void Renderer::Impl::drawScene(const QualityLevel& q, int width, int height) {
     const int w = std::clamp(static_cast<int>(std::lround(width * q.renderScale)), 1, maxRenderbuffer);
     const int h = std::clamp(static_cast<int>(std::lround(height * q.renderScale)), 1, maxRenderbuffer);
     const int samples = q.msaa > 1 ? std::min(q.msaa, std::max(maxSamples, 1)) : 0;
-    target.begin(w, h, samples, width, height);
+    target.begin(w, h, samples, q.smoothEdges, width, height);
     glDepthMask(GL_TRUE);
     glClearColor(list.air.fogColor.r, list.air.fogColor.g, list.air.fogColor.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -226,6 +241,7 @@ void Renderer::Impl::drawScene(const QualityLevel& q, int width, int height) {
     if (q.glow) haloPass();
     mark(Pass::Effects);
     target.finish();
+    if (target.picture()) edgePass();
     mark(Pass::Present);
 }
 

@@ -236,4 +236,45 @@ void main() {
 }
 )";
 
+// The edge filter between the scene's picture and the window: where brightness steps across
+// a few texels, the pixel is blended along the step (never across it), so stair-stepped edges
+// read as smooth ones for a fraction of what multisampling costs a software rasteriser.
+inline const char* edgeVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 corners[3] = vec2[3](vec2(-1, -1), vec2(3, -1), vec2(-1, 3));
+    vec2 ndc = corners[gl_VertexID];
+    vUv = ndc * 0.5 + 0.5;
+    gl_Position = vec4(ndc, 0.0, 1.0);
+}
+)";
+
+inline const char* edgeFragment = R"(
+in vec2 vUv;
+uniform sampler2D uPicture;
+uniform vec2 uTexel;  // one texel of the picture, in texture units
+out vec4 fragColor;
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+vec3 at(vec2 offset) { return texture(uPicture, vUv + offset).rgb; }
+void main() {
+    // Half a texel off on each diagonal: each bilinear tap is the mean of a 2x2 block.
+    vec3 m = at(vec2(0.0));
+    float lm = luma(m);
+    float ul = luma(at(vec2(-0.5, 0.5) * uTexel)), ur = luma(at(vec2(0.5, 0.5) * uTexel));
+    float dl = luma(at(vec2(-0.5, -0.5) * uTexel)), dr = luma(at(vec2(0.5, -0.5) * uTexel));
+    float lo = min(lm, min(min(ul, ur), min(dl, dr)));
+    float hi = max(lm, max(max(ul, ur), max(dl, dr)));
+    // Along the edge: at right angles to the way brightness climbs.
+    vec2 along = vec2((dl + dr) - (ul + ur), (ul + dl) - (ur + dr));
+    float floor_ = max((ul + ur + dl + dr) * 0.03, 1.0 / 128.0);
+    along *= 1.0 / (min(abs(along.x), abs(along.y)) + floor_);
+    along = clamp(along, vec2(-6.0), vec2(6.0)) * uTexel;
+    vec3 near = 0.5 * (at(along * (-1.0 / 6.0)) + at(along * (1.0 / 6.0)));
+    vec3 far = near * 0.5 + 0.25 * (at(along * -0.5) + at(along * 0.5));
+    // The wide blend only while it stays within what is around: otherwise it crossed the edge.
+    float lf = luma(far);
+    fragColor = vec4(lf < lo || lf > hi ? near : far, 1.0);
+}
+)";
+
 }  // namespace engine::shaders
