@@ -83,15 +83,19 @@ float sunShadow(vec3 n) {
 #if SOFTNESS == 0
     return texture(uShadowMap, vec3(p.xy, p.z - bias));
 #else
-    // Taps a texel apart between texel centres: each filtered tap already blends 2x2 texels.
+    // Taps between texel centres, each filtered tap already blending 2x2 texels: a 2x2 grid a
+    // texel apart when slightly soft, a 3x3 grid spread over the same width as the softness's
+    // whole square when softer (nine taps in place of sixteen or more).
+    const int taps = SOFTNESS == 1 ? 2 : 3;
     const float reach = float(SOFTNESS) - 0.5;
+    const float step = 2.0 * reach / float(taps - 1);
     float sum = 0.0;
-    for (int x = 0; x < 2 * SOFTNESS; ++x) {
-        for (int y = 0; y < 2 * SOFTNESS; ++y) {
-            sum += texture(uShadowMap, vec3(p.xy + (vec2(x, y) - reach) * uShadowTexel, p.z - bias));
+    for (int x = 0; x < taps; ++x) {
+        for (int y = 0; y < taps; ++y) {
+            sum += texture(uShadowMap, vec3(p.xy + (vec2(x, y) * step - reach) * uShadowTexel, p.z - bias));
         }
     }
-    return sum / float(4 * SOFTNESS * SOFTNESS);
+    return sum / float(taps * taps);
 #endif
 }
 #endif
