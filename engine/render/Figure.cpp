@@ -52,8 +52,7 @@ void Figure::pose(float dt) {
     blend_ = std::min(1.0f, blend_ + dt / kBlendSeconds);
     last_ = FigurePose::mix(from_, poseFor(name, normalized, seconds), blend_);
 
-    BodyLooks looks{height, bulk, skin, top, bottom, shoes, hair, cap, jacket, coat, scars};
-    body_.build(looks, last_);
+    body_.build(*this, last_);
     placeHand();
 }
 

@@ -15,22 +15,12 @@
 
 namespace engine {
 
-class Figure : public Component {
+/// Its looks (height, bulk, colours, cap, jacket, coat, scars) are scene fields too.
+class Figure : public Component, public BodyLooks {
 public:
     Ref<Animator> animator;  ///< whose state poses the figure
     Ref<Transform> hand;     ///< follows the right hand, so a held weapon moves with it
-    float height = 1.8f;     ///< metres, feet to crown; the object's origin is at the feet
-    float bulk = 1;          ///< width factor: 0.8 lean, 1.3 heavy
-    Vec4 skin{0.85f, 0.65f, 0.5f, 1};
-    Vec4 top{0.2f, 0.3f, 0.8f, 1};
-    Vec4 bottom{0.15f, 0.15f, 0.2f, 1};
-    Vec4 shoes{0.1f, 0.1f, 0.1f, 1};
-    Vec4 hair{0.1f, 0.07f, 0.05f, 1};
-    bool cap = false;
-    bool jacket = false;
-    bool coat = false;   ///< long coat tails
-    bool scars = false;  ///< slashes across the jacket
-    std::string state;   ///< the state to hold without an animator (menus, props)
+    std::string state;       ///< the state to hold without an animator (menus, props)
     /// Entering one of these states (a hit taken) flashes the figure white, with a spark at its
     /// chest on the side it faces.
     std::vector<std::string> flashOn;

@@ -10,10 +10,11 @@
 
 namespace engine {
 
-/// What a body looks like: sizes from its height and bulk, its colours.
+/// What a body looks like: sizes from its height and bulk, its colours. A figure sets these
+/// from its scene fields of the same names.
 struct BodyLooks {
-    float height = 1.8f;
-    float bulk = 1;
+    float height = 1.8f;  ///< metres, feet to crown; the object's origin is at the feet
+    float bulk = 1;       ///< width factor: 0.8 lean, 1.3 heavy
     Vec4 skin{0.85f, 0.65f, 0.5f, 1};
     Vec4 top{0.2f, 0.3f, 0.8f, 1};
     Vec4 bottom{0.15f, 0.15f, 0.2f, 1};

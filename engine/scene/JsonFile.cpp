@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <sstream>
-#include <functional>
+#include <optional>
 #include <system_error>
 #include <unordered_set>
 #include <utility>
@@ -48,35 +48,45 @@ int nestingDepth(const json& value, int limit) {
 
 namespace {
 
-struct RepeatedKey {
-    std::string key;
-};
-
 // JSON readers keep the last of two equal keys in one object; a scene with "objects" twice
-// would silently lose the first list. Each object's keys are remembered while it is open.
-class KeyCheck {
+// would silently lose the first list. The value is built by the library's own plain builder
+// while each open object's keys are remembered; the library's filtering parser would do the
+// same but rescans the parent array each time an object closes, quadratic in a long array.
+class KeyCheckedBuilder {
 public:
-    bool operator()(int, json::parse_event_t event, json& parsed) {
-        switch (event) {
-        case json::parse_event_t::object_start: open_.push_back({true, {}, {}}); break;
-        case json::parse_event_t::array_start: open_.push_back({false, {}, {}}); break;
-        case json::parse_event_t::object_end:
-        case json::parse_event_t::array_end:
-            if (!open_.empty()) open_.pop_back();
-            break;
-        case json::parse_event_t::key:
-            if (!open_.empty() && open_.back().isObject && !open_.back().add(parsed.get_ref<const std::string&>()))
-                throw RepeatedKey{parsed.get<std::string>()};
-            break;
-        case json::parse_event_t::value: break;
-        }
-        return true;
+    using Sax = nlohmann::detail::json_sax_dom_parser<json>;
+    explicit KeyCheckedBuilder(json& out) : dom_(out, /*allow_exceptions=*/true) {}
+
+    std::optional<std::string> repeated;  // the first key given twice
+
+    bool start_object(std::size_t n) {
+        open_.emplace_back();
+        return dom_.start_object(n);
     }
+    bool end_object() {
+        if (!open_.empty()) open_.pop_back();
+        return dom_.end_object();
+    }
+    bool key(json::string_t& k) {
+        if (open_.empty() || open_.back().add(k)) return dom_.key(k);
+        repeated = k;
+        return false;
+    }
+    bool start_array(std::size_t n) { return dom_.start_array(n); }
+    bool end_array() { return dom_.end_array(); }
+    bool null() { return dom_.null(); }
+    bool boolean(bool b) { return dom_.boolean(b); }
+    bool number_integer(json::number_integer_t v) { return dom_.number_integer(v); }
+    bool number_unsigned(json::number_unsigned_t v) { return dom_.number_unsigned(v); }
+    bool number_float(json::number_float_t v, const json::string_t& text) { return dom_.number_float(v, text); }
+    bool string(json::string_t& v) { return dom_.string(v); }
+    bool binary(json::binary_t& v) { return dom_.binary(v); }
+    template <class Exception>
+    bool parse_error(std::size_t at, const std::string& token, const Exception& e) { return dom_.parse_error(at, token, e); }
 
 private:
     // Most objects have a handful of keys, compared in a list; a big one gets a hash set.
     struct Open {
-        bool isObject;
         std::vector<std::string> few;
         std::unordered_set<std::string> many;
         bool add(const std::string& key) {
@@ -89,17 +99,21 @@ private:
             return many.insert(key).second;
         }
     };
+    Sax dom_;
     std::vector<Open> open_;
 };
 
 bool parseChecked(std::string_view text, const std::string& shown, json& out, std::string& error) {
     try {
-        KeyCheck check;
-        out = json::parse(text.begin(), text.end(), std::ref(check), /*allow_exceptions=*/true, /*ignore_comments=*/true);
-    } catch (const RepeatedKey& k) {
-        out = json();
-        error = shown + ": the key \"" + excerpt(k.key, 80) + "\" is given twice in one object";
-        return false;
+        json parsed;  // out is left as it was when the text is not valid
+        KeyCheckedBuilder builder(parsed);
+        json::sax_parse(text.begin(), text.end(), &builder, json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
+        if (builder.repeated) {
+            out = json();
+            error = shown + ": the key \"" + excerpt(*builder.repeated, 80) + "\" is given twice in one object";
+            return false;
+        }
+        out = std::move(parsed);
     } catch (const json::parse_error& e) {
         error = shown + ": not valid JSON (at byte " + std::to_string(e.byte) + ")";
         return false;

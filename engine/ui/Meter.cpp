@@ -1,7 +1,5 @@
 #include "engine/ui/Meter.h"
 
-#include <algorithm>
-
 namespace engine {
 
 void Meter::bind(Binding<Meter>& b) {
@@ -19,9 +17,6 @@ void Meter::update() {
     last_ = value;
 }
 
-float Meter::fraction() const {
-    if (maxValue <= minValue) return 0;
-    return std::clamp((value - minValue) / (maxValue - minValue), 0.0f, 1.0f);
-}
+float Meter::fraction() const { return fractionBetween(value, minValue, maxValue); }
 
 }  // namespace engine

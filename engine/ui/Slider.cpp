@@ -21,10 +21,7 @@ void Slider::bind(Binding<Slider>& b) {
         .field("message", &Slider::message);
 }
 
-float Slider::fraction() const {
-    if (maxValue <= minValue) return 0;
-    return std::clamp((value - minValue) / (maxValue - minValue), 0.0f, 1.0f);
-}
+float Slider::fraction() const { return fractionBetween(value, minValue, maxValue); }
 
 void Slider::setValue(float v) {
     v = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));

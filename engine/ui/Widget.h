@@ -6,6 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+#include <algorithm>
+
 namespace engine {
 
 /// A thumb's width in points: nothing a finger presses is smaller.
@@ -20,6 +22,13 @@ struct CanvasRect {
         return d.x <= size.x * 0.5f && d.y <= size.y * 0.5f;
     }
 };
+
+/// How far `value` stands from `minValue` to `maxValue`, 0 to 1 (a bar's fill, a knob's place);
+/// 0 for a range that is empty or turned round.
+inline float fractionBetween(float value, float minValue, float maxValue) {
+    if (maxValue <= minValue) return 0;
+    return std::clamp((value - minValue) / (maxValue - minValue), 0.0f, 1.0f);
+}
 
 /// The canvas position of `t`: its world position measured from its nearest Anchor.
 Vec2 canvasPosition(const Transform& t);

@@ -2,7 +2,7 @@
 // own, so the saved game and the purchases keep their bytes exactly.
 #pragma once
 
-#include "game/savefile/RecordLayout.h"
+#include "game/progress/RecordBinding.h"
 
 #include <array>
 #include <cstdint>
@@ -12,15 +12,13 @@ namespace game {
 struct DataAvance {
     std::int32_t NivelAlcanzado = 0;  ///< the furthest level started, 1 to 4; 0 before any
 
-    bool operator==(const DataAvance&) const = default;
-};
-
-template <>
-struct RecordLayout<DataAvance> {
     static constexpr std::string_view className = "DataAvance";
-    static constexpr std::array<Field<DataAvance>, 1> fields{{
+    static constexpr auto fields = std::to_array<Field<DataAvance>>({
         {"NivelAlcanzado", &DataAvance::NivelAlcanzado},
-    }};
+    });
+
+    bool operator==(const DataAvance&) const = default;
+    static void bind(engine::Binding<DataAvance>& b) { bindFromLayout(b); }
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 // Values are in the local space of the parents of the two control groups.
 #pragma once
 
-#include "game/savefile/RecordLayout.h"
+#include "game/progress/RecordBinding.h"
 
 #include <array>
 
@@ -18,13 +18,8 @@ struct DataControles {
     float BotonesPosZ = 0;    ///< local position z of the buttons group
     float BotonesScale = 0;   ///< uniform local scale of the buttons group
 
-    bool operator==(const DataControles&) const = default;
-};
-
-template <>
-struct RecordLayout<DataControles> {
     static constexpr std::string_view className = "DataControles";
-    static constexpr std::array<Field<DataControles>, 8> fields{{
+    static constexpr auto fields = std::to_array<Field<DataControles>>({
         {"JoystickPosX", &DataControles::JoystickPosX},
         {"JoystickPosY", &DataControles::JoystickPosY},
         {"JoystickPosZ", &DataControles::JoystickPosZ},
@@ -33,7 +28,10 @@ struct RecordLayout<DataControles> {
         {"BotonesPosY", &DataControles::BotonesPosY},
         {"BotonesPosZ", &DataControles::BotonesPosZ},
         {"BotonesScale", &DataControles::BotonesScale},
-    }};
+    });
+
+    bool operator==(const DataControles&) const = default;
+    static void bind(engine::Binding<DataControles>& b) { bindFromLayout(b); }
 };
 
 }  // namespace game

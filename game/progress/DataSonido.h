@@ -2,7 +2,7 @@
 // "AjustesSonido.Data", a settings file of their own beside the control layout.
 #pragma once
 
-#include "game/savefile/RecordLayout.h"
+#include "game/progress/RecordBinding.h"
 
 #include <array>
 
@@ -12,16 +12,14 @@ struct DataSonido {
     float VolumenMusica = 1;   ///< 0 (silent) to 1 (full)
     float VolumenEfectos = 1;  ///< 0 (silent) to 1 (full)
 
-    bool operator==(const DataSonido&) const = default;
-};
-
-template <>
-struct RecordLayout<DataSonido> {
     static constexpr std::string_view className = "DataSonido";
-    static constexpr std::array<Field<DataSonido>, 2> fields{{
+    static constexpr auto fields = std::to_array<Field<DataSonido>>({
         {"VolumenMusica", &DataSonido::VolumenMusica},
         {"VolumenEfectos", &DataSonido::VolumenEfectos},
-    }};
+    });
+
+    bool operator==(const DataSonido&) const = default;
+    static void bind(engine::Binding<DataSonido>& b) { bindFromLayout(b); }
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 // game/progress/RecordBinding.h — a saved record's fields as a scene sets them, taken from its
-// layout: each field's name and member are written once, in RecordLayout, for the file and
-// for the scene alike.
+// layout: each field's name and member are written once, in the record's `fields`, for the
+// file and for the scene alike.
 #pragma once
 
 #include "engine/core/Binding.h"

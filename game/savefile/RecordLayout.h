@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -23,9 +24,17 @@ struct Field {
 template <class R>
 constexpr PrimitiveType typeOf(const Field<R>& f) { return primitiveTypeAt(f.member.index()); }
 
-/// Specialised beside each saved record with `className` and `fields`.
+/// A record's class name in the file and its fields in file order, which a record declares
+/// itself, right under its members, as `className` and `fields`.
 template <class R>
 struct RecordLayout;
+
+template <class R>
+requires requires { R::className, R::fields; }
+struct RecordLayout<R> {
+    static constexpr std::string_view className = R::className;
+    static constexpr const auto& fields = R::fields;
+};
 
 template <class R>
 concept SavedRecord = requires {
@@ -33,8 +42,41 @@ concept SavedRecord = requires {
     { std::span(RecordLayout<R>::fields) } -> std::convertible_to<std::span<const Field<R>>>;
 };
 
+namespace detail {
+
+// Stands for any one member in a brace list: how many a record takes is how many members it has.
+struct AnyMember {
+    template <class T>
+    operator T() const;
+};
+
+template <class R, class... Taken>
+constexpr std::size_t memberCount() {
+    if constexpr (requires { R{Taken{}..., AnyMember{}}; }) return memberCount<R, Taken..., AnyMember>();
+    else return sizeof...(Taken);
+}
+
+template <class R>
+constexpr bool eachFieldOnce() {
+    const auto& fields = RecordLayout<R>::fields;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        for (std::size_t j = i + 1; j < fields.size(); ++j)
+            if (fields[i].name == fields[j].name || fields[i].member == fields[j].member) return false;
+    return true;
+}
+
+}  // namespace detail
+
+/// The layout is the one list of a record's fields (the file, the scene binding and the save
+/// tool all read it), so it must name every member of the record, each once.
+template <SavedRecord R>
+constexpr bool layoutIsWhole() {
+    return detail::memberCount<R>() == std::size(RecordLayout<R>::fields) && detail::eachFieldOnce<R>();
+}
+
 template <SavedRecord R>
 NrbfObject encodeRecord(const R& record) {
+    static_assert(layoutIsWhole<R>(), "a saved record's layout names each of its members once");
     NrbfObject object{std::string(RecordLayout<R>::className), {}};
     for (const Field<R>& f : RecordLayout<R>::fields)
         std::visit([&](auto member) {
@@ -48,6 +90,7 @@ NrbfObject encodeRecord(const R& record) {
 /// know are left alone.
 template <SavedRecord R>
 Decoded<R> decodeRecord(const NrbfObject& object) {
+    static_assert(layoutIsWhole<R>(), "a saved record's layout names each of its members once");
     const std::string_view expected = RecordLayout<R>::className;
     if (object.className != expected)
         return Decoded<R>::refused("it holds a " + shownName(object.className) + ", not a " +

@@ -125,6 +125,16 @@ protected:
         return exit.entrar;
     }
     std::string missionText() { return component<engine::Label>("Interfaz/HUDArriba/TextoMision").text; }
+    /// The level stands paused under the pause panel, and its continue button hides the panel
+    /// and starts the clock again.
+    void continueFromThePause() {
+        EXPECT_EQ(world.rt.time.timeScale, 0);
+        EXPECT_TRUE(named("Interfaz/PanelPausa").activeSelf());
+        click("Interfaz/PanelPausa/BotonContinuar");
+        world.runFor(0.05f);
+        EXPECT_EQ(world.rt.time.timeScale, 1);
+        EXPECT_FALSE(named("Interfaz/PanelPausa").activeSelf());
+    }
 
     testing_support::TempFolder data;
     testing_support::GameWorld world;
@@ -199,12 +209,7 @@ TEST_P(LevelScene, ItsChainRunsToTheOpenExitAndTheNextScene) {
 TEST_P(LevelScene, ThePauseButtonStopsTheStreetAndTheContinueButtonStartsIt) {
     click("Interfaz/HUDArribaDerecha/BotonPausa");
     world.runFor(0.05f);
-    EXPECT_EQ(world.rt.time.timeScale, 0);
-    EXPECT_TRUE(named("Interfaz/PanelPausa").activeSelf());
-    click("Interfaz/PanelPausa/BotonContinuar");
-    world.runFor(0.05f);
-    EXPECT_EQ(world.rt.time.timeScale, 1);
-    EXPECT_FALSE(named("Interfaz/PanelPausa").activeSelf());
+    continueFromThePause();
 }
 
 // Losing the window's focus pauses the level and shows the same panel; it stays paused.
@@ -213,12 +218,7 @@ TEST_P(LevelScene, LosingFocusPausesTheLevelUntilContinueIsPressed) {
     world.runFor(0.05f);
     world.rt.applicationPaused(false);
     world.runFor(0.5f);
-    EXPECT_EQ(world.rt.time.timeScale, 0);
-    EXPECT_TRUE(named("Interfaz/PanelPausa").activeSelf());
-    click("Interfaz/PanelPausa/BotonContinuar");
-    world.runFor(0.05f);
-    EXPECT_EQ(world.rt.time.timeScale, 1);
-    EXPECT_FALSE(named("Interfaz/PanelPausa").activeSelf());
+    continueFromThePause();
 }
 
 // Game over stops the clock; retrying loads the same level again with the clock running, and

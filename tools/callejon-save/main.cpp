@@ -9,6 +9,7 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "game/progress/SavedFile.h"
+#include "game/progress/SavedRecords.h"
 
 #include <algorithm>
 #include <charconv>
@@ -22,27 +23,16 @@ using namespace game;
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: callejon-save show FILE\n"
-    "       callejon-save write FILE RECORD Name=value ...\n"
-    "RECORD is DataGame, Compra, DataControles, DataAvance or DataSonido; members not given are 0 or false.\n";
+std::string usage() {
+    return "usage: callejon-save show FILE\n"
+           "       callejon-save write FILE RECORD Name=value ...\n"
+           "RECORD is " +
+           savedRecordNames() + "; members not given are 0 or false.\n";
+}
 
 int fail(const std::string& line) {
     std::cerr << "callejon-save: " << line << '\n';
     return 1;
-}
-
-// Calls f(std::type_identity<R>{}) for the saved record named `name`; false if none is.
-template <class F>
-bool withRecordNamed(std::string_view name, F&& f) {
-    auto tryOne = [&]<class R>(std::type_identity<R> kind) {
-        if (name != RecordLayout<R>::className) return false;
-        f(kind);
-        return true;
-    };
-    return tryOne(std::type_identity<DataGame>{}) || tryOne(std::type_identity<Compra>{}) ||
-           tryOne(std::type_identity<DataControles>{}) || tryOne(std::type_identity<DataAvance>{}) ||
-           tryOne(std::type_identity<DataSonido>{});
 }
 
 std::string text(std::int32_t v) { return std::to_string(v); }
@@ -53,11 +43,9 @@ std::string text(float v) {
     return std::string(buffer, end);
 }
 
-bool parse(std::string_view s, std::int32_t& out) {
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc{} && end == s.data() + s.size();
-}
-bool parse(std::string_view s, float& out) {
+// A whole number or a real, all of `s` and nothing else.
+template <class Number>
+bool parse(std::string_view s, Number& out) {
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc{} && end == s.data() + s.size();
 }
@@ -142,7 +130,7 @@ int write(const char* file, int count, char** assignments) {
 int main(int argc, char** argv) {
     const std::string_view command = argc > 1 ? argv[1] : "";
     if (command == "--help" || command == "-h") {
-        std::cout << kUsage;
+        std::cout << usage();
         return 0;
     }
     if (command == "show" && argc == 3) return show(argv[2]);
@@ -153,11 +141,11 @@ int main(int argc, char** argv) {
             }))
             return status;
         return fail(std::string("unknown record \"") + argv[3] +
-                    "\"; it is DataGame, Compra, DataControles, DataAvance or DataSonido");
+                    "\"; it is " + savedRecordNames());
     }
     if (command.empty()) std::cerr << "callejon-save: a command is needed\n";
     else if (command == "show" || command == "write") std::cerr << "callejon-save: " << command << " takes other arguments\n";
     else std::cerr << "callejon-save: unknown command '" << std::string(command.substr(0, 40)) << "'\n";
-    std::cerr << kUsage;
+    std::cerr << usage();
     return 2;
 }

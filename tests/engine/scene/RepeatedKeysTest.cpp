@@ -33,6 +33,8 @@ TEST(RepeatedKeys, AKeyTwiceInOneObjectIsAnErrorAndApartIsNot) {
         EXPECT_EQ(parsed, std::string(r.says).empty()) << r.text;
         if (!parsed) {
             EXPECT_NE(error.find(r.says), std::string::npos) << error;
+        } else {
+            EXPECT_EQ(out, nlohmann::json::parse(r.text)) << r.text;  // the checked read builds the same value
         }
     }
 }

@@ -15,13 +15,8 @@ struct Square {
 
 class PeleadorSquare : public PeleadorTest, public ::testing::WithParamInterface<Square> {};
 
-// The fighter is kinematic here so that nothing but its own code moves it.
 TEST_P(PeleadorSquare, WalksOnlyOutsideTheSquareOfHalfWidth075) {
-    IA_Peleador& p = peleador({0, 0, 0});
-    p.RangoBusqueda = 0;
-    p.Speed = 2;
-    cuerpo(p).setKinematic(true);
-    frame();  // creation; the first wander point is the fighter's own place
+    IA_Peleador& p = caminante(2);
     p.Target->setPosition(GetParam().offset);
     frame();
 
@@ -37,10 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Marker, PeleadorSquare, ::testing::Values(Square{"xExac
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PeleadorTest, TiltsTowardAMarkerAboveIt) {
-    IA_Peleador& p = peleador({0, 0, 0});
-    p.RangoBusqueda = 0;
-    cuerpo(p).setKinematic(true);
-    frame();
+    IA_Peleador& p = caminante();
     p.Target->setPosition({0, 10, 0.5f});
     frame(20);
     EXPECT_GT(p.transform().forward().y, 0.1f);
@@ -49,10 +41,7 @@ TEST_F(PeleadorTest, TiltsTowardAMarkerAboveIt) {
 
 // The facing takes 5 % of the way to the guide each frame, whatever the frame time.
 TEST_F(PeleadorTest, TurnsFivePercentPerFrame) {
-    IA_Peleador& p = peleador({0, 0, 0});
-    p.RangoBusqueda = 0;
-    cuerpo(p).setKinematic(true);
-    frame();
+    IA_Peleador& p = caminante();
     p.Target->setPosition({10, 0, 0});
     const engine::Quat goal = engine::eulerDegrees(0, 90, 0);
     engine::Quat expected = p.transform().rotation();
@@ -65,11 +54,7 @@ TEST_F(PeleadorTest, TurnsFivePercentPerFrame) {
 
 // With a guide that faces the marker and a body that only catches up, the fighter curves.
 TEST_F(PeleadorTest, WalksInACurveTowardAMarkerAtItsSide) {
-    IA_Peleador& p = peleador({0, 0, 0});
-    p.RangoBusqueda = 0;
-    p.Speed = 2;
-    cuerpo(p).setKinematic(true);
-    frame();
+    IA_Peleador& p = caminante(2);
     p.Target->setPosition({4, 0, 0});
     frame(30);
     const Vec3 at = p.transform().position();
@@ -236,11 +221,7 @@ TEST_F(PeleadorTest, MarkerDoesNotMoveWithTheBody) {
 }
 
 TEST_F(PeleadorTest, HurtFighterKeepsItsWalkBooleanButDoesNotMove) {
-    IA_Peleador& p = peleador({0, 0, 0});
-    p.RangoBusqueda = 0;
-    p.Speed = 2;
-    cuerpo(p).setKinematic(true);
-    frame();
+    IA_Peleador& p = caminante(2);
     p.Target->setPosition({0, 0, 8});
     frame(5);
     ASSERT_TRUE(anim(p).getBool(anim::Caminar));

@@ -8,6 +8,7 @@
 #include "game/opponents/IA_Peleador.h"
 
 #include <iomanip>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,6 +52,17 @@ struct PeleadorTest : fighters_test::Calle {
     /// A real street fighter; its creation step runs in the next frame.
     IA_Peleador& peleador(Vec3 at, float yaw = 0, const std::string& plantilla = "templates/Peleador03.json") {
         return *world.spawn(plantilla, at, yaw).getComponent<IA_Peleador>();
+    }
+
+    /// A fighter at the origin that looks for nobody, created: it walks to wherever its marker
+    /// is put. Its body is kinematic, so that nothing but its own code moves it.
+    IA_Peleador& caminante(std::optional<float> speed = {}) {
+        IA_Peleador& p = peleador({0, 0, 0});
+        p.RangoBusqueda = 0;
+        if (speed) p.Speed = *speed;
+        cuerpo(p).setKinematic(true);
+        frame();  // creation; the first wander point is the fighter's own place
+        return p;
     }
 
     static std::vector<std::string>& recibido(engine::GameObject& o) { return o.getComponent<Receptor>()->got; }

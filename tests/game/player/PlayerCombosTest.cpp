@@ -13,6 +13,16 @@ namespace msg = game::msg;
 namespace {
 constexpr float kF = PlayerWorld::kFrame;
 
+// What a press swings: bare hands, a weapon held, or the special.
+enum Kind {
+    Bare,
+    Weapon,
+    Special
+};
+
+void holdWeaponFor(PlayerWorld& w, Kind kind) { w.ctl->Arma = kind == Weapon; }
+void pressFor(PlayerWorld& w, Kind kind) { w.press(kind == Special ? input::Special : input::Attack); }
+
 std::vector<std::string> messages(const game::TrainingTarget& t) {
     std::vector<std::string> out;
     for (const auto& r : t.received) out.emplace_back(r.message);
@@ -96,11 +106,6 @@ TEST(PlayerCombos, EachKindWaitsByTheOtherKindsRecordAndTheThirdSwingReadsElemen
 }
 
 TEST(PlayerCombos, ReachIsStrictForCombosAndInclusiveForTheSpecial) {
-    enum Kind {
-        Bare,
-        Weapon,
-        Special
-    };
     struct Row {
         Kind kind;
         float extra;
@@ -127,8 +132,8 @@ TEST(PlayerCombos, ReachIsStrictForCombosAndInclusiveForTheSpecial) {
         if (r.kind == Bare) w.ctl->datosCombos.RangoGolpear = d + r.extra;
         if (r.kind == Weapon) w.ctl->datosCombosArmas.RangoGolpear = d + r.extra;
         if (r.kind == Special) w.ctl->datoGolpeEspecial.RangoEspecial = d + r.extra;
-        w.ctl->Arma = r.kind == Weapon;
-        w.press(r.kind == Special ? input::Special : input::Attack);
+        holdWeaponFor(w, r.kind);
+        pressFor(w, r.kind);
         w.stepFor(0.5);
         SCOPED_TRACE(testing::Message() << "kind " << r.kind << " reach " << r.extra);
         const int hits = target.count(msg::Dano1.name) + target.count(msg::Dano2.name);
@@ -181,11 +186,6 @@ TEST(PlayerCombos, TheSpecialLandsEvenWhenAFlinchCutsItsAnimation) {
 }
 
 TEST(PlayerCombos, MessagesReachTheTargetInEachSwingsOrder) {
-    enum Kind {
-        Bare,
-        Weapon,
-        Special
-    };
     struct Row {
         Kind kind;
         std::int32_t combo;
@@ -205,14 +205,14 @@ TEST(PlayerCombos, MessagesReachTheTargetInEachSwingsOrder) {
         PlayerWorld w;
         w.noSteps();
         auto& target = w.recorder(w.target({0, 0, 1.6f}));
-        w.ctl->Arma = r.kind == Weapon;
+        holdWeaponFor(w, r.kind);
         w.ctl->datosCombosArmas.DanoN = 12.5f;
         w.ctl->datosCombosArmas.DanoF = -20.5f;
         w.ctl->datoGolpeEspecial.DanoEspecial = 27;
         w.ctl->datosCombos.Combo = r.combo;
         w.ctl->datosCombos.tiempoCombo = 1;
         w.step();
-        w.press(r.kind == Special ? input::Special : input::Attack);
+        pressFor(w, r.kind);
         w.stepFor(0.5);
         SCOPED_TRACE(testing::Message() << "kind " << r.kind << " swing " << r.combo + 1);
         EXPECT_EQ(messages(target), r.order);
@@ -228,13 +228,8 @@ TEST(PlayerCombos, MessagesReachTheTargetInEachSwingsOrder) {
 TEST(PlayerCombos, WhichStatesLetEachKindOfPressStartItsSwing) {
     // `through` are the triggers that lead to the state `meets` that the press finds playing
     // (after `settle` seconds more); `after` is the state the press leaves.
-    enum Press {
-        Bare,
-        Weapon,
-        Special
-    };
     struct Row {
-        Press press;
+        Kind press;
         std::int32_t combo;
         std::vector<std::string_view> through;
         double settle;
@@ -264,7 +259,7 @@ TEST(PlayerCombos, WhichStatesLetEachKindOfPressStartItsSwing) {
     };
     for (const Row& r : rows) {
         PlayerWorld w;
-        w.ctl->Arma = r.press == Weapon;
+        holdWeaponFor(w, r.press);
         for (std::string_view t : r.through) w.force(t);
         w.stepFor(r.settle);
         SCOPED_TRACE(testing::Message() << "press " << r.press << " combo " << r.combo << " in " << r.meets);
@@ -272,7 +267,7 @@ TEST(PlayerCombos, WhichStatesLetEachKindOfPressStartItsSwing) {
         w.ctl->datosCombos.Combo = r.combo;
         w.ctl->datosCombos.tiempoCombo = 1;
         w.ctl->datoGolpeEspecial.CargaDePoder = 50;
-        w.press(r.press == Special ? input::Special : input::Attack);
+        pressFor(w, r.press);
         EXPECT_EQ(w.state(), std::string(r.after));
         const bool started = r.after != r.meets;
         if (r.press == Special) {
