@@ -261,11 +261,13 @@ out vec4 fragColor;
 float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 vec3 at(vec2 offset) { return texture(uPicture, vUv + offset).rgb; }
 void main() {
-    // Half a texel off on each diagonal: each bilinear tap is the mean of a 2x2 block.
+    // Half a texel off on each diagonal: each bilinear tap is the mean of a 2x2 block. Taken as
+    // whole-texel offsets from one corner, which a software sampler works out more cheaply.
     vec3 m = at(vec2(0.0));
     float lm = luma(m);
-    float ul = luma(at(vec2(-0.5, 0.5) * uTexel)), ur = luma(at(vec2(0.5, 0.5) * uTexel));
-    float dl = luma(at(vec2(-0.5, -0.5) * uTexel)), dr = luma(at(vec2(0.5, -0.5) * uTexel));
+    vec2 corner = vUv - 0.5 * uTexel;
+    float dl = luma(texture(uPicture, corner).rgb), dr = luma(textureOffset(uPicture, corner, ivec2(1, 0)).rgb);
+    float ul = luma(textureOffset(uPicture, corner, ivec2(0, 1)).rgb), ur = luma(textureOffset(uPicture, corner, ivec2(1, 1)).rgb);
     float lo = min(lm, min(min(ul, ur), min(dl, dr)));
     float hi = max(lm, max(max(ul, ur), max(dl, dr)));
     // Along the edge: at right angles to the way brightness climbs.
