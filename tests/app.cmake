@@ -115,6 +115,25 @@ run_case(broken.check.name-number EXIT 1 SAYS "scenes/Calle.json: object '': 'na
 run_case(broken.check.template-escape EXIT 1 SAYS "leaves the assets folder"
          SET CALLEJON_ASSETS=${broken}/template-escape ARGS --check-scenes --data-dir ${callejon_data})
 
+# A FIFO or a folder named like the font: the window opens, says so in one line and plays on
+# with no text; nothing blocks before the first frame. The scene check counts it a problem.
+foreach(kind fifo folder)
+  broken_assets(font-${kind} scenes/Calle.json "${empty_street}" fonts DIR)
+  if(kind STREQUAL "fifo")
+    execute_process(COMMAND mkfifo ${broken}/font-${kind}/fonts/DejaVuSans.ttf)
+    set(why "is a FIFO, not a regular file")
+  else()
+    file(MAKE_DIRECTORY ${broken}/font-${kind}/fonts/DejaVuSans.ttf)
+    set(why "is a folder, not a file")
+  endif()
+  run_case(broken.font-${kind} EXIT 0 ONE_LINE "renderer: .*fonts/DejaVuSans.ttf: cannot be read \\(${why}\\); no text is drawn"
+           UNSET DISPLAY WAYLAND_DISPLAY SET SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy CALLEJON_ASSETS=${broken}/font-${kind}
+           ARGS --frames 3 --log warning --data-dir ${callejon_data})
+  set_tests_properties(callejon.broken.font-${kind} PROPERTIES LABELS display TIMEOUT 60)
+  run_case(broken.check.font-${kind} EXIT 1 SAYS "fonts/DejaVuSans.ttf: cannot be read \\(${why}\\)"
+           SET CALLEJON_ASSETS=${broken}/font-${kind} ARGS --check-scenes --data-dir ${callejon_data})
+endforeach()
+
 # A screenshot that cannot be written fails the run (SDL's off-screen driver: no X server).
 run_case(screenshot-unwritable EXIT 1 SAYS "no screenshot: .*cannot be written"
          UNSET DISPLAY WAYLAND_DISPLAY SET SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy

@@ -1,6 +1,9 @@
 // engine/app/AppOptions.h — the command line of `callejon`.
 #pragma once
 
+#include "engine/input/InputRecording.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,6 +40,8 @@ struct AppOptions {
     std::string log;                    ///< lowest log level shown: debug, warning or error; empty: CALLEJON_LOG
     /// Lines to show before the run: options given twice (the last one counts).
     std::vector<std::string> notes;
+    /// Bytes a --record file may take: what a replay reads (no option sets it; tests ask less).
+    std::size_t recordingLimit = InputRecording::kLargestFile;
 
     /// Parses argv; false with `error` holding the one line to show.
     bool parse(const std::vector<std::string>& args, std::string& error);

@@ -13,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/render/Quality.h"
+#include "engine/render/gl/Font.h"
 #include "engine/core/Assets.h"
 #include "engine/scene/SceneCheck.h"
 
@@ -149,6 +150,8 @@ int Application::checkScenes() {
     for (std::string& p : report.problems) problems.push_back(std::move(p));
     for (const std::string& note : report.notes) std::cout << "callejon: note: " << note << '\n';
     if (!QualityTable().read(rt.assets.resolve("quality.json"), error)) problems.push_back(error);
+    // A window without its font shows no text at all (it plays on, and says so in one line).
+    if (Font font; !font.load(rt.assets.resolve(Font::kShippedFile), error)) problems.push_back(error);
     for (const std::string& p : problems) std::cerr << printable(p) << '\n';
     if (!problems.empty()) {
         say(std::to_string(problems.size()) + (problems.size() == 1 ? " problem" : " problems") + " in the scenes and assets");

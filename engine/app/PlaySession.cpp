@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
@@ -57,12 +58,14 @@ void PlaySession::begin(Runtime& rt, const std::string& scene) {
     rt.random.seed(seed);
     if (replay_) rt.canvas.setScreen(replay_->screenWidth, replay_->screenHeight);
     if (!options_.record.empty()) {
-        record_.emplace();
-        record_->seed = seed;
-        record_->scene = scene;
+        InputRecording header;
+        header.seed = seed;
+        header.scene = scene;
         const Vec2 px = rt.canvas.pixelSize();
-        record_->screenWidth = static_cast<int>(std::lround(px.x));
-        record_->screenHeight = static_cast<int>(std::lround(px.y));
+        // A replay refuses a screen of no size; a window shrunk to nothing still starts at one pixel.
+        header.screenWidth = std::max(1, static_cast<int>(std::lround(px.x)));
+        header.screenHeight = std::max(1, static_cast<int>(std::lround(px.y)));
+        record_.emplace(header, options_.recordingLimit);
     }
 }
 
@@ -101,16 +104,27 @@ void PlaySession::poll(Runtime& rt) {
     }
     if (record_ && !scripted_.hasTap()) scripted_.setTap([this](const PointerStroke& s) { current_.strokes.push_back(s); });
     if (driver_) driver_->drive(rt, scripted_);
-    if (record_) {
-        current_.seconds = rt.time.unscaledDeltaTime;
-        current_.readings = rt.input.readings();
-        record_->frames.push_back(std::move(current_));
-        current_ = {};
-    }
+    if (record_) recordFrame(rt);
+}
+
+void PlaySession::recordFrame(Runtime& rt) {
+    current_.seconds = rt.time.unscaledDeltaTime;
+    current_.readings = rt.input.readings();
+    if (!record_->stopped() && !record_->add(current_)) sayRecordingStopped();
+    current_ = {};
+}
+
+// The recording ends where a replay can still read it; the run itself goes on.
+void PlaySession::sayRecordingStopped() const {
+    say("recording stopped after " + std::to_string(record_->frames()) + " frames (" + record_->stopReason() +
+        "); the run goes on unrecorded");
 }
 
 void PlaySession::afterFrame(Runtime& rt) {
     if (report_) report_->watch(rt);
+    // Near its limit, the hash after each kept frame: a frame that does not fit ends the
+    // recording before it, at the world as that frame found it.
+    if (record_ && record_->wantsHash()) record_->noteHash(hashWorld(rt));
 }
 
 bool PlaySession::finished() const {
@@ -130,13 +144,14 @@ int PlaySession::finish(Runtime& rt) {
         code = driver_->outcome().value_or(1);
     }
     if (record_) {
-        record_->finalHash = hash;
+        record_->noteHash(hash);  // kept only while the recording goes on
         std::string error;
         if (!record_->save(options_.record, error)) {
             say(error);
             return 1;
         }
-        say("recorded " + std::to_string(record_->frames.size()) + " frames to " + options_.record + ", world hash " + hash);
+        say("recorded " + std::to_string(record_->frames()) + " frames to " + options_.record + ", world hash " + record_->finalHash() +
+            (record_->stopped() ? " (where the recording stopped; the run ended at " + hash + ")" : ""));
     }
     if (replay_) {
         const bool whole = next_ >= replay_->frames.size();

@@ -6,6 +6,7 @@
 
 #include "engine/app/AppOptions.h"
 #include "engine/app/PlayHooks.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/input/InputRecording.h"
 #include "engine/ui/PointerRouter.h"
 
@@ -53,12 +54,14 @@ public:
 
 private:
     void replayFrame(Runtime& rt);
+    void recordFrame(Runtime& rt);
+    void sayRecordingStopped() const;
 
     const AppOptions& options_;
     std::unique_ptr<PlayDriver> driver_;
     std::unique_ptr<PlayReport> report_;
     std::optional<InputRecording> replay_;
-    std::optional<InputRecording> record_;
+    std::optional<InputRecorder> record_;
     std::size_t next_ = 0;    // the replay's next frame
     RecordedFrame current_;   // the frame being recorded
     PointerRouter scripted_;  // the bot's and the replay's strokes

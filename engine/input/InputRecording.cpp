@@ -16,14 +16,28 @@
 namespace engine {
 namespace {
 
+// A name stays one token on its line: space, '%' and control characters go as %XX.
 std::string escape(std::string_view name) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     for (char c : name) {
-        if (c == ' ') out += "%20";
-        else if (c == '%') out += "%25";
-        else out += c;
+        const auto u = static_cast<unsigned char>(c);
+        if (c == ' ' || c == '%' || u < 0x20 || u == 0x7f) {
+            out += '%';
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        } else {
+            out += c;
+        }
     }
     return out;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
 }
 
 std::optional<std::string> unescape(std::string_view token) {
@@ -33,10 +47,10 @@ std::optional<std::string> unescape(std::string_view token) {
             out += token[i];
             continue;
         }
-        const std::string_view code = token.substr(i + 1, 2);
-        if (code == "20") out += ' ';
-        else if (code == "25") out += '%';
-        else return std::nullopt;
+        if (i + 2 >= token.size()) return std::nullopt;
+        const int high = hexDigit(token[i + 1]), low = hexDigit(token[i + 2]);
+        if (high < 0 || low < 0) return std::nullopt;
+        out += static_cast<char>(high * 16 + low);
         i += 2;
     }
     if (out.empty()) return std::nullopt;
@@ -74,25 +88,40 @@ std::vector<std::string_view> tokens(std::string_view line) {
     return out;
 }
 
-void writeFrame(std::ostream& out, std::size_t index, const RecordedFrame& f) {
-    out << "frame " << index << ' ' << real(f.seconds);
-    if (f.paused) out << " pause " << (*f.paused ? 1 : 0);
+constexpr std::size_t kLongestLine = InputRecording::kLongestLine;
+constexpr std::size_t kLargestFile = InputRecording::kLargestFile;
+
+// A frame's items as written, in the order a replay applies them: the pause, the strokes, then
+// what game code reads.
+std::vector<std::string> frameItems(const RecordedFrame& f) {
+    std::vector<std::string> items;
+    if (f.paused) items.push_back(std::string("pause ") + (*f.paused ? "1" : "0"));
     for (const PointerStroke& s : f.strokes) {
         const char* kind = s.kind == PointerStroke::Kind::Down ? "down" : s.kind == PointerStroke::Kind::Move ? "move"
                                                                                                               : "up";
-        out << ' ' << kind << ' ' << s.pointer << ' ' << real(s.at.x) << ' ' << real(s.at.y);
+        items.push_back(std::string(kind) + ' ' + std::to_string(s.pointer) + ' ' + real(s.at.x) + ' ' + real(s.at.y));
     }
-    for (const auto& [name, value] : f.readings.axes) out << " axis " << escape(name) << ' ' << real(value);
-    for (const auto& name : f.readings.held) out << " held " << escape(name);
-    for (const auto& name : f.readings.pressed) out << " press " << escape(name);
-    for (const auto& name : f.readings.keys) out << " key " << escape(name);
-    out << '\n';
+    for (const auto& [name, value] : f.readings.axes) items.push_back("axis " + escape(name) + ' ' + real(value));
+    for (const auto& name : f.readings.held) items.push_back("held " + escape(name));
+    for (const auto& name : f.readings.pressed) items.push_back("press " + escape(name));
+    for (const auto& name : f.readings.keys) items.push_back("key " + escape(name));
+    return items;
 }
 
-// Far above what a recording holds (a frame's line is a few hundred bytes, an hour of play
-// about 45 MB), far below what could exhaust a phone's memory.
-constexpr std::size_t kLongestLine = 64u << 10;
-constexpr std::size_t kLargestFile = 64u << 20;
+// A frame with more items than a line holds (a burst of touches queued behind a slow load)
+// goes on over "more" lines, so no line is longer than a replay reads.
+void appendFrame(std::string& out, std::size_t index, const RecordedFrame& f) {
+    std::string line = "frame " + std::to_string(index) + ' ' + real(f.seconds);
+    for (const std::string& item : frameItems(f)) {
+        if (line.size() + 1 + item.size() > kLongestLine) {
+            out += line + '\n';
+            line = "more";
+        }
+        line += ' ';
+        line += item;
+    }
+    out += line + '\n';
+}
 
 /// Reads the lines of one file in order, numbering them for the error line.
 class Reader {
@@ -157,9 +186,8 @@ bool readName(const std::vector<std::string_view>& t, std::size_t& i, std::set<s
     return true;
 }
 
-/// The items after "frame N SECONDS".
-bool readItems(const std::vector<std::string_view>& t, RecordedFrame& f) {
-    std::size_t i = 3;
+/// The items from token `i` on: after "frame N SECONDS", or after "more".
+bool readItems(const std::vector<std::string_view>& t, std::size_t i, RecordedFrame& f) {
     while (i < t.size()) {
         const std::string_view item = t[i];
         bool ok = false;
@@ -219,15 +247,37 @@ bool readHeader(Reader& r, InputRecording& rec) {
 }  // namespace
 
 void InputRecording::write(std::ostream& out) const {
+    out << headerText();
+    for (std::size_t i = 0; i < frames.size(); ++i) out << frameLine(i, frames[i]);
+    out << endLine(frames.size(), finalHash);
+}
+
+std::string InputRecording::headerText() const {
+    std::ostringstream out;
     out << kMagic << ' ' << kVersion << '\n';
     out << "seed " << seed << '\n';
     out << "scene " << escape(scene) << '\n';
     out << "screen " << screenWidth << ' ' << screenHeight << '\n';
-    for (std::size_t i = 0; i < frames.size(); ++i) writeFrame(out, i, frames[i]);
-    out << "end " << frames.size() << ' ' << finalHash << '\n';
+    return std::move(out).str();
+}
+
+std::string InputRecording::frameLine(std::size_t index, const RecordedFrame& frame) {
+    std::string out;
+    appendFrame(out, index, frame);
+    return out;
+}
+
+std::string InputRecording::endLine(std::size_t frames, const std::string& hash) {
+    return "end " + std::to_string(frames) + ' ' + hash + '\n';
 }
 
 bool InputRecording::save(const std::string& path, std::string& error) const {
+    std::ostringstream out;
+    write(out);
+    return saveText(path, std::move(out).str(), error);
+}
+
+bool InputRecording::saveText(const std::string& path, const std::string& text, std::string& error) {
     // The finished recording is renamed over `path`: never over a device, a FIFO or a folder.
     std::error_code kindError;
     const auto kind = std::filesystem::symlink_status(path, kindError).type();
@@ -235,9 +285,6 @@ bool InputRecording::save(const std::string& path, std::string& error) const {
         error = "refused: " + excerpt(path) + " exists and is not a regular file; the recording is not written";
         return false;
     }
-    std::ostringstream out;
-    write(out);
-    const std::string text = std::move(out).str();
     // A temporary of its own beside the file, created exclusively, then renamed over it.
     const std::string why = replaceFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
     if (!why.empty()) {
@@ -271,6 +318,13 @@ std::optional<InputRecording> InputRecording::read(std::istream& in, std::string
             }
             return rec;
         }
+        if (t[0] == "more") {
+            if (rec.frames.empty() || !readItems(t, 1, rec.frames.back())) {
+                r.fail(rec.frames.empty() ? "a 'more' line before any frame" : "frame " + std::to_string(rec.frames.size() - 1) + " has a damaged item");
+                return std::nullopt;
+            }
+            continue;
+        }
         std::size_t index = 0;
         RecordedFrame f;
         if (t[0] != "frame" || t.size() < 3 || !parseNumber(t[1], index) || !parseNumber(t[2], f.seconds) || f.seconds < 0) {
@@ -281,7 +335,7 @@ std::optional<InputRecording> InputRecording::read(std::istream& in, std::string
             r.fail("frame " + std::to_string(index) + " where frame " + std::to_string(rec.frames.size()) + " was due; the file is out of order");
             return std::nullopt;
         }
-        if (!readItems(t, f)) {
+        if (!readItems(t, 3, f)) {
             r.fail("frame " + std::to_string(index) + " has a damaged item");
             return std::nullopt;
         }
@@ -301,7 +355,7 @@ std::optional<InputRecording> InputRecording::load(const std::string& path, std:
     }
     std::istringstream in(std::move(text));
     auto rec = read(in, error);
-    if (!rec) error = path + ": " + error;
+    if (!rec) error = excerpt(path, 200) + ": " + error;
     return rec;
 }
 

@@ -319,6 +319,8 @@ void BulletWorld::Impl::removeFromWorld(BodyEntry& b) {
 
 void BulletWorld::Impl::addToWorld(ColliderEntry& c) {
     if (c.inWorld || !c.object) return;
+    c.crowded = !c.owner.family && !crowd.roomFor(broadphase, *c.object);
+    if (c.crowded) return;
     world.addCollisionObject(c.object.get(), 1, -1);
     rays.insert(*c.object, c.owner);
     c.inWorld = true;

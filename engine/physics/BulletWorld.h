@@ -41,6 +41,10 @@ public:
     static constexpr int kMaxOverlappingPairs = 20000;
     /// Static colliders one moving collider may overlap at once, the same way.
     static constexpr int kMaxStaticPairsPerBody = 64;
+    /// Static colliders (lone triggers included) a static one may overlap when it joins; the
+    /// shipped levels have at most 13. One more on that spot stays out of the world (bodies
+    /// and rays pass it, it senses nothing) until it moves, with one line in the debug log.
+    static constexpr int kMaxStaticOverlaps = 256;
 
     explicit BulletWorld(Scene& scene);
     ~BulletWorld() override;

@@ -7,7 +7,10 @@
 #include "engine/core/Component.h"
 
 #include <cstdint>
-#include <filesystem>
+
+namespace engine {
+class Runtime;
+}
 
 namespace game {
 
@@ -21,7 +24,8 @@ private:
     void start() override;
 };
 
-/// The furthest level in the data folder's progress file; 0 when none is kept (or it is damaged).
-std::int32_t nivelAlcanzado(const std::filesystem::path& dataFolder);
+/// The furthest level in the runtime's progress file; when that file is damaged or missing,
+/// its last good copy's; 0 when neither is kept.
+std::int32_t nivelAlcanzado(const engine::Runtime& rt);
 
 }  // namespace game

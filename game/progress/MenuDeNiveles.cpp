@@ -20,7 +20,7 @@ void MenuDeNiveles::bind(engine::Binding<MenuDeNiveles>& b) {
 // A progress file from a longer game than this one's scenes opens the last level there is.
 void MenuDeNiveles::start() {
     const auto niveles = static_cast<std::int32_t>(Escenas.size());
-    alcanzado_ = std::clamp(nivelAlcanzado(runtime().dataFolder), 0, niveles);
+    alcanzado_ = std::clamp(nivelAlcanzado(runtime()), 0, niveles);
     for (std::size_t i = 0; i < Niveles.size(); ++i)
         if (engine::GameObject* boton = Niveles[i].get()) boton->setActive(std::int32_t(i) < alcanzado_);
     if (engine::GameObject* eleccion = Eleccion.get()) eleccion->setActive(alcanzado_ > 0);

@@ -4,9 +4,15 @@
 // Runs in a real OpenGL context (SDL's off-screen driver, or any display there is).
 #include "engine/render/gl/Font.h"
 
+#include "support/TempFolder.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -117,4 +123,46 @@ TEST_F(FontAtlas, TheIconsDrawAtTheSizeAskedWhateverTheSheet) {
         EXPECT_GT(quads[0].uv1.y, quads[0].uv0.y);
         EXPECT_GT(quads[0].p1.x - quads[0].p0.x, 10);
     }
+}
+
+// The font is read like every other asset: what is no regular file is refused at once with one
+// short line (a FIFO with no writer would block the game before its first frame), and a file
+// that is no font never reaches the rasteriser. No GL is needed to read a font.
+TEST(FontFile, WhatIsNoReadableFontIsRefusedInOneLine) {
+    testing_support::TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "tuberia.ttf").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder / "carpeta.ttf");
+    folder.write("vacia.ttf", "");
+    folder.write("corta.ttf", std::string("\0\1\0\0", 4));
+    folder.write("texto.ttf", "esto no es una fuente, solo texto suelto de prueba");
+    {
+        std::ifstream shipped(CALLEJON_SOURCE_ASSETS "/fonts/DejaVuSans.ttf", std::ios::binary);
+        const std::string whole((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+        ASSERT_GT(whole.size(), 100000u);
+        folder.write("cortada.ttf", whole.substr(0, whole.size() / 2));
+    }
+    struct Row {
+        std::string path;
+        const char* says;
+    };
+    const Row rows[] = {
+        {(folder / "tuberia.ttf").string(), "cannot be read (is a FIFO, not a regular file)"},
+        {(folder / "carpeta.ttf").string(), "cannot be read (is a folder, not a file)"},
+        {"/dev/zero", "cannot be read (is a character device, not a regular file)"},
+        {(folder / "falta.ttf").string(), "cannot be read (there is no such file)"},
+        {(folder / "vacia.ttf").string(), "not a font that can be read"},
+        {(folder / "corta.ttf").string(), "not a font that can be read"},
+        {(folder / "texto.ttf").string(), "not a font that can be read"},
+        {(folder / "cortada.ttf").string(), "not a font that can be read"},
+    };
+    for (const Row& r : rows) {
+        Font font;
+        std::string error;
+        EXPECT_FALSE(font.load(r.path, error)) << r.path;
+        EXPECT_FALSE(font.loaded()) << r.path;
+        EXPECT_EQ(error, r.path + ": " + r.says);
+    }
+    Font shipped;
+    std::string error;
+    EXPECT_TRUE(shipped.load(CALLEJON_SOURCE_ASSETS "/fonts/DejaVuSans.ttf", error)) << error;
 }

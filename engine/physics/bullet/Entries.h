@@ -73,6 +73,7 @@ struct ColliderEntry {
     ScaledShape applied;
     std::unique_ptr<btCollisionObject> object;
     bool inWorld = false;
+    bool crowded = false;  ///< a static one left out by StaticCrowd at its last placing
     unsigned seenVersion = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/bullet/Entries.h"
 #include "engine/physics/bullet/RayQuery.h"
+#include "engine/physics/bullet/StaticCrowd.h"
 #include "engine/physics/bullet/TriggerTracker.h"
 
 #include <unordered_map>
@@ -82,6 +83,7 @@ struct BulletWorld::Impl {
     btSequentialImpulseConstraintSolver solver;
     bullet::PairFilter filter;
     bullet::PairBudget budget{filter};
+    bullet::StaticCrowd crowd;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
     std::vector<std::unique_ptr<bullet::BodyEntry>> bodies;

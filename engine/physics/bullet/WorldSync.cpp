@@ -191,7 +191,7 @@ void BulletWorld::Impl::syncLone(ColliderEntry& c) {
     if (!c.object || !(shape == c.applied) || c.family != c.owner.family) {
         // Re-adding also makes Bullet ask PairFilter again about every pair.
         rebuildLone(c, shape);
-    } else if (!c.inWorld || t.version() != c.seenVersion) {
+    } else if ((!c.inWorld && !c.crowded) || t.version() != c.seenVersion) {  // one left out tries again once moved
         place(*c.object, t, c.shape.offset);
         c.seenVersion = t.version();
         addToWorld(c);

@@ -1,13 +1,14 @@
 #include "engine/render/gl/Font.h"
 
+#include "engine/core/Excerpt.h"
 #include "engine/core/Log.h"
+#include "engine/platform/RegularFile.h"
 
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 
 namespace engine {
 namespace {
@@ -16,6 +17,7 @@ constexpr int kLatinFirst = 32, kLatinCount = 224;         // ASCII and Latin-1:
 constexpr int kSymbolFirst = 0x2600, kSymbolCount = 0x80;  // ♥ ★ and the like
 constexpr int kFirstSide = 512;                            // most sizes fit here; bigger text doubles the side
 constexpr int kLargestSide = 4096;                         // every GLES 3 device takes 2048; 4096 where the driver allows
+constexpr std::size_t kLargestFontFile = 32u << 20;        // bytes; DejaVu Sans is under 1 MB
 
 // Sizes above 48 px share an atlas per 8 px: text that big reads the same a few pixels off.
 int sizeKey(float pixels) {
@@ -29,6 +31,25 @@ int largestSide() {
     return std::clamp(static_cast<int>(most), 2048, kLargestSide);
 }
 
+std::uint32_t bigEndian(const std::vector<unsigned char>& b, std::size_t at, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = v << 8 | b[at + i];
+    return v;
+}
+
+// stb_truetype trusts the file: every table the directory names must lie inside it. A file
+// cut short or damaged is refused here instead of being read past its end.
+bool tablesInside(const std::vector<unsigned char>& b) {
+    if (b.size() < 16 || stbtt_GetFontOffsetForIndex(b.data(), 0) != 0) return false;  // one font, not a collection
+    const std::size_t tables = bigEndian(b, 4, 2);
+    if (12 + tables * 16 > b.size()) return false;
+    for (std::size_t t = 0; t < tables; ++t) {
+        const std::uint64_t offset = bigEndian(b, 12 + t * 16 + 8, 4), length = bigEndian(b, 12 + t * 16 + 12, 4);
+        if (offset + length > b.size()) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Font::~Font() {
@@ -37,10 +58,14 @@ Font::~Font() {
 }
 
 bool Font::load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (bytes_.empty() || !stbtt_InitFont(&info_, bytes_.data(), stbtt_GetFontOffsetForIndex(bytes_.data(), 0))) {
-        error = file.string() + ": not a font that can be read";
+    std::string bytes;
+    if (const FileRead read = readRegularFile(file, kLargestFontFile, bytes); !read) {
+        error = excerpt(file.string(), 200) + ": cannot be read (" + read.why + ")";
+        return false;
+    }
+    bytes_.assign(bytes.begin(), bytes.end());
+    if (!tablesInside(bytes_) || !stbtt_InitFont(&info_, bytes_.data(), 0)) {
+        error = excerpt(file.string(), 200) + ": not a font that can be read";
         return false;
     }
     loaded_ = true;

@@ -29,6 +29,9 @@ public:
     Font& operator=(const Font&) = delete;
     ~Font();
 
+    /// The font every text is drawn in, in the assets folder.
+    static constexpr const char* kShippedFile = "fonts/DejaVuSans.ttf";
+
     bool load(const std::filesystem::path& file, std::string& error);
     bool loaded() const { return loaded_; }
 

@@ -102,7 +102,7 @@ void Renderer::Impl::useAssets(const Assets& assets) {
     if (readFrom == &assets) return;
     readFrom = &assets;
     // Without its font the game still plays; the canvas shows no text.
-    if (std::string why; !font.load(assets.resolve("fonts/DejaVuSans.ttf"), why)) warningLog("renderer: " + why + "; no text is drawn");
+    if (std::string why; !font.load(assets.resolve(Font::kShippedFile), why)) warningLog("renderer: " + why + "; no text is drawn");
     quality = QualityTable();
     if (std::string why; !quality.read(assets.resolve("quality.json"), why)) warningLog(why + "; using plain defaults");
 }
