@@ -8,10 +8,13 @@
 // FightersChase/whole/N is the frame as the game runs it. The two others take one part away
 // after the warm-up, to show what it costs: without_sensing removes every fighter's sensing
 // sphere (its trigger pairs with the other fighters, the ground and the other spheres), blind
-// clears every fighter's eyes (no eyes ray).
+// clears every fighter's eyes (no eyes ray). on_plane is the whole frame on a street whose
+// ground is a plane instead of a box: what the levels would gain from one (their recordings
+// would change, so they keep their boxes).
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PlaneCollider.h"
 #include "engine/core/Assets.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Template.h"
@@ -35,7 +38,8 @@ constexpr int kFrames = 240;
 enum class Parte {
     Todo,
     SinSensores,
-    Ciegos
+    Ciegos,
+    EnPlano
 };
 
 struct Calle {
@@ -43,12 +47,16 @@ struct Calle {
     engine::Transform* jugador = nullptr;
     std::vector<game::IA_Peleador*> peleadores;
 
-    explicit Calle(int n) : rt(bench_support::headlessHooks()) {
+    Calle(int n, Parte parte) : rt(bench_support::headlessHooks()) {
         bench_support::prepareGame(rt);
         engine::Scene& s = rt.scene();
         engine::GameObject& suelo = s.createObject("Suelo");
-        suelo.transform().setPosition({0, -0.5f, 300});
-        suelo.addComponent<engine::BoxCollider>()->size = {20, 1, 800};
+        if (parte == Parte::EnPlano) {
+            suelo.addComponent<engine::PlaneCollider>();
+        } else {
+            suelo.transform().setPosition({0, -0.5f, 300});
+            suelo.addComponent<engine::BoxCollider>()->size = {20, 1, 800};
+        }
         jugador = &engine::instantiate(s, *bench_support::loadTemplate(rt, "templates/Jugador01.json"), {0, 0, 0},
                                        engine::eulerDegrees(0, 0, 0))
                        .transform();
@@ -82,7 +90,7 @@ void FightersChase(benchmark::State& state, Parte parte) {
         if (frames++ % kFrames == 0) {
             state.PauseTiming();
             calle.reset();
-            calle = std::make_unique<Calle>(n);
+            calle = std::make_unique<Calle>(n, parte);
             for (int i = 0; i < kWarmUp; ++i) calle->frame();
             calle->quitar(parte);
             calle->frame();  // the removals take effect at the end of this frame
@@ -105,6 +113,12 @@ BENCHMARK_CAPTURE(FightersChase, without_sensing, Parte::SinSensores)
     ->Iterations(kFrames)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FightersChase, blind, Parte::Ciegos)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FightersChase, on_plane, Parte::EnPlano)
     ->Arg(10)
     ->Arg(100)
     ->Arg(1000)

@@ -9,12 +9,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
 namespace engine {
 
 class Component;
+class Collider;
 
 struct HandlerSlot {
     ArgKind kind = ArgKind::None;
@@ -29,6 +31,9 @@ public:
     bool named = false;
     std::function<std::unique_ptr<Component>()> create;
     RecordType fields;
+    /// Whether the class may answer trigger events: false only when it surely keeps all three
+    /// of Component's empty handlers, so a crowd's thousands of stays skip it.
+    bool hearsTriggers = true;
 
     const HandlerSlot* handler(MessageId id) const {
         return id < handlers_.size() && handlers_[id] ? &handlers_[id] : nullptr;
@@ -44,7 +49,19 @@ private:
 
 namespace detail {
 std::string readableTypeName(const std::type_info& info);
+
+/// True unless T surely inherits Component's own trigger handlers. An override the check
+/// cannot see (a private one) counts as one.
+template <class T>
+constexpr bool mayHearTriggers() {
+    using Plain = void (Component::*)(Collider&);
+    if constexpr (requires { &T::onTriggerEnter, &T::onTriggerStay, &T::onTriggerExit; })
+        return !(std::is_same_v<decltype(&T::onTriggerEnter), Plain> && std::is_same_v<decltype(&T::onTriggerStay), Plain> &&
+                 std::is_same_v<decltype(&T::onTriggerExit), Plain>);
+    else
+        return true;
 }
+}  // namespace detail
 
 template <class T>
 class Binding;
@@ -57,6 +74,7 @@ ComponentType& componentType() {
         t.name = detail::readableTypeName(typeid(T));
         if constexpr (std::is_default_constructible_v<T>) t.create = [] { return std::make_unique<T>(); };
         t.fields.name = t.name;
+        t.hearsTriggers = detail::mayHearTriggers<T>();
         if constexpr (requires(Binding<T> & b) { T::bind(b); }) {
             Binding<T> b(t);
             T::bind(b);

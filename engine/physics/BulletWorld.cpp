@@ -283,7 +283,8 @@ std::vector<TriggerEvent> BulletWorld::Impl::erase(ColliderEntry& c) {
     std::vector<TriggerEvent> exits;
     dirty = true;
     removeFromWorld(c);
-    triggers.forget(c.id, exits);
+    triggers.forget(
+        c.id, [this](ColliderId id) { return colliderById(id); }, exits);
     colliderByIdMap.erase(c.id);
     colliderByComponent.erase(c.key);
     std::erase_if(colliders, [&c](const auto& e) { return e.get() == &c; });
@@ -319,7 +320,9 @@ void BulletWorld::Impl::removeFromWorld(BodyEntry& b) {
 
 void BulletWorld::Impl::addToWorld(ColliderEntry& c) {
     if (c.inWorld || !c.object) return;
-    c.crowded = !c.owner.family && !crowd.roomFor(broadphase, *c.object);
+    // A plane's box holds every static collider there is: it is no pile.
+    const bool plane = c.applied.shape.kind == ColliderShape::Kind::Plane;
+    c.crowded = !c.owner.family && !plane && !crowd.roomFor(broadphase, *c.object);
     if (c.crowded) return;
     world.addCollisionObject(c.object.get(), 1, -1);
     rays.insert(*c.object, c.owner);

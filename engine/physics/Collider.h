@@ -24,11 +24,12 @@ struct ColliderShape {
     enum class Kind : std::uint8_t {
         Box,
         Sphere,
-        Capsule
+        Capsule,
+        Plane
     };
     Kind kind = Kind::Box;
     Vec3 center{0};  ///< metres, in the object's local axes
-    Vec3 size{1};    ///< box: full size; sphere: radius in x; capsule: radius in x, total height in y
+    Vec3 size{1};    ///< box: full size; sphere: radius in x; capsule: radius in x, total height in y; plane: unused
     bool operator==(const ColliderShape&) const = default;
 };
 

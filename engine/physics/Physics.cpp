@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PlaneCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -31,7 +32,8 @@ void registerPhysicsComponents(ComponentRegistry& registry) {
     registry.add<RigidBody>("RigidBody")
         .add<BoxCollider>("BoxCollider")
         .add<SphereCollider>("SphereCollider")
-        .add<CapsuleCollider>("CapsuleCollider");
+        .add<CapsuleCollider>("CapsuleCollider")
+        .add<PlaneCollider>("PlaneCollider");
 }
 
 }  // namespace engine

@@ -42,7 +42,8 @@ RaycastHit raycastFromCentre(const Camera& camera);
 /// The physics world of a fresh scene; fits RuntimeHooks::makePhysics.
 std::unique_ptr<ScenePhysics> makePhysics(Scene& scene);
 
-/// "RigidBody", "BoxCollider", "SphereCollider", "CapsuleCollider" with their scene fields.
+/// "RigidBody", "BoxCollider", "SphereCollider", "CapsuleCollider", "PlaneCollider" with their
+/// scene fields.
 void registerPhysicsComponents(ComponentRegistry& registry);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The rendering smoke test: the sandbox street drawn for some frames at quality 0 and 5 (and
-# at 3 and 5 through an OpenGL ES 3 context), each frame saved as a PNG and looked at by
+# three times through an OpenGL ES 3 context: into the window, stretched onto it, and through
+# the edge filter), each frame saved as a PNG and looked at by
 # render_check: not blank, the HUD where the scene lays it out, the two levels different; and
 # SeeThrough.json (beside this script), where an awning stands between the camera and the
 # fighter: it must be drawn see-through while its twin aside stays solid; and Muy alta's
@@ -39,10 +40,12 @@ hud=(--meter MedidorDeSalud --label ContadorDeVidas --label ContadorDeDinero --b
 shoot quality0 --quality 0
 shoot quality5 --quality 5
 shoot gles3 --quality 3 --gles
+shoot gles0 --quality 0 --gles
 shoot gles5 --quality 5 --gles
 "$checker" picture "$out/quality0.png" "$scene" "${hud[@]}"
 "$checker" picture "$out/quality5.png" "$scene" "${hud[@]}"
 "$checker" picture "$out/gles3.png" "$scene" "${hud[@]}"
+"$checker" picture "$out/gles0.png" "$scene" "${hud[@]}"
 "$checker" picture "$out/gles5.png" "$scene" "${hud[@]}"
 "$checker" differ "$out/quality0.png" "$out/quality5.png"
 

@@ -253,10 +253,13 @@ const checks = {
   async 'the bot reaches the exit of Nivel04'(p) {
     const t0 = Date.now();
     await p.open('?scene=Nivel04&autoplay&seed=7&quality=0', { width: 640, height: 360 });
+    // The lowest level draws the street at half size and stretches it onto the canvas.
+    const colours = await p.screenshotColours();
+    if (colours < 20) throw new Error(`the quality 0 street is nearly blank (${colours} colours)`);
     const verdict = await p.until('the bot\'s verdict', () => p.page.evaluate(() => window.callejonLog.find((l) => /autoplay: /.test(l))), 300000);
     const summary = await p.page.evaluate(() => window.callejonLog.find((l) => /summary: /.test(l)) || '');
     if (!/goal reached/.test(verdict)) throw new Error(verdict);
-    return `${verdict.replace(/^callejon: /, '')}; ${summary.replace(/^callejon: summary: /, '')}; ${((Date.now() - t0) / 1000).toFixed(0)} s real`;
+    return `${colours} colours at quality 0; ${verdict.replace(/^callejon: /, '')}; ${summary.replace(/^callejon: summary: /, '')}; ${((Date.now() - t0) / 1000).toFixed(0)} s real`;
   },
 
   async 'a phone held upright keeps every touch control on screen'(p) {
@@ -326,11 +329,22 @@ async function runBench(browser, base) {
     const p = new Player(browser, base, []);
     await p.open(`?scene=Nivel01&quality=${q}`);
     await p.frames(30);
+    // The page's own share of a frame: the game's logic steps and its GL calls, timed around each
+    // pass of the main loop; the rest of a frame is the browser drawing what those calls asked for.
+    await p.page.evaluate(() => {
+      const spans = (window.callejonLoopMs = []);
+      let start = 0;
+      Module.preMainLoop = () => { start = performance.now(); };
+      Module.postMainLoop = () => { spans.push(performance.now() - start); };
+    });
     const a = await p.probe('scene');
     const t0 = Date.now();
     await sleep(10000);
     const b = await p.probe('scene');
-    console.log(`fps Nivel01 1280x720 quality ${q}: ${((b.frames - a.frames) / ((Date.now() - t0) / 1000)).toFixed(1)}`);
+    const spans = (await p.page.evaluate(() => window.callejonLoopMs)).sort((x, y) => x - y);
+    const median = spans.length ? spans[Math.floor(spans.length / 2)] : NaN;
+    console.log(`fps Nivel01 1280x720 quality ${q}: ${((b.frames - a.frames) / ((Date.now() - t0) / 1000)).toFixed(1)}` +
+                ` (the page's main loop ${median.toFixed(1)} ms a frame, median)`);
     await p.close();
   }
 }

@@ -75,6 +75,7 @@ struct ColliderEntry {
     bool inWorld = false;
     bool crowded = false;  ///< a static one left out by StaticCrowd at its last placing
     unsigned seenVersion = 0;
+    bool refused = false;  ///< a plane under a body: told once, kept out
 };
 
 }  // namespace engine::bullet

@@ -24,6 +24,7 @@ struct Owner {
     std::vector<ColliderId> children;  ///< a body's shape: compound child index → collider
     btDbvtNode* rayLeaf = nullptr;     ///< its box in one of the ray trees, while in the world
     bool rayHidden = false;            ///< in the tree of IgnoreRaycast objects
+    bool rayStale = true;              ///< a lone collider placed since its ray box was fitted
     mutable int staticPairs = 0;       ///< pairs with static colliders it is in now (PairBudget)
 
     /// The collider behind a contact or ray hit on shape part `index`.

@@ -130,11 +130,13 @@ void RayQuery::remove(Owner& owner) {
 }
 
 void RayQuery::refresh(const btCollisionObject& object, Owner& owner) {
+    owner.rayStale = false;
     if (!owner.rayLeaf) return insert(object, owner);
     if (owner.rayHidden != hiddenNow(owner)) {
         remove(owner);
         return insert(object, owner);
     }
+    if (owner.rayHidden) return;  // no ray walks that tree: fitted when it comes out
     btDbvtVolume box = boxOf(object);
     treeFor(owner).update(owner.rayLeaf, box, kSlack);
 }
@@ -154,17 +156,16 @@ void RayQuery::refileChangedLayers() {
     for (const btCollisionObject* object : objects) {
         Owner& owner = *const_cast<Owner*>(ownerOf(object));
         if (owner.rayHidden == hiddenNow(owner)) continue;
-        // Moved with the box it was filed with: the next refresh fits it to the pose.
-        const btDbvtVolume box = owner.rayLeaf->volume;
+        // Hidden boxes are not kept fitted: filed by its pose now.
         remove(owner);
         owner.rayHidden = hiddenNow(owner);
-        owner.rayLeaf = treeFor(owner).insert(box, const_cast<btCollisionObject*>(object));
+        owner.rayLeaf = treeFor(owner).insert(boxOf(*object), const_cast<btCollisionObject*>(object));
     }
 }
 
-void RayQuery::tidy() {
-    for (btDbvt* tree : {&visible_, &hidden_}) tree->optimizeIncremental(1 + tree->m_leaves / kTidyShare);
-}
+void RayQuery::tidy() { visible_.optimizeIncremental(1 + visible_.m_leaves / kTidyShare); }
+
+bool RayQuery::layersChanged() const { return layerChanges_ != Layer::changes(); }
 
 RayResult RayQuery::cast(const Ray& ray, const GameObject* ignore, BodyId ignoreFamily) {
     const Vec3 dir = glm::length(ray.direction) > 0 ? glm::normalize(ray.direction) : kForward;

@@ -36,10 +36,14 @@ public:
     /// An object joining the world; `owner` is its user pointer.
     void insert(const btCollisionObject& object, Owner& owner);
     void remove(Owner& owner);
-    /// Fits the object's box to its pose and files it by its layer now.
+    /// Fits the object's box to its pose and files it by its layer now. Boxes of hidden
+    /// objects are left as they are: no ray looks at them, and one filed out of that tree
+    /// gets the box of its pose then.
     void refresh(const btCollisionObject& object, Owner& owner);
-    /// Rebalances the trees a little after a round of refreshes.
+    /// Rebalances the tree of visible objects a little after a round of refreshes.
     void tidy();
+    /// Some object's layer changed since the last ray.
+    bool layersChanged() const;
 
     /// Skips the IgnoreRaycast layer, `ignore` with its parents and descendants, and everything
     /// moving with body `ignoreFamily` (when not 0).

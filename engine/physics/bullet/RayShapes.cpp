@@ -66,6 +66,13 @@ std::optional<btScalar> rayCapsule(const btVector3& origin, const btVector3& dir
     return nearest(side, nearest(raySphere(origin - cap, dir, radius), raySphere(origin + cap, dir, radius)));
 }
 
+std::optional<btScalar> rayPlane(const btVector3& origin, const btVector3& dir, const btVector3& normal, btScalar constant) {
+    const btScalar height = normal.dot(origin) - constant;
+    const btScalar closing = normal.dot(dir);
+    if (height <= 0 || closing >= 0) return std::nullopt;  // starts below, or never comes down
+    return height / -closing;
+}
+
 std::optional<btScalar> rayShape(const btCollisionShape& shape, const btTransform& pose, const btVector3& origin,
                                  const btVector3& dir, int& part) {
     const btVector3 o = pose.invXform(origin);
@@ -78,6 +85,10 @@ std::optional<btScalar> rayShape(const btCollisionShape& shape, const btTransfor
     case CAPSULE_SHAPE_PROXYTYPE: {
         const auto& capsule = static_cast<const btCapsuleShape&>(shape);
         return rayCapsule(o, d, capsule.getRadius(), capsule.getHalfHeight());
+    }
+    case STATIC_PLANE_PROXYTYPE: {
+        const auto& plane = static_cast<const btStaticPlaneShape&>(shape);
+        return rayPlane(o, d, plane.getPlaneNormal(), plane.getPlaneConstant());
     }
     case COMPOUND_SHAPE_PROXYTYPE: {
         const auto& compound = static_cast<const btCompoundShape&>(shape);

@@ -1,5 +1,4 @@
-// engine/physics/bullet/RayShapes.h — exact ray tests against the engine's three collider
-// shapes. Bullet's general convex cast (GJK) was most of a street frame's cost with one ray per
+// engine/physics/bullet/RayShapes.h — exact ray tests against the engine's collider shapes. Bullet's general convex cast (GJK) was most of a street frame's cost with one ray per
 // fighter, and its cheaper sub-simplex cast was millimetres off on capsules; these are both
 // exact and cheap.
 #pragma once
@@ -17,6 +16,8 @@ std::optional<btScalar> raySphere(const btVector3& origin, const btVector3& dir,
 std::optional<btScalar> rayBox(const btVector3& origin, const btVector3& dir, const btVector3& halfExtents);
 /// A capsule along y: `halfHeight` is half the straight part, without the caps.
 std::optional<btScalar> rayCapsule(const btVector3& origin, const btVector3& dir, btScalar radius, btScalar halfHeight);
+/// The plane of points p with normal · p = constant, solid on the side away from the normal.
+std::optional<btScalar> rayPlane(const btVector3& origin, const btVector3& dir, const btVector3& normal, btScalar constant);
 
 /// The same for a shape as Bullet holds it, placed by `pose`; a compound reports its child
 /// index in `part`. Shapes of other kinds are never hit.

@@ -23,6 +23,7 @@ ScaledShape scaled(const ColliderShape& shape, Vec3 scale) {
     case ColliderShape::Kind::Box: out.size = shape.size * s; break;
     case ColliderShape::Kind::Sphere: out.size = {shape.size.x * std::max({s.x, s.y, s.z}), 0, 0}; break;
     case ColliderShape::Kind::Capsule: out.size = {shape.size.x * std::max(s.x, s.z), shape.size.y * s.y, 0}; break;
+    case ColliderShape::Kind::Plane: break;  // endless either way
     }
     return {out};
 }
@@ -39,13 +40,15 @@ std::unique_ptr<btConvexShape> makeConvex(const ScaledShape& s) {
         const float radius = atLeast(size.x);
         return std::make_unique<btCapsuleShape>(radius, std::max(std::fabs(size.y) - 2 * radius, 0.0f));
     }
+    case ColliderShape::Kind::Plane: break;  // not convex
     }
     return nullptr;
 }
 
 ShapeSet makeLone(const ScaledShape& s) {
     ShapeSet set;
-    set.root = makeConvex(s);
+    if (s.shape.kind == ColliderShape::Kind::Plane) set.root = std::make_unique<btStaticPlaneShape>(btVector3(0, 1, 0), 0);
+    else set.root = makeConvex(s);
     set.offset = s.shape.center;
     return set;
 }

@@ -17,7 +17,7 @@ struct ScaledShape {
 };
 ScaledShape scaled(const ColliderShape& shape, Vec3 scale);
 
-/// The convex shape itself, centred on its own origin.
+/// The convex shape itself, centred on its own origin; null for a plane.
 std::unique_ptr<btConvexShape> makeConvex(const ScaledShape& s);
 
 /// Owns a collision shape and the parts a compound points at. The collision object sits at
@@ -29,9 +29,9 @@ struct ShapeSet {
     Vec3 offset{0};
 };
 
-/// One collider on its own.
+/// One collider on its own; a plane is Bullet's plane through the origin, facing +y.
 ShapeSet makeLone(const ScaledShape& s);
-/// A body's solid colliders: one alone; several in a compound (child i = shapes[i]) about the
+/// A body's solid colliders (never planes): one alone; several in a compound (child i = shapes[i]) about the
 /// object's origin; an empty shape when none.
 ShapeSet makeBodyShape(const std::vector<ScaledShape>& shapes);
 

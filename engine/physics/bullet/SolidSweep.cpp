@@ -31,6 +31,7 @@ ScaledShape thinner(ScaledShape s, float skin) {
         c.size.x = std::max(std::fabs(c.size.x) - skin, kSmallestPart);
         c.size.y = std::max(std::fabs(c.size.y) - 2 * skin, 2 * c.size.x);
         break;
+    case ColliderShape::Kind::Plane: break;  // never part of a body
     }
     return s;
 }
@@ -40,6 +41,7 @@ float halfWidth(const ColliderShape& c) {
     case ColliderShape::Kind::Box: return 0.5f * std::min({std::fabs(c.size.x), std::fabs(c.size.y), std::fabs(c.size.z)});
     case ColliderShape::Kind::Sphere:
     case ColliderShape::Kind::Capsule: return std::fabs(c.size.x);
+    case ColliderShape::Kind::Plane: break;
     }
     return 0;
 }

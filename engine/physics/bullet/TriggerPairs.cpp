@@ -87,6 +87,13 @@ bool sphereTouchesPart(const btVector3& centre, btScalar radius, const btCollisi
         touching = (local - nearest).length() <= radius + box.getMargin();
         return true;
     }
+    case STATIC_PLANE_PROXYTYPE: {
+        // As Bullet's convex-plane pair: all below the plane is inside.
+        const auto& plane = static_cast<const btStaticPlaneShape&>(part);
+        const btVector3 normal = pose.getBasis() * plane.getPlaneNormal();
+        touching = normal.dot(centre - pose.getOrigin()) - plane.getPlaneConstant() <= radius;
+        return true;
+    }
     case EMPTY_SHAPE_PROXYTYPE:
         touching = false;
         return true;

@@ -1,10 +1,10 @@
 #include "engine/physics/bullet/TriggerTracker.h"
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <utility>
 
@@ -12,73 +12,90 @@ namespace engine::bullet {
 
 namespace {
 
-constexpr int kDigitBits = 11;
-constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+constexpr int kMostDigitBits = 13;       // a counting table of 64 KB at most
 constexpr std::size_t kRadixFrom = 512;  // keys
 
-/// One stable counting pass on the digit of `id` at `shift`, from `in` into `out`.
+/// One stable counting pass on the `digitBits` wide digit of `id` at `shift`, from `in` into
+/// `out`, with `start` as the counting table.
 template <class Id>
-void countingPass(const std::vector<ContactKey>& in, std::vector<ContactKey>& out, int shift, Id id) {
-    std::array<std::size_t, kDigits> start{};
-    for (const ContactKey& k : in) ++start[(id(k) >> shift) & (kDigits - 1)];
+void countingPass(const std::vector<ContactKey>& in, std::vector<ContactKey>& out, std::vector<std::size_t>& start,
+                  int shift, int digitBits, Id id) {
+    const ColliderId mask = (ColliderId{1} << digitBits) - 1;
+    start.assign(std::size_t{1} << digitBits, 0);
+    for (const ContactKey& k : in) ++start[(id(k) >> shift) & mask];
     std::size_t at = 0;
     for (std::size_t& s : start) at += std::exchange(s, at);
     out.resize(in.size());
-    for (const ContactKey& k : in) out[start[(id(k) >> shift) & (kDigits - 1)]++] = k;
+    for (const ContactKey& k : in) out[start[(id(k) >> shift) & mask]++] = k;
 }
 
 }  // namespace
 
 // Thousands of keys a step, with ids of a few thousand: a radix sort over the bits the ids
-// actually use is several times faster than a comparison sort. Below a few hundred keys its
-// counting tables cost more than they save.
+// actually use is several times faster than a comparison sort, and with ids below 8192 it
+// takes one pass per id. Below a few hundred keys its counting tables cost more than they save.
 void TriggerTracker::sortKeys(std::vector<ContactKey>& keys) {
     if (keys.size() < kRadixFrom) return std::sort(keys.begin(), keys.end());
     ColliderId largest = 0;
     for (const ContactKey& k : keys) largest = std::max({largest, k.first, k.second});
-    const int bits = std::bit_width(largest);
+    const int bits = std::max(1, static_cast<int>(std::bit_width(largest)));
+    const int passes = (bits + kMostDigitBits - 1) / kMostDigitBits;
+    const int digitBits = (bits + passes - 1) / passes;
     const auto second = [](const ContactKey& k) { return k.second; };
     const auto first = [](const ContactKey& k) { return k.first; };
     // The minor id first, then the major one: each pass keeps the order of the one before.
-    for (int shift = 0; shift < bits; shift += kDigitBits) {
-        countingPass(keys, scratch_, shift, second);
+    for (int shift = 0; shift < bits; shift += digitBits) {
+        countingPass(keys, scratch_, counts_, shift, digitBits, second);
         keys.swap(scratch_);
     }
-    for (int shift = 0; shift < bits; shift += kDigitBits) {
-        countingPass(keys, scratch_, shift, first);
+    for (int shift = 0; shift < bits; shift += digitBits) {
+        countingPass(keys, scratch_, counts_, shift, digitBits, first);
         keys.swap(scratch_);
     }
+}
+
+bool TriggerTracker::unchanged(const std::vector<ContactKey>& touching) const {
+    if (touching.size() != contacts_.size()) return false;
+    for (std::size_t i = 0; i < touching.size(); ++i)
+        if (touching[i] != contacts_[i].key) return false;
+    return true;
 }
 
 void TriggerTracker::update(std::vector<ContactKey>& touching, const Resolve& resolve, std::vector<TriggerEvent>& out) {
     sortKeys(touching);
     touching.erase(std::unique(touching.begin(), touching.end()), touching.end());
+    if (unchanged(touching)) {  // a crowd standing still
+        for (Contact& c : contacts_) {
+            c.fresh = false;
+            out.push_back({TriggerPhase::Stay, c.a, c.b});
+        }
+        return;
+    }
     // Contacts move from one step's list to the next: a street has thousands of stays a step.
     next_.clear();
     exits_.clear();
     auto before = contacts_.begin();
     for (const ContactKey& key : touching) {
-        for (; before != contacts_.end() && before->key < key; ++before)
-            exits_.push_back({TriggerPhase::Exit, before->a.get(), before->b.get()});
+        for (; before != contacts_.end() && before->key < key; ++before) exits_.push_back({TriggerPhase::Exit, before->a, before->b});
         if (before != contacts_.end() && before->key == key) {
-            next_.push_back(std::move(*before++));
+            next_.push_back(*before++);
             next_.back().fresh = false;
             continue;
         }
         next_.push_back({key, resolve(key.first), resolve(key.second), true});
-        out.push_back({TriggerPhase::Enter, next_.back().a.get(), next_.back().b.get()});
+        out.push_back({TriggerPhase::Enter, next_.back().a, next_.back().b});
     }
-    for (; before != contacts_.end(); ++before) exits_.push_back({TriggerPhase::Exit, before->a.get(), before->b.get()});
+    for (; before != contacts_.end(); ++before) exits_.push_back({TriggerPhase::Exit, before->a, before->b});
     contacts_.swap(next_);
     for (const Contact& c : contacts_)
-        if (!c.fresh) out.push_back({TriggerPhase::Stay, c.a.get(), c.b.get()});
+        if (!c.fresh) out.push_back({TriggerPhase::Stay, c.a, c.b});
     out.insert(out.end(), exits_.begin(), exits_.end());
 }
 
-void TriggerTracker::forget(ColliderId collider, std::vector<TriggerEvent>& out) {
+void TriggerTracker::forget(ColliderId collider, const Resolve& resolve, std::vector<TriggerEvent>& out) {
     std::erase_if(contacts_, [&](const Contact& c) {
         if (c.key.first != collider && c.key.second != collider) return false;
-        out.push_back({TriggerPhase::Exit, c.a.get(), c.b.get()});
+        out.push_back({TriggerPhase::Exit, resolve(c.key.first), resolve(c.key.second)});
         return true;
     });
 }
@@ -95,11 +112,12 @@ void deliver(TriggerPhase phase, Collider& receiver, Collider& other) {
     if (!canReceive(receiver)) return;
     GameObject& o = receiver.gameObject();
     const std::size_t n = o.components().size();  // components added by handlers wait
+    bool heard = false;
     for (std::size_t i = 0; i < n; ++i) {
-        // A handler may have hidden or destroyed the receiver.
-        if (i > 0 && !canReceive(receiver)) return;
         Component& c = *o.components()[i];
-        if (c.destroyed()) continue;
+        if (c.destroyed() || !c.type().hearsTriggers) continue;
+        // A handler may have hidden or destroyed the receiver.
+        if (std::exchange(heard, true) && !canReceive(receiver)) return;
         switch (phase) {
         case TriggerPhase::Enter: c.onTriggerEnter(other); break;
         case TriggerPhase::Stay: c.onTriggerStay(other); break;

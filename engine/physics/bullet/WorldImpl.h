@@ -53,6 +53,7 @@ struct BulletWorld::Impl {
     void sync(bool beforeStep);
     void dropFreed();
     void placeCollider(bullet::ColliderEntry& c);
+    void refusePlane(bullet::ColliderEntry& c);
     void syncBody(bullet::BodyEntry& b, bool beforeStep);
     void rebuildBody(bullet::BodyEntry& b, const bullet::BodySettings& settings);
     void guardMove(bullet::BodyEntry& b);
@@ -60,7 +61,7 @@ struct BulletWorld::Impl {
     void syncLone(bullet::ColliderEntry& c);
     void rebuildLone(bullet::ColliderEntry& c, const bullet::ScaledShape& shape);
     void readBack();
-    void followBodies();
+    void followBodies(bool filedHidden = false);
     void prepareQuery();
 
     // Bookkeeping (BulletWorld.cpp).

@@ -8,6 +8,7 @@
 #include "engine/physics/bullet/WorldImpl.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -29,6 +30,8 @@ constexpr float kThinWallHalfDepth = 0.1f;  // metres
 constexpr float kCcdBall = 0.8f;
 
 bool isLive(const Component& c) { return !c.destroyed() && c.gameObject().activeInHierarchy(); }
+
+bool hiddenFromRays(const Component& c) { return c.gameObject().layer == layers::IgnoreRaycast; }
 
 BodySettings settingsOf(const RigidBody& rb) {
     BodySettings s;
@@ -69,11 +72,20 @@ void BulletWorld::Impl::placeCollider(ColliderEntry& c) {
     const Collider& collider = *c.component;
     const GameObject& o = collider.gameObject();
     c.live = isLive(collider);
+    c.family = familyOf(o);
+    const bool plane = collider.shape().kind == ColliderShape::Kind::Plane;
+    if (c.live && plane && c.family) refusePlane(c);
     BodyEntry* own = c.live ? liveBodyOn(o) : nullptr;
     // Solid colliders on a body's own object are its shape; everything else stands alone.
-    c.home = own && !collider.isTrigger() ? own : nullptr;
-    c.family = familyOf(o);
+    c.home = own && !collider.isTrigger() && !plane ? own : nullptr;
     if (c.home) c.home->wanted.push_back({c.id, scaled(collider.shape(), o.transform().lossyScale())});
+}
+
+void BulletWorld::Impl::refusePlane(ColliderEntry& c) {
+    // Bullet keeps a plane still; one carried by a body would leave the body behind.
+    c.live = false;
+    if (!std::exchange(c.refused, true))
+        debugLog("PlaneCollider on '" + c.component->gameObject().name + "': a plane cannot move with a rigid body; it touches nothing");
 }
 
 void BulletWorld::Impl::syncBody(BodyEntry& b, bool beforeStep) {
@@ -194,6 +206,7 @@ void BulletWorld::Impl::syncLone(ColliderEntry& c) {
     } else if ((!c.inWorld && !c.crowded) || t.version() != c.seenVersion) {  // one left out tries again once moved
         place(*c.object, t, c.shape.offset);
         c.seenVersion = t.version();
+        c.owner.rayStale = true;
         addToWorld(c);
     }
     const int flags = c.object->getCollisionFlags();
@@ -220,6 +233,7 @@ void BulletWorld::Impl::rebuildLone(ColliderEntry& c, const ScaledShape& shape) 
     c.owner.family = c.family;
     place(*c.object, c.component->transform(), c.shape.offset);
     c.seenVersion = c.component->transform().version();
+    c.owner.rayStale = true;
     addToWorld(c);
 }
 
@@ -239,27 +253,34 @@ void BulletWorld::Impl::readBack() {
     aabbsStale = true;
 }
 
-void BulletWorld::Impl::followBodies() {
+void BulletWorld::Impl::followBodies(bool filedHidden) {
     // Trigger volumes and child colliders go where the step moved their bodies, for the rays
-    // of this frame; the next step's sync would do it too.
+    // of this frame; the next step's sync would do it too. Those filed and still hidden from
+    // rays (IgnoreRaycast) wait for it, or for a layer change: then only they follow.
     for (auto& c : colliders) {
         if (!c->inWorld) continue;
+        const bool skipped = c->owner.rayHidden && hiddenFromRays(*c->component);
+        if (filedHidden ? !c->owner.rayHidden : skipped) continue;
         const Transform& t = c->component->transform();
         if (t.version() == c->seenVersion) continue;
         place(*c->object, t, c->shape.offset);
         c->seenVersion = t.version();
+        c->owner.rayStale = true;
     }
 }
 
 void BulletWorld::Impl::prepareQuery() {
+    // One made visible since the step is filed by its pose: bring the hidden ones along first.
+    if (rays.layersChanged()) followBodies(true);
     if (!dirty && !aabbsStale) return;
     if (dirty) sync(false);
     aabbsStale = false;
     // The rays' own trees; Bullet's broadphase fits its boxes itself at the start of each step.
     for (auto& b : bodies)
         if (b->inWorld) rays.refresh(*b->body, b->owner);
+    // Lone colliders move only when placed (the street's walls never).
     for (auto& c : colliders)
-        if (c->inWorld) rays.refresh(*c->object, c->owner);
+        if (c->inWorld && c->owner.rayStale) rays.refresh(*c->object, c->owner);
     rays.tidy();
 }
 

@@ -1,6 +1,9 @@
 #include "engine/render/gl/Meshes.h"
 
+#include <glm/gtc/type_ptr.hpp>
+
 #include <cmath>
+#include <cstddef>
 
 namespace engine {
 namespace {
@@ -66,6 +69,8 @@ Meshes::~Meshes() {
         if (m.vao) glDeleteVertexArrays(1, &m.vao);
         if (m.vertices) glDeleteBuffers(1, &m.vertices);
         if (m.instances) glDeleteBuffers(1, &m.instances);
+        if (m.flatVao) glDeleteVertexArrays(1, &m.flatVao);
+        if (m.flatVertices) glDeleteBuffers(1, &m.flatVertices);
     }
 }
 
@@ -95,19 +100,60 @@ void Meshes::make(Shape shape, const Tris& tris) {
     }
     glBindVertexArray(0);
     m.count = static_cast<GLsizei>(tris.size());
+    m.triangles = tris;
+    makeFlat(m);
+}
+
+void Meshes::makeFlat(Mesh& m) {
+    glGenVertexArrays(1, &m.flatVao);
+    glBindVertexArray(m.flatVao);
+    glGenBuffers(1, &m.flatVertices);
+    glBindBuffer(GL_ARRAY_BUFFER, m.flatVertices);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(FlatVertex), reinterpret_cast<void*>(offsetof(FlatVertex, world)));
+    // Locations 1-4, the model matrix, stay off: constant identity columns, set at each draw.
+    const std::size_t rest[4] = {offsetof(FlatVertex, color), offsetof(FlatVertex, extra), offsetof(FlatVertex, lamps),
+                                 offsetof(FlatVertex, moreLamps)};
+    for (int i = 0; i < 4; ++i) {
+        glEnableVertexAttribArray(5 + i);
+        glVertexAttribPointer(5 + i, 4, GL_FLOAT, GL_FALSE, sizeof(FlatVertex), reinterpret_cast<void*>(rest[i]));
+    }
+    glBindVertexArray(0);
 }
 
 void Meshes::upload(Shape shape, const std::vector<Instance>& list) {
     Mesh& m = meshes_[static_cast<int>(shape)];
     m.uploaded = static_cast<GLsizei>(list.size());
     if (list.empty()) return;
+    if (flatten_) {
+        uploadFlat(m, list);
+        return;
+    }
     glBindBuffer(GL_ARRAY_BUFFER, m.instances);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.size() * sizeof(Instance)), list.data(), GL_STREAM_DRAW);
+}
+
+void Meshes::uploadFlat(Mesh& m, const std::vector<Instance>& list) {
+    flat_.clear();
+    flat_.reserve(list.size() * m.triangles.size());
+    for (const Instance& in : list)
+        for (const Vec3& p : m.triangles)
+            flat_.push_back({Vec3(in.model * Vec4(p, 1)), in.color, in.extra, in.lamps, in.moreLamps});
+    glBindBuffer(GL_ARRAY_BUFFER, m.flatVertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(flat_.size() * sizeof(FlatVertex)), flat_.data(), GL_STREAM_DRAW);
 }
 
 int Meshes::draw(Shape shape) {
     Mesh& m = meshes_[static_cast<int>(shape)];
     if (m.uploaded == 0) return 0;
+    if (flatten_) {
+        glBindVertexArray(m.flatVao);
+        static const glm::mat4 identity(1.0f);
+        for (int i = 0; i < 4; ++i) glVertexAttrib4fv(1 + i, glm::value_ptr(identity[i]));
+        glDrawArrays(GL_TRIANGLES, 0, m.count * m.uploaded);
+        glBindVertexArray(0);
+        return 1;
+    }
     glBindVertexArray(m.vao);
     glDrawArraysInstanced(GL_TRIANGLES, 0, m.count, m.uploaded);
     glBindVertexArray(0);

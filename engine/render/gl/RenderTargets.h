@@ -5,6 +5,9 @@
 #pragma once
 
 #include "engine/render/gl/GlApi.h"
+#include "engine/render/gl/Shader.h"
+
+#include <string>
 
 namespace engine {
 
@@ -13,7 +16,7 @@ public:
     SceneTarget() = default;
     SceneTarget(const SceneTarget&) = delete;
     SceneTarget& operator=(const SceneTarget&) = delete;
-    ~SceneTarget() { release(); }
+    ~SceneTarget();
 
     /// Binds a target of `width` × `height` with `samples` (0 or 1: none) for drawing; when
     /// that is exactly the window, the window itself is drawn into. With `filtered`, a single
@@ -22,11 +25,15 @@ public:
     /// Whether the samples may be resolved straight onto a window of the same size (desktop
     /// OpenGL; OpenGL ES wants the same pixel format on both sides, which a window need not have).
     void resolveIntoWindow(bool may) { resolveIntoWindow_ = may; }
+    /// Stretches the picture onto the window by drawing it as a texture rather than by a blit:
+    /// WebGL's blit through ANGLE costs a software rasteriser about twice the draw. False with
+    /// `error` set when its program cannot be built (the blit stays).
+    bool stretchByDrawing(bool gles, std::string& error);
     /// Puts what was drawn onto the window's framebuffer, stretched to its size; when filtered,
     /// only binds the window for the filter pass.
     void finish();
     /// The texture drawn into, when filtered.
-    GLuint picture() const { return filtered_ && !direct_ ? picture_ : 0; }
+    GLuint picture() const { return filtered_ && !direct_ ? texture_ : 0; }
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -35,9 +42,15 @@ public:
 private:
     void make(int width, int height, int samples, bool filtered);
     void release();
+    GLuint colorTexture(int width, int height);
+    void drawOntoWindow(GLuint texture, bool smooth);
 
     GLuint fbo_ = 0, color_ = 0, depth_ = 0;
-    GLuint resolveFbo_ = 0, resolveColor_ = 0, picture_ = 0;
+    GLuint resolveFbo_ = 0, resolveColor_ = 0;
+    GLuint texture_ = 0;  // the picture as a texture, when stretched by drawing or filtered
+    Shader stretch_;
+    GLuint stretchVao_ = 0;
+    bool drawn_ = false;  // stretched by drawing: the targets are made with textures
     int width_ = 0, height_ = 0, samples_ = 0;
     bool filtered_ = false;
     int windowWidth_ = 0, windowHeight_ = 0;

@@ -27,12 +27,15 @@ bool Renderer::Impl::init(std::string& error) {
     glGenVertexArrays(1, &emptyVao);
     glGenVertexArrays(1, &haloVao);
     glGenBuffers(1, &haloVbo);
-    glBindVertexArray(haloVao);
-    glBindBuffer(GL_ARRAY_BUFFER, haloVbo);
-    for (int i = 0; i < 2; ++i) {
-        glEnableVertexAttribArray(i);
-        glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, sizeof(Vec4) * 2, reinterpret_cast<void*>(sizeof(Vec4) * i));
-        glVertexAttribDivisor(i, 1);
+    glGenVertexArrays(1, &flatQuadVao);
+    for (GLuint vao : {haloVao, flatQuadVao}) {
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, haloVbo);
+        for (int i = 0; i < 2; ++i) {
+            glEnableVertexAttribArray(i);
+            glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, sizeof(Vec4) * 2, reinterpret_cast<void*>(sizeof(Vec4) * i));
+            glVertexAttribDivisor(i, vao == haloVao ? 1 : 0);
+        }
     }
     glBindVertexArray(0);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
@@ -110,7 +113,12 @@ void Renderer::Impl::useAssets(const Assets& assets) {
 bool Renderer::init(bool gles, std::string& error) {
     impl_->gles = gles;
     impl_->target.resolveIntoWindow(!gles);
-    return impl_->init(error);
+    if (!impl_->init(error)) return false;
+    impl_->meshes.flattenInstances(gles);
+    impl_->flattenQuads = gles;
+    if (std::string why; gles && !impl_->target.stretchByDrawing(gles, why))
+        debugLog("renderer: the 3D view is stretched by a blit (" + why + ")");
+    return true;
 }
 
 void Renderer::draw(Runtime& rt, int width, int height) {

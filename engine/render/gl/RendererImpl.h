@@ -44,6 +44,9 @@ struct Renderer::Impl {
     RenderList list;
     RenderStats stats;
     GLuint haloVao = 0, haloVbo = 0, emptyVao = 0;
+    GLuint flatQuadVao = 0;       // the quads' pairs repeated for each of their six corners
+    std::vector<Vec4> flatQuads;  // reused from draw to draw
+    bool flattenQuads = false;    // as the meshes' instances, on OpenGL ES (see Meshes)
     int maxSamples = 0;
     int maxTexture = 2048, maxRenderbuffer = 2048;
     bool checked = false;
@@ -73,6 +76,7 @@ struct Renderer::Impl {
         if (haloVao) glDeleteVertexArrays(1, &haloVao);
         if (haloVbo) glDeleteBuffers(1, &haloVbo);
         if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
+        if (flatQuadVao) glDeleteVertexArrays(1, &flatQuadVao);
     }
 
     bool init(std::string& error);

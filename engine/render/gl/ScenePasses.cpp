@@ -206,8 +206,15 @@ void Renderer::Impl::blobPass() {
 
 /// Quads of (centre, half size) and (colour, strength) pairs, spanned by `right` and `up`.
 void Renderer::Impl::drawQuads(const std::vector<Vec4>& data, Vec3 right, Vec3 up, float falloff) {
+    const GLsizei quads = static_cast<GLsizei>(data.size() / 2);
+    if (flattenQuads) {
+        flatQuads.clear();
+        for (std::size_t q = 0; q + 1 < data.size(); q += 2)
+            for (int corner = 0; corner < 6; ++corner) flatQuads.insert(flatQuads.end(), {data[q], data[q + 1]});
+    }
+    const std::vector<Vec4>& sent = flattenQuads ? flatQuads : data;
     glBindBuffer(GL_ARRAY_BUFFER, haloVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(Vec4)), data.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sent.size() * sizeof(Vec4)), sent.data(), GL_STREAM_DRAW);
     halo.use();
     glUniformMatrix4fv(halo.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(list.view.viewProjection));
     glUniform3fv(halo.uniform("uRight"), 1, glm::value_ptr(right));
@@ -215,8 +222,13 @@ void Renderer::Impl::drawQuads(const std::vector<Vec4>& data, Vec3 right, Vec3 u
     glUniform1f(halo.uniform("uFalloff"), falloff);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    glBindVertexArray(haloVao);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(data.size() / 2));
+    if (flattenQuads) {
+        glBindVertexArray(flatQuadVao);
+        glDrawArrays(GL_TRIANGLES, 0, quads * 6);
+    } else {
+        glBindVertexArray(haloVao);
+        glDrawArraysInstanced(GL_TRIANGLES, 0, 6, quads);
+    }
     glBindVertexArray(0);
     ++stats.drawCalls;
     glDepthMask(GL_TRUE);

@@ -180,7 +180,7 @@ out vec2 vUv;
 out vec4 vColor;
 void main() {
     vec2 corners[6] = vec2[6](vec2(-1, -1), vec2(1, -1), vec2(1, 1), vec2(-1, -1), vec2(1, 1), vec2(-1, 1));
-    vec2 c = corners[gl_VertexID];
+    vec2 c = corners[gl_VertexID % 6];  // flattened quads run on through the buffer
     vUv = c;
     vColor = aColor;
     vec3 p = aCentre.xyz + (uRight * c.x + uUp * c.y) * aCentre.w;

@@ -229,6 +229,20 @@ TEST_F(Rays, AFallingBodyIsHitWhereTheLastStepLeftIt) {
     EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
 }
 
+TEST_F(Rays, AHiddenVolumeOfAFallingBodyMadeVisibleIsHitWhereTheLastStepLeftIt) {
+    target->getComponent<RigidBody>()->useGravity = true;
+    GameObject& detector = make("Detector", {0, 1, 0}, &target->transform());
+    detector.layer = layers::IgnoreRaycast;
+    sphere(detector, 1, true);
+    step(30);
+    const float drop = -target->transform().position().y;
+    ASSERT_GT(drop, 1.0f);
+    detector.layer = layers::Default;
+    const RaycastHit hit = raycast(scene(), Ray{{0, 1 - drop, 0}, kForward}, self);
+    EXPECT_EQ(hitName(hit), "Detector");
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);  // through its middle, not a step's fall above it
+}
+
 TEST_F(PhysicsTest, AnEmptySceneStepsAndMissesThenSeesItsFirstCollider) {
     step(3);
     const Ray ahead{{0, 1, 0}, {0, 0, 1}};
