@@ -39,12 +39,13 @@ run_case(replay.refuses-cut-file EXIT nonzero ONE_LINE "refused: .*cut short"
 run_case(replay.refuses-missing-file EXIT nonzero ONE_LINE "refused: cannot open the recording"
          ARGS --headless --replay ${autoplay_data}/no-existe.rec --data-dir ${autoplay_data}/refused)
 
-# Seeds that once left the bot pushing into the wall beside a harbour door, with every fighter.
+# Seeds that once left the bot pushing into the wall beside a harbour door (11, 14) or lost
+# every life to the harbour's waves of five (33, with fighters 0 and 2), with every fighter.
 # The whole sweep (seeds 1-50, every fighter, every level) is long: it is a test only in a tree
 # configured with -DCALLEJON_LONG_TESTS=ON, so that no label filter of ours fights the ones that
 # scripts/test passes on the command line.
 set(sweep ${CMAKE_SOURCE_DIR}/scripts/bot-sweep)
-foreach(seed 11 14 43)
+foreach(seed 11 14 33)
   add_test(NAME callejon.autoplay.harbour.${seed} COMMAND ${sweep} ${CMAKE_BINARY_DIR} ${seed} ${seed} Nivel02)
   set_tests_properties(callejon.autoplay.harbour.${seed} PROPERTIES TIMEOUT 900 LABELS autoplay
                        ENVIRONMENT CALLEJON_SWEEP_JOBS=1)

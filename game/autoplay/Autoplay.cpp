@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/PointerRouter.h"
+#include "game/autoplay/Haven.h"
 #include "game/contract/Names.h"
 
 #include <algorithm>
@@ -50,6 +51,18 @@ constexpr int kBlockedTries = 3;                    // blocked pushes in a row b
 constexpr float kGapStep = 0.5f, kGapFarthest = 9;  // m along a wall to look for a way through it
 constexpr float kGapBeyond = 2;                     // m of open street wanted past the wall
 constexpr float kHalfBody = 0.4f;                   // m: half the fighter's width, for a gap it fits through
+// Two fighters this near at once: make a stand in a corner, where they come from one side only;
+// the stand lasts while two stay within the farther distance.
+constexpr int kHoldCrowd = 2;
+constexpr float kHoldNear = 6.5f, kHoldStay = 8;         // m
+constexpr float kIntoHaven = 0.35f, kOutOfHaven = 1.0f;  // m from the corner's spot: in it, and no longer
+constexpr float kHoldReach = kReach + 0.15f;             // m: nearer than this a fighter is fought from the corner
+constexpr double kLookAgain = 1;                         // s between looks for a corner while on the way
+constexpr double kWaitAtHaven = 4;                       // s in the corner with nobody in reach before drawing them on
+constexpr double kDrawFor = 3;                           // s out of the corner to draw the fighters on
+constexpr float kBackInto = 0.5f;                        // m off the corner's spot: step back into it while nobody is in reach
+constexpr double kStalemate = 6;                         // s of swings from a corner that land nothing before leaving it
+constexpr double kShunHaven = 40;                        // s a corner left that way is not taken again
 
 float flat(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -114,7 +127,9 @@ void Autoplay::trace(const Sight& v) {
     std::snprintf(line, sizeof line, "bot %.0fs %s at %.1f,%.1f health %.2f charge %.0f%s marks %.1f,%.1f%s:", clock_, v.scene.c_str(),
                   v.player.x, v.player.z, v.health, v.charge, v.armed ? " armed" : "", markAt_.x, markAt_.z,
                   v.playerPose.empty() ? "" : (" pose " + v.playerPose).c_str());
-    engine::debugLog(line + where(v) + " swings " + std::to_string(swings_) + " landed " + std::to_string(landed_));
+    std::string stand;
+    if (haven_) stand = std::string(inHaven_ ? " in" : " to") + " corner " + std::to_string(int(std::round(haven_->x))) + "," + std::to_string(int(std::round(haven_->z)));
+    engine::debugLog(line + where(v) + " swings " + std::to_string(swings_) + " landed " + std::to_string(landed_) + stand);
 }
 
 void Autoplay::enterScene(const Sight& v) {
@@ -324,7 +339,126 @@ std::optional<Vec3> Autoplay::openWay(engine::Runtime& rt, Vec3 wanted, float ro
     return std::nullopt;
 }
 
+/// A crowd near: into the nearest corner and fight whoever comes in reach from there, the
+/// one whose swing clock has run longest first. Fighters that hang back are drawn on by
+/// stepping out for a moment.
+bool Autoplay::holdHaven(engine::Runtime& rt, const Sight& v) {
+    if (clock_ < drawUntil_) return false;
+    // Low, with a heart in view: that first, whatever stands about.
+    if (v.health < kLowHealth && std::any_of(v.pickups.begin(), v.pickups.end(), [&](const Pickup& p) {
+            return p.seen && p.kind == PickupKind::Health && !shunned_.contains(p.object);
+        })) {
+        leaveHaven(0);
+        return false;
+    }
+    // The boss's combos pin a fighter against walls: it is met in the open.
+    int near = 0;
+    bool boss = false;
+    for (const Figure& f : v.enemies)
+        if (f.seen && flat(f.position, v.player) < (haven_ ? kHoldStay : kHoldNear)) {
+            ++near;
+            boss = boss || f.boss;
+        }
+    if (near < kHoldCrowd || boss) {
+        leaveHaven(0);
+        return false;
+    }
+    const float off = haven_ ? flat(v.player, *haven_) : 1e9f;
+    inHaven_ = off < kIntoHaven || (inHaven_ && off < kOutOfHaven);
+    if (!inHaven_ && clock_ >= havenLook_) {
+        std::erase_if(shunnedHavens_, [&](const auto& s) { return s.second < clock_; });
+        std::vector<Vec3> avoid;
+        for (const auto& s : shunnedHavens_) avoid.push_back(s.first);
+        haven_ = findHaven(rt, v, haven_, avoid);
+        havenLook_ = clock_ + kLookAgain;
+        standSince_ = clock_;
+    }
+    if (!haven_) return false;
+    fleeUntil_ = -1;
+    if (inHaven_) return standInHaven(rt, v, off);
+    // On the way the bot runs past them: a stand in the open is what it avoids.
+    const Mark m{*haven_, &haven_, false, false, false};
+    markAt_ = m.at;
+    steer(rt, v, m);
+    rt.input.setButtonHeld(input::Run, true);
+    return true;
+}
+
+bool Autoplay::standInHaven(engine::Runtime& rt, const Sight& v, float off) {
+    const Figure* foe = nullptr;
+    double oldest = 0;
+    for (const Figure& f : v.enemies) {
+        if (flat(f.position, v.player) > kHoldReach) continue;
+        const auto it = lastHurt_.find(f.object);
+        const double since = it == lastHurt_.end() ? -1e9 : it->second;
+        if (!foe || since < oldest) {
+            foe = &f;
+            oldest = since;
+        }
+    }
+    if (landed_ != standLanded_ || !foe) {
+        standLanded_ = landed_;
+        standSince_ = clock_;
+    }
+    if (foe && clock_ - standSince_ > kStalemate) {
+        // Swinging from here and landing nothing (a corner that hides them, or one they cannot
+        // be reached in): another corner for a good while.
+        shunnedHavens_.emplace_back(*haven_, clock_ + kShunHaven);
+        leaveHaven(kDrawFor);
+        return false;
+    }
+    if (foe) {
+        waitingSince_ = -1;
+        const Mark m{foe->position, foe->object, true, false, false};
+        markAt_ = m.at;
+        steer(rt, v, m);
+        swing(rt, v, m);
+        return true;
+    }
+    if (waitingSince_ < 0) waitingSince_ = clock_;
+    if (clock_ - waitingSince_ > kWaitAtHaven) {
+        leaveHaven(kDrawFor);
+        return false;
+    }
+    if (off > kBackInto) {  // pushed off the spot by the last exchange: back into it
+        const Mark m{*haven_, &haven_, false, false, false};
+        markAt_ = m.at;
+        steer(rt, v, m);
+    } else {
+        faceNearest(rt, v);
+    }
+    return true;
+}
+
+/// Ends a stand; `drawFor` seconds of fighting in the open follow.
+void Autoplay::leaveHaven(double drawFor) {
+    if (drawFor > 0) drawUntil_ = clock_ + drawFor;
+    haven_.reset();
+    inHaven_ = false;
+    waitingSince_ = -1;
+}
+
+void Autoplay::faceNearest(engine::Runtime& rt, const Sight& v) {
+    const Figure* nearest = nullptr;
+    for (const Figure& f : v.enemies)
+        if (!nearest || flat(f.position, v.player) < flat(nearest->position, v.player)) nearest = &f;
+    if (nearest) face(rt, v, nearest->position);
+}
+
+/// Turns toward `at` with the least step: the stick only while far off its way.
+void Autoplay::face(engine::Runtime& rt, const Sight& v, Vec3 at) {
+    Vec3 to = at - v.player;
+    to.y = 0;
+    if (glm::length(to) < 1e-3f) return;
+    to = glm::normalize(to);
+    const Vec3 facing = glm::normalize(Vec3{v.facing.x, 0, v.facing.z} + Vec3{0, 0, 1e-6f});
+    if (glm::dot(facing, to) > kSwingFacing) return;
+    rt.input.setAxis(input::Joystick, input::Horizontal, to.x);
+    rt.input.setAxis(input::Joystick, input::Vertical, to.z);
+}
+
 void Autoplay::fight(engine::Runtime& rt, const Sight& v) {
+    if (holdHaven(rt, v)) return;
     if (breakAway(rt, v)) return;
     const auto mark = choose(v);
     if (!mark) return;

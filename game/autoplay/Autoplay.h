@@ -3,7 +3,9 @@
 // screen's buttons with pointer strokes at their places, deciding from what the screen shows
 // (Sight). It walks to the nearest fighter on its feet (or where the compass points, or to an
 // open exit), squares up, throws combos in reach, runs when far, spends the special when
-// charged, takes weapons and pickups (health when low) and turns pages and menus.
+// charged, takes weapons and pickups (health when low) and turns pages and menus. Two or more
+// fighters near at once send it running to a corner of the street (Haven), where they reach it
+// from one side only, and it fights them from there.
 //
 // The goal follows from where it starts: from a level, reaching the next scene; from "Menu",
 // coming back to it after playing; from a sandbox street, beating every fighter on it. It
@@ -17,6 +19,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 namespace game::autoplay {
 
@@ -48,6 +51,11 @@ private:
     void progress() { lastProgress_ = clock_; }
     void fight(engine::Runtime& rt, const Sight& v);
     bool breakAway(engine::Runtime& rt, const Sight& v);
+    bool holdHaven(engine::Runtime& rt, const Sight& v);
+    bool standInHaven(engine::Runtime& rt, const Sight& v, float off);
+    void leaveHaven(double drawFor);
+    void faceNearest(engine::Runtime& rt, const Sight& v);
+    void face(engine::Runtime& rt, const Sight& v, engine::Vec3 at);
     static std::optional<engine::Vec3> openWay(engine::Runtime& rt, engine::Vec3 wanted, float room, float side);
     std::optional<engine::Vec3> gapWay(engine::Runtime& rt, const Sight& v, engine::Vec3 to);
     std::optional<Mark> choose(const Sight& v) const;
@@ -83,9 +91,17 @@ private:
     float gapSide_ = 1;     // which way along a wall the last gap through it was found
     double shutAt_ = -1e9;  // when a wall with no gap last stood across the way to the mark
     engine::Vec3 fleeFrom_{0};
-    std::map<const void*, double> shunned_;   // marks given up on, until when
-    std::map<const void*, float> nearest_;    // the nearest each mark has been, m
-    std::map<const void*, double> lastHurt_;  // when each fighter was last seen reeling
+    std::optional<engine::Vec3> haven_;  // the corner of a stand against a crowd
+    bool inHaven_ = false;               // standing in it
+    double havenLook_ = 0;               // when to look for a better corner
+    double waitingSince_ = -1;           // since when in the corner with no fighter in reach
+    double drawUntil_ = -1;              // until when the bot leaves its corner to draw fighters on
+    double standSince_ = 0;              // since when swings from the corner have landed nothing
+    int standLanded_ = 0;
+    std::vector<std::pair<engine::Vec3, double>> shunnedHavens_;  // corners given up on, until when
+    std::map<const void*, double> shunned_;                       // marks given up on, until when
+    std::map<const void*, float> nearest_;                        // the nearest each mark has been, m
+    std::map<const void*, double> lastHurt_;                      // when each fighter was last seen reeling
     int beaten_ = 0;
     int swings_ = 0, landed_ = 0;  // presses of "K" and fighters seen reeling after one
     int pressesHere_ = 0;

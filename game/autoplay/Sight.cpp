@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Meter.h"
 #include "game/contract/Names.h"
+#include "game/boss/IA_Gefe01.h"
 #include "game/levels/Brujula.h"
 #include "game/levels/Entrar.h"
 #include "game/levels/MasDinero.h"
@@ -146,7 +147,7 @@ void Viewer::lookAtFighters(Sight& v) const {
             v.breakables.push_back({o->transform().position(), o});
             continue;
         }
-        Figure f{{o->transform().position(), o}, a->currentStateName()};
+        Figure f{{o->transform().position(), o}, a->currentStateName(), o->getComponent<IA_Gefe01>() != nullptr};
         (isDown(f.pose) ? v.fallen : v.enemies).push_back(std::move(f));
     }
 }

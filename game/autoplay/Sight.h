@@ -37,7 +37,8 @@ struct Pickup : Thing {
 };
 
 struct Figure : Thing {
-    std::string pose;  ///< its animation state's name
+    std::string pose;   ///< its animation state's name
+    bool boss = false;  ///< the boss, by its own look
 };
 
 struct ScreenButton {

@@ -10,11 +10,13 @@
 #include "game/autoplay/AutoplayModule.h"
 #include "game/autoplay/RunReport.h"
 #include "game/autoplay/Sight.h"
+#include "game/player/BeatEmUpPlayerV03.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 using game::autoplay::Autoplay;
@@ -121,6 +123,60 @@ TEST(Autoplay, BeatsAWaveOfFiveOnOpenGroundByBreakingAway) {
     ASSERT_EQ(w.bot.outcome(), 0) << w.bot.verdict();
     EXPECT_EQ(w.bot.beaten(), 5);
 }
+
+namespace {
+
+// A walled yard the size of a stretch of the harbour between two doors: 14 m across, 30 long.
+void buildYard(engine::Scene& s) {
+    engine::GameObject& suelo = s.createObject("Suelo");
+    suelo.transform().setPosition({0, -0.5f, 15});
+    suelo.addComponent<engine::BoxCollider>()->size = {30, 1, 50};
+    for (auto [x, z, sx, sz] : {std::tuple{-8.f, 15.f, 2.f, 34.f}, std::tuple{8.f, 15.f, 2.f, 34.f},
+                                std::tuple{0.f, -1.f, 18.f, 2.f}, std::tuple{0.f, 31.f, 18.f, 2.f}}) {
+        engine::GameObject& wall = s.createObject("Muro");
+        wall.transform().setPosition({x, 1.5f, z});
+        wall.addComponent<engine::BoxCollider>()->size = {sx, 3, sz};
+    }
+}
+
+struct YardCase {
+    const char* fighter;
+    std::uint64_t seed;
+};
+
+void PrintTo(const YardCase& c, std::ostream* os) { *os << c.fighter << " seed " << c.seed; }
+
+class AutoplayYard : public testing::TestWithParam<YardCase> {};
+
+}  // namespace
+
+TEST_P(AutoplayYard, BeatsAWaveOfFiveBetweenWallsWithoutFalling) {
+    // Five street fighters come at once in a closed yard with no room to outrun them: the bot
+    // makes its stand in a corner, where they reach it from one side only, and keeps them off
+    // by hitting each in turn.
+    BotWorld w;
+    w.rt.random.seed(GetParam().seed);
+    buildYard(w.scene());
+    engine::GameObject& player = w.spawn(std::string("templates/") + GetParam().fighter + ".json", {0, 0, 3});
+    for (int i = 0; i < 5; ++i)
+        w.spawn("templates/Peleador0" + std::to_string(1 + i) + ".json", {-4.0f + 2.0f * static_cast<float>(i), 0, 12.0f + static_cast<float>(i % 2)}, 180);
+    const auto* body = player.getComponent<game::BeatEmUpPlayerV03>();
+    ASSERT_NE(body, nullptr);
+    int lowest = body->Jugador.Vida;
+    for (int second = 0; second < 240 && !w.bot.outcome(); ++second) {
+        w.play(1.0);
+        lowest = std::min(lowest, body->Jugador.Vida);
+    }
+    ASSERT_EQ(w.bot.outcome(), 0) << w.bot.verdict();
+    EXPECT_EQ(w.bot.beaten(), 5);
+    EXPECT_GT(lowest, 0) << "the fighter fell";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFighter, AutoplayYard,
+                         testing::Values(YardCase{"Jugador01", 1}, YardCase{"Jugador02", 2}, YardCase{"Jugador03", 3},
+                                         YardCase{"Jugador01", 4}, YardCase{"Jugador02", 5}, YardCase{"Jugador03", 6},
+                                         YardCase{"Jugador01", 17}, YardCase{"Jugador02", 29}, YardCase{"Jugador03", 31}),
+                         [](const testing::TestParamInfo<YardCase>& c) { return std::string(c.param.fighter) + "Seed" + std::to_string(c.param.seed); });
 
 TEST(Autoplay, GivesUpWithAClearLineWhenItGetsNowhere) {
     BotWorld w;
