@@ -135,7 +135,7 @@ void sandbox(benchmark::State& state, bool timePasses) {
 void BM_SandboxFrame(benchmark::State& state) { sandbox(state, false); }
 void BM_PassTimes(benchmark::State& state) { sandbox(state, true); }
 
-BENCHMARK(BM_SandboxFrame)->DenseRange(0, 5)->ArgName("quality")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_SandboxFrame)->DenseRange(0, 5)->ArgName("quality")->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(3);
 BENCHMARK(BM_PassTimes)->DenseRange(0, 5)->ArgName("quality")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 }  // namespace

@@ -74,9 +74,9 @@ bool readLevel(const json& e, const std::string& where, QualityLevel& q, std::st
         return false;
     }
     LevelReader r(e, where, error);
-    return r.onlyKnownKeys({"name", "renderScale", "msaa", "shadowMapSize", "shadowSoftness", "blobShadows", "drawDistance",
+    return r.onlyKnownKeys({"name", "renderScale", "msaa", "smoothEdges", "shadowMapSize", "shadowSoftness", "blobShadows", "drawDistance",
                             "fogDensity", "lampLights", "glow", "wetStreet"}) &&
-           r.text("name", q.name) && r.real("renderScale", q.renderScale, 0.25f, 2.0f) && r.whole("msaa", q.msaa, 0, 8) &&
+           r.text("name", q.name) && r.real("renderScale", q.renderScale, 0.25f, 2.0f) && r.whole("msaa", q.msaa, 0, 8) && r.flag("smoothEdges", q.smoothEdges) &&
            r.whole("shadowMapSize", q.shadowMapSize, 0, 8192) && r.whole("shadowSoftness", q.shadowSoftness, 0, 4) &&
            r.flag("blobShadows", q.blobShadows) && r.real("drawDistance", q.drawDistance, 5.0f, 100000.0f) &&
            r.real("fogDensity", q.fogDensity, 0.0f, 10.0f) && r.whole("lampLights", q.lampLights, 0, 16) &&

@@ -1,6 +1,6 @@
 // engine/render/Quality.h — the graphics quality levels 0 to 5, read from assets/quality.json:
 //
-//     { "levels": [ { "name": "Media", "renderScale": 0.8, "msaa": 0, "shadowMapSize": 0,
+//     { "levels": [ { "name": "Media", "renderScale": 0.8, "msaa": 0, "smoothEdges": false, "shadowMapSize": 0,
 //                     "shadowSoftness": 0, "blobShadows": true, "drawDistance": 80,
 //                     "fogDensity": 0.025, "lampLights": 4, "glow": false, "wetStreet": false },
 //                   ... six entries ... ] }
@@ -16,6 +16,7 @@ struct QualityLevel {
     std::string name;
     float renderScale = 1;     ///< the 3D view's resolution ÷ the window's (the HUD stays sharp)
     int msaa = 0;              ///< anti-aliasing samples; 0 or 1 is off
+    bool smoothEdges = false;  ///< anti-aliasing by an edge filter on the way to the window
     int shadowMapSize = 0;     ///< texels per side of the sun's shadow map; 0: no shadows
     int shadowSoftness = 0;    ///< filter radius in texels: 0 hard edges, 3 soft
     bool blobShadows = false;  ///< without a shadow map: a soft dark patch under each figure

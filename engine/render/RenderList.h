@@ -49,6 +49,12 @@ struct Instance {
 
     float& lampSlot(int k) { return k < 4 ? lamps[k] : moreLamps[k - 4]; }
     float lampSlot(int k) const { return k < 4 ? lamps[k] : moreLamps[k - 4]; }
+    /// How many lamps reach it: the slots before the first empty one.
+    int lampCount() const {
+        int n = 0;
+        while (n < kLampSlots && lampSlot(n) != kNoLamp) ++n;
+        return n;
+    }
 };
 
 struct PointLight {

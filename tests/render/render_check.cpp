@@ -7,6 +7,10 @@
 //       text in its text colour.
 //   render_check differ A.png B.png
 //       the two pictures differ visibly (quality levels).
+//   render_check smoother SMOOTH.png HARD.png
+//       the same frame drawn with and without edge smoothing: across the strong steps of
+//       brightness the smoothed one has clearly more pixels of an in-between shade, and
+//       elsewhere it is the same picture (only edges are touched).
 //   render_check seethrough SHOT.png X Y X2 Y2
 //       the patch at (X, Y) (fractions of the width and height, from the top left) is an
 //       occluder drawn see-through: it leans to the colour of the solid twin at (X2, Y2) but
@@ -236,6 +240,44 @@ int differ(int argc, char** argv) {
     return 0;
 }
 
+float luma(const unsigned char* px) { return 0.299f * px[0] + 0.587f * px[1] + 0.114f * px[2]; }
+
+/// Of the pixels between two neighbours (left and right, or above and below) that differ by a
+/// strong step, the share whose own brightness lies well inside the step.
+double inBetweenShare(const Picture& p) {
+    std::size_t steps = 0, between = 0;
+    for (int y = 1; y + 1 < p.height; ++y)
+        for (int x = 1; x + 1 < p.width; ++x) {
+            const float m = luma(p.at(x, y));
+            const std::pair<float, float> pairs[] = {{luma(p.at(x - 1, y)), luma(p.at(x + 1, y))},
+                                                     {luma(p.at(x, y - 1)), luma(p.at(x, y + 1))}};
+            for (const auto& [a, b] : pairs) {
+                const float lo = std::min(a, b), hi = std::max(a, b), step = hi - lo;
+                if (step < 48) continue;
+                ++steps;
+                if (m > lo + 0.2f * step && m < hi - 0.2f * step) ++between;
+            }
+        }
+    return steps ? static_cast<double>(between) / static_cast<double>(steps) : 0;
+}
+
+int smoother(int argc, char** argv) {
+    if (argc != 4) fail("usage: render_check smoother SMOOTH.png HARD.png");
+    const Picture a = load(argv[2]), b = load(argv[3]);
+    if (a.width != b.width || a.height != b.height) fail("the pictures are of different sizes");
+    const double soft = inBetweenShare(a), hard = inBetweenShare(b);
+    if (soft < hard * 1.3 + 0.02)
+        fail("the edges are not smoother: " + std::to_string(soft * 100) + "% in-between shades at steps against " +
+             std::to_string(hard * 100) + "%");
+    std::size_t far = 0;
+    const std::size_t pixels = static_cast<std::size_t>(a.width) * a.height;
+    for (std::size_t i = 0; i < pixels; ++i)
+        if (std::abs(luma(&a.rgb[i * 3]) - luma(&b.rgb[i * 3])) > 64) ++far;
+    if (far > pixels / 50) fail("smoothing changed more than edges: " + std::to_string(far) + " pixels far apart");
+    std::printf("ok: smoother edges (%.0f%% in-between shades at steps against %.0f%%)\n", soft * 100, hard * 100);
+    return 0;
+}
+
 Rgb patchAt(const Picture& p, float fx, float fy) {
     const int cx = static_cast<int>(fx * static_cast<float>(p.width)), cy = static_cast<int>(fy * static_cast<float>(p.height));
     Rgb sum;
@@ -271,5 +313,6 @@ int main(int argc, char** argv) {
     if (what == "picture") return picture(argc, argv);
     if (what == "differ") return differ(argc, argv);
     if (what == "seethrough") return seethrough(argc, argv);
-    fail("usage: render_check picture|differ|seethrough ...");
+    if (what == "smoother") return smoother(argc, argv);
+    fail("usage: render_check picture|differ|smoother|seethrough ...");
 }

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The rendering smoke test: the sandbox street drawn for some frames at quality 0 and 5 (and
-# twice through an OpenGL ES 3 context: into the window, and stretched onto it), each frame saved as a PNG and looked at by
+# three times through an OpenGL ES 3 context: into the window, stretched onto it, and through
+# the edge filter), each frame saved as a PNG and looked at by
 # render_check: not blank, the HUD where the scene lays it out, the two levels different; and
 # SeeThrough.json (beside this script), where an awning stands between the camera and the
-# fighter: it must be drawn see-through while its twin aside stays solid.
+# fighter: it must be drawn see-through while its twin aside stays solid; and Muy alta's
+# frame with its edge filter against the same frame without it.
 #
 #   smoke.sh CALLEJON RENDER_CHECK SCENE_JSON OUT_DIR xvfb|offscreen
 #
@@ -39,10 +41,12 @@ shoot quality0 --quality 0
 shoot quality5 --quality 5
 shoot gles3 --quality 3 --gles
 shoot gles0 --quality 0 --gles
+shoot gles5 --quality 5 --gles
 "$checker" picture "$out/quality0.png" "$scene" "${hud[@]}"
 "$checker" picture "$out/quality5.png" "$scene" "${hud[@]}"
 "$checker" picture "$out/gles3.png" "$scene" "${hud[@]}"
 "$checker" picture "$out/gles0.png" "$scene" "${hud[@]}"
+"$checker" picture "$out/gles5.png" "$scene" "${hud[@]}"
 "$checker" differ "$out/quality0.png" "$out/quality5.png"
 
 # The shipped assets with the see-through scene added.
@@ -54,4 +58,12 @@ for d in "$assets"/*; do [ "$(basename "$d")" = scenes ] || cp -R "$d" "$work/as
 cp "$(dirname "$0")/SeeThrough.json" "$work/assets/scenes/"
 CALLEJON_ASSETS=$work/assets "$callejon" --scene SeeThrough --frames 12 --quality 3 --data-dir "$work/data" --screenshot "$out/seethrough.png"
 "$checker" seethrough "$out/seethrough.png" 0.5 0.62 0.88 0.65
+
+# Muy alta smooths its edges: the same frame with the filter turned off in a copy of the table.
+cp "$scene" "$work/assets/scenes/"
+CALLEJON_ASSETS=$work/assets "$callejon" --scene Calle --frames 12 --quality 4 --data-dir "$work/data" --screenshot "$out/smooth.png"
+sed -i '/"Muy alta"/s/"smoothEdges": true/"smoothEdges": false/' "$work/assets/quality.json"
+grep -q '"Muy alta".*"smoothEdges": false' "$work/assets/quality.json" || { echo "smoke: Muy alta does not smooth its edges"; exit 1; }
+CALLEJON_ASSETS=$work/assets "$callejon" --scene Calle --frames 12 --quality 4 --data-dir "$work/data" --screenshot "$out/hard.png"
+"$checker" smoother "$out/smooth.png" "$out/hard.png"
 echo "smoke: $driver renders the street and its HUD"

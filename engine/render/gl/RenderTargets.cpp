@@ -50,7 +50,8 @@ GLuint SceneTarget::colorTexture(int width, int height) {
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    // One level, made the way OpenGL 3.3 has too (the edge filter's target is drawn on desktop).
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -69,14 +70,17 @@ void SceneTarget::release() {
     fbo_ = color_ = depth_ = resolveFbo_ = resolveColor_ = texture_ = 0;
 }
 
-void SceneTarget::make(int width, int height, int samples) {
+void SceneTarget::make(int width, int height, int samples, bool filtered) {
     release();
     width_ = width;
     height_ = height;
     samples_ = samples;
+    filtered_ = filtered;
     glGenFramebuffers(1, &fbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    if (drawn_ && samples <= 1) {
+    // The edge filter reads the picture with bilinear taps between texels, so a filtered
+    // target is a texture too (never multisampled).
+    if (filtered || (drawn_ && samples <= 1)) {
         texture_ = colorTexture(width, height);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
     } else {
@@ -100,19 +104,20 @@ void SceneTarget::make(int width, int height, int samples) {
     }
 }
 
-void SceneTarget::begin(int width, int height, int samples, int windowWidth, int windowHeight) {
+void SceneTarget::begin(int width, int height, int samples, bool filtered, int windowWidth, int windowHeight) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    samples = samples > 1 ? samples : 0;
+    samples = samples > 1 && !filtered ? samples : 0;
     windowWidth_ = windowWidth;
     windowHeight_ = windowHeight;
-    direct_ = samples == 0 && width == windowWidth && height == windowHeight;
+    direct_ = samples == 0 && !filtered && width == windowWidth && height == windowHeight;
     if (direct_) {
         width_ = width;
         height_ = height;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     } else {
-        if (!fbo_ || width != width_ || height != height_ || samples != samples_) make(width, height, samples);
+        if (!fbo_ || width != width_ || height != height_ || samples != samples_ || filtered != filtered_)
+            make(width, height, samples, filtered);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     }
     glViewport(0, 0, width_, height_);
@@ -120,6 +125,11 @@ void SceneTarget::begin(int width, int height, int samples, int windowWidth, int
 
 void SceneTarget::finish() {
     if (direct_) return;
+    if (filtered_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, windowWidth_, windowHeight_);
+        return;
+    }
     GLuint source = fbo_;
     const bool same = width_ == windowWidth_ && height_ == windowHeight_;
     if (texture_) {
@@ -175,7 +185,8 @@ void ShadowMap::begin(int size) {
         size_ = size;
         glGenTextures(1, &texture_);
         glBindTexture(GL_TEXTURE_2D, texture_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        // 16 bits: 2 mm steps over the map's 120 m of depth, half the memory to fill and read.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
         // Linear filtering of a comparison gives 2×2 soft edges for free.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

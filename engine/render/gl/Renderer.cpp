@@ -18,7 +18,8 @@ bool Renderer::Impl::init(std::string& error) {
         if (!buildLit(litKey(v & 1, v & 2, v & 4 ? kLampSlots : 0, 0), error)) return false;
     if (!depth.build(gles, shaders::depthVertex, shaders::depthFragment, error) ||
         !halo.build(gles, shaders::haloVertex, shaders::haloFragment, error) ||
-        !sky.build(gles, shaders::skyVertex, shaders::skyFragment, error) || !ui.init(gles, error))
+        !sky.build(gles, shaders::skyVertex, shaders::skyFragment, error) ||
+        !edges.build(gles, shaders::edgeVertex, shaders::edgeFragment, error) || !ui.init(gles, error))
         return false;
     painter = std::make_unique<CanvasPainter>(ui, font);
     meshes.build();

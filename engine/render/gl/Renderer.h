@@ -7,13 +7,14 @@
 // A frame, with what the quality level (assets/quality.json) changes in brackets:
 //   1. gather what is within the draw distance [drawDistance] and in view (RenderList);
 //   2. the moon's depth map from above the fight [shadowMapSize; 0: none];
-//   3. the street into a target [renderScale, msaa samples], flat-shaded, lit by ambient, moon
+//   3. the street into a target [renderScale, msaa samples or smoothEdges], flat-shaded, lit by ambient, moon
 //      [shadowSoftness: filter taps] and lamps [lampLights; each shape only by the few that
 //      reach it, see RenderList], fogged [fogDensity], wet
 //      [wetStreet: lamps glint in the ground]; soft patches under figures when there is no
 //      shadow map [blobShadows]; the sky where nothing was drawn [glow: stars]; additive
 //      halos round lamps and signs [glow];
-//   4. the target stretched onto the window (the samples resolved on the way), then the canvas.
+//   4. the target stretched onto the window (the samples resolved on the way, or through the
+//      edge filter [smoothEdges]), then the canvas.
 #pragma once
 
 #include <array>

@@ -32,7 +32,7 @@ struct Renderer::Impl {
     /// lamp slots, the shadow filter's softness. The plain ones and those with every slot are
     /// built at start, the others when first asked for.
     std::map<int, Shader> lit;
-    Shader depth, halo, sky;
+    Shader depth, halo, sky, edges;
     Meshes meshes;
     Font font;
     QualityTable quality;              // the levels of the assets drawn from
@@ -51,8 +51,16 @@ struct Renderer::Impl {
     int maxTexture = 2048, maxRenderbuffer = 2048;
     bool checked = false;
     glm::mat4 lightViewProj{1};
-    const Shader* lastLit = nullptr;  // the lit pass's shader, kept bound for the see-through pass
-    bool timing = false;              // pass timing on: wait for the GPU after each pass
+    /// The lit pass's switches this frame, and its lamps (the dark one after them).
+    struct LitFrame {
+        bool shadows = false, wet = false;
+        int slots = 0, softness = 0;
+        float fogDensity = 0;
+        std::array<Vec4, kMaxLamps + 1> lampPos{}, lampColor{};
+    } litFrame;
+    /// The visible instances by how many lamps reach them, shape by shape.
+    std::array<std::array<std::vector<Instance>, kShapeCount>, kLampSlots + 1> byLamps;
+    bool timing = false;  // pass timing on: wait for the GPU after each pass
     std::chrono::steady_clock::time_point passStart;
 
     /// Ends the pass `p` when timing: its time since the previous mark goes to the stats.
@@ -85,9 +93,13 @@ struct Renderer::Impl {
     void shadowPass(const QualityLevel& q);
     void skyPass(const QualityLevel& q);
     void litPass(const QualityLevel& q);
+    /// Binds the lit program with `slots` lamp slots and sets this frame's uniforms on it.
+    void useLit(int slots);
     void translucentPass();
     void drawBars(Vec2 canvasSize);
     void haloPass();
+    /// The scene's picture onto the window through the edge filter.
+    void edgePass();
     void blobPass();
     void drawQuads(const std::vector<Vec4>& data, Vec3 right, Vec3 up, float falloff);
     void drawShapes(const std::array<std::vector<Instance>, kShapeCount>& lists);

@@ -83,14 +83,48 @@ void Renderer::Impl::skyPass(const QualityLevel& q) {
 
 void Renderer::Impl::litPass(const QualityLevel& q) {
     const NightAir& air = list.air;
-    const bool shadows = q.shadowMapSize > 0 && air.hasSun && shadow.texture();
-    const bool lamps = !list.lights.empty();
+    LitFrame& f = litFrame;
+    f.shadows = q.shadowMapSize > 0 && air.hasSun && shadow.texture();
+    f.wet = q.wetStreet;
     // As many slots as the level lights lamps, up to all of them: fixed per level, so a
-    // level's program is built once.
-    const int slots = lamps ? std::clamp(q.lampLights, 1, kLampSlots) : 0;
-    const int softness = shadows ? std::clamp(q.shadowSoftness, 0, 4) : 0;
-    const Shader& lit = litProgram(litKey(shadows, q.wetStreet, slots, softness));
-    lastLit = &lit;
+    // level's programs are built once.
+    f.slots = list.lights.empty() ? 0 : std::clamp(q.lampLights, 1, kLampSlots);
+    f.softness = f.shadows ? std::clamp(q.shadowSoftness, 0, 4) : 0;
+    f.fogDensity = q.fogDensity;
+    f.lampPos.fill({0, 0, 0, 1});
+    f.lampColor.fill({0, 0, 0, 0});
+    const int count = std::min<int>(static_cast<int>(list.lights.size()), kMaxLamps);
+    for (int i = 0; i < count; ++i) {
+        f.lampPos[i] = Vec4(list.lights[i].position, 1.0f / (list.lights[i].range * list.lights[i].range));
+        f.lampColor[i] = Vec4(list.lights[i].color, 1);
+    }
+    stats.lights = count;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, f.shadows ? shadow.texture() : 0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+
+    // Each shape goes in groups by how many lamps reach it, each group drawn by a program with
+    // just that many slots (the empty ones added nothing but their cost); the fewest first, so
+    // the dearer pixels are the ones the depth test spares. Nearest first within a group.
+    for (auto& group : byLamps)
+        for (auto& l : group) l.clear();
+    for (int s = 0; s < kShapeCount; ++s)
+        for (const Instance& inst : list.visible[s]) byLamps[std::min(inst.lampCount(), f.slots)][s].push_back(inst);
+    for (int n = 0; n <= f.slots; ++n) {
+        bool any = false;
+        for (const auto& l : byLamps[n]) any = any || !l.empty();
+        if (!any) continue;
+        useLit(n);
+        drawShapes(byLamps[n]);
+    }
+    stats.instances = list.instanceCount();
+}
+
+void Renderer::Impl::useLit(int slots) {
+    const LitFrame& f = litFrame;
+    const NightAir& air = list.air;
+    const Shader& lit = litProgram(litKey(f.shadows, f.wet, slots, f.softness));
     lit.use();
     glUniformMatrix4fv(lit.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(list.view.viewProjection));
     glUniformMatrix4fv(lit.uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
@@ -100,35 +134,17 @@ void Renderer::Impl::litPass(const QualityLevel& q) {
     glUniform3fv(lit.uniform("uSunColor"), 1, glm::value_ptr(sun));
     glUniform3fv(lit.uniform("uAmbient"), 1, glm::value_ptr(air.ambient));
     glUniform3fv(lit.uniform("uFogColor"), 1, glm::value_ptr(air.fogColor));
-    glUniform1f(lit.uniform("uFogDensity"), q.fogDensity);
-
-    // The frame's lamps, then the dark one that empty slots name.
-    std::array<Vec4, kMaxLamps + 1> pos{}, color{};
-    pos.fill({0, 0, 0, 1});
-    const int count = std::min<int>(static_cast<int>(list.lights.size()), kMaxLamps);
-    for (int i = 0; i < count; ++i) {
-        pos[i] = Vec4(list.lights[i].position, 1.0f / (list.lights[i].range * list.lights[i].range));
-        color[i] = Vec4(list.lights[i].color, 1);
+    glUniform1f(lit.uniform("uFogDensity"), f.fogDensity);
+    if (slots > 0) {
+        glUniform4fv(lit.uniform("uLightPos"), kMaxLamps + 1, glm::value_ptr(f.lampPos[0]));
+        glUniform4fv(lit.uniform("uLightColor"), kMaxLamps + 1, glm::value_ptr(f.lampColor[0]));
     }
-    if (lamps) {
-        glUniform4fv(lit.uniform("uLightPos"), kMaxLamps + 1, glm::value_ptr(pos[0]));
-        glUniform4fv(lit.uniform("uLightColor"), kMaxLamps + 1, glm::value_ptr(color[0]));
-    }
-    stats.lights = count;
-
-    glUniform1f(lit.uniform("uShadowTexel"), shadows ? 1.0f / static_cast<float>(shadow.size()) : 0.0f);
+    glUniform1f(lit.uniform("uShadowTexel"), f.shadows ? 1.0f / static_cast<float>(shadow.size()) : 0.0f);
     glUniform1i(lit.uniform("uShadowMap"), 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, shadows ? shadow.texture() : 0);
-
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    drawShapes(list.visible);
-    stats.instances = list.instanceCount();
 }
 
-// Occluders kept see-through: the lit pass's shader and uniforms are still bound; blended over
-// what is drawn, without writing depth, so the figure behind shows through.
+// Occluders kept see-through, lit as the street is (every slot); blended over what is drawn,
+// without writing depth, so the figure behind shows through.
 void Renderer::Impl::translucentPass() {
     bool any = false;
     for (const auto& l : list.translucent) any = any || !l.empty();
@@ -138,7 +154,7 @@ void Renderer::Impl::translucentPass() {
     glDepthMask(GL_FALSE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    lastLit->use();
+    useLit(litFrame.slots);
     drawShapes(list.translucent);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -218,6 +234,21 @@ void Renderer::Impl::drawQuads(const std::vector<Vec4>& data, Vec3 right, Vec3 u
     glDepthMask(GL_TRUE);
 }
 
+void Renderer::Impl::edgePass() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    edges.use();
+    glUniform1i(edges.uniform("uPicture"), 0);
+    glUniform2f(edges.uniform("uTexel"), 1.0f / static_cast<float>(target.width()), 1.0f / static_cast<float>(target.height()));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, target.picture());
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    ++stats.drawCalls;
+}
+
 void Renderer::Impl::drawScene(const QualityLevel& q, int width, int height) {
     const bool shadows = q.shadowMapSize > 0 && list.air.hasSun;
     if (shadows) shadowPass(q);
@@ -225,7 +256,7 @@ void Renderer::Impl::drawScene(const QualityLevel& q, int width, int height) {
     const int w = std::clamp(static_cast<int>(std::lround(width * q.renderScale)), 1, maxRenderbuffer);
     const int h = std::clamp(static_cast<int>(std::lround(height * q.renderScale)), 1, maxRenderbuffer);
     const int samples = q.msaa > 1 ? std::min(q.msaa, std::max(maxSamples, 1)) : 0;
-    target.begin(w, h, samples, width, height);
+    target.begin(w, h, samples, q.smoothEdges, width, height);
     glDepthMask(GL_TRUE);
     glClearColor(list.air.fogColor.r, list.air.fogColor.g, list.air.fogColor.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -238,6 +269,7 @@ void Renderer::Impl::drawScene(const QualityLevel& q, int width, int height) {
     if (q.glow) haloPass();
     mark(Pass::Effects);
     target.finish();
+    if (target.picture()) edgePass();
     mark(Pass::Present);
 }
 

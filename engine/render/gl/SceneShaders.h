@@ -83,15 +83,19 @@ float sunShadow(vec3 n) {
 #if SOFTNESS == 0
     return texture(uShadowMap, vec3(p.xy, p.z - bias));
 #else
-    // Taps a texel apart between texel centres: each filtered tap already blends 2x2 texels.
+    // Taps between texel centres, each filtered tap already blending 2x2 texels: a 2x2 grid a
+    // texel apart when slightly soft, a 3x3 grid spread over the same width as the softness's
+    // whole square when softer (nine taps in place of sixteen or more).
+    const int taps = SOFTNESS == 1 ? 2 : 3;
     const float reach = float(SOFTNESS) - 0.5;
+    const float step = 2.0 * reach / float(taps - 1);
     float sum = 0.0;
-    for (int x = 0; x < 2 * SOFTNESS; ++x) {
-        for (int y = 0; y < 2 * SOFTNESS; ++y) {
-            sum += texture(uShadowMap, vec3(p.xy + (vec2(x, y) - reach) * uShadowTexel, p.z - bias));
+    for (int x = 0; x < taps; ++x) {
+        for (int y = 0; y < taps; ++y) {
+            sum += texture(uShadowMap, vec3(p.xy + (vec2(x, y) * step - reach) * uShadowTexel, p.z - bias));
         }
     }
-    return sum / float(4 * SOFTNESS * SOFTNESS);
+    return sum / float(taps * taps);
 #endif
 }
 #endif
@@ -233,6 +237,49 @@ void main() {
         if (h > 0.9965) c += vec3(0.55, 0.58, 0.7) * (h - 0.9965) / 0.0035 * smoothstep(0.15, 0.4, up);
     }
     fragColor = vec4(c, 1.0);
+}
+)";
+
+// The edge filter between the scene's picture and the window: where brightness steps across
+// a few texels, the pixel is blended along the step (never across it), so stair-stepped edges
+// read as smooth ones for a fraction of what multisampling costs a software rasteriser.
+inline const char* edgeVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 corners[3] = vec2[3](vec2(-1, -1), vec2(3, -1), vec2(-1, 3));
+    vec2 ndc = corners[gl_VertexID];
+    vUv = ndc * 0.5 + 0.5;
+    gl_Position = vec4(ndc, 0.0, 1.0);
+}
+)";
+
+inline const char* edgeFragment = R"(
+in vec2 vUv;
+uniform sampler2D uPicture;
+uniform vec2 uTexel;  // one texel of the picture, in texture units
+out vec4 fragColor;
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+vec3 at(vec2 offset) { return texture(uPicture, vUv + offset).rgb; }
+void main() {
+    // Half a texel off on each diagonal: each bilinear tap is the mean of a 2x2 block. Taken as
+    // whole-texel offsets from one corner, which a software sampler works out more cheaply.
+    vec3 m = at(vec2(0.0));
+    float lm = luma(m);
+    vec2 corner = vUv - 0.5 * uTexel;
+    float dl = luma(texture(uPicture, corner).rgb), dr = luma(textureOffset(uPicture, corner, ivec2(1, 0)).rgb);
+    float ul = luma(textureOffset(uPicture, corner, ivec2(0, 1)).rgb), ur = luma(textureOffset(uPicture, corner, ivec2(1, 1)).rgb);
+    float lo = min(lm, min(min(ul, ur), min(dl, dr)));
+    float hi = max(lm, max(max(ul, ur), max(dl, dr)));
+    // Along the edge: at right angles to the way brightness climbs.
+    vec2 along = vec2((dl + dr) - (ul + ur), (ul + dl) - (ur + dr));
+    float floor_ = max((ul + ur + dl + dr) * 0.03, 1.0 / 128.0);
+    along *= 1.0 / (min(abs(along.x), abs(along.y)) + floor_);
+    along = clamp(along, vec2(-6.0), vec2(6.0)) * uTexel;
+    vec3 near = 0.5 * (at(along * (-1.0 / 6.0)) + at(along * (1.0 / 6.0)));
+    vec3 far = near * 0.5 + 0.25 * (at(along * -0.5) + at(along * 0.5));
+    // The wide blend only while it stays within what is around: otherwise it crossed the edge.
+    float lf = luma(far);
+    fragColor = vec4(lf < lo || lf > hi ? near : far, 1.0);
 }
 )";
 

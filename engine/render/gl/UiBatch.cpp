@@ -30,9 +30,11 @@ in vec4 vMode;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
+    // One fetch for every kind: a software rasteriser runs each branch for every pixel.
+    vec4 t = texture(uTexture, vUv);
     vec4 c = vColor;
     if (vMode.x > 0.5 && vMode.x < 1.5) {
-        c.a *= texture(uTexture, vUv).r;
+        c.a *= t.r;
     } else if (vMode.x > 1.5 && vMode.x < 2.5) {
         float r = length(vUv);
         float edge = vMode.z;
@@ -40,7 +42,7 @@ void main() {
         if (vMode.y > 0.0) a *= smoothstep(1.0 - vMode.y - edge, 1.0 - vMode.y, r);
         c.a *= a;
     } else if (vMode.x > 2.5) {
-        c *= texture(uTexture, vUv);
+        c *= t;
     }
     if (c.a <= 0.0) discard;
     fragColor = c;

@@ -76,7 +76,11 @@ TEST_F(LampSlots, AShapeNamesTheLampsThatReachItNearestFirstAndNoOthers) {
     };
     for (const Case& c : cases) box({0, 0.5f, c.z});
     gather();
-    for (const Case& c : cases) EXPECT_EQ(lampZs(boxAt(c.z)), c.lit) << "box at z " << c.z;
+    for (const Case& c : cases) {
+        EXPECT_EQ(lampZs(boxAt(c.z)), c.lit) << "box at z " << c.z;
+        // The renderer draws each shape with a program of just this many slots.
+        EXPECT_EQ(boxAt(c.z).lampCount(), static_cast<int>(c.lit.size())) << "box at z " << c.z;
+    }
 }
 
 TEST_F(LampSlots, OfManyLampsAroundAShapeTheStrongestTakeTheSlots) {
@@ -86,6 +90,7 @@ TEST_F(LampSlots, OfManyLampsAroundAShapeTheStrongestTakeTheSlots) {
     box({0, 0.5f, 20});
     gather();
     EXPECT_EQ(lampZs(boxAt(20)), (std::vector<float>{21.1f, 21.5f, 22, 22.5f, 23, 23.5f})) << "the six nearest, nearest first";
+    EXPECT_EQ(boxAt(20).lampCount(), kLampSlots);
 }
 
 TEST_F(LampSlots, ALongLitBoxIsCutIntoPiecesThatKeepItsShapeAndNameTheirOwnLamps) {

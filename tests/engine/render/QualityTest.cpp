@@ -83,6 +83,7 @@ TEST(QualityTable, AKnobOfTheWrongKindOrOutOfItsRangeIsRefusedNamingLevelAndKnob
         {R"({"renderScale": 1e39})", "\"renderScale\" must be a number from 0.25 to 2.0, not 1e+39"},
         {R"({"fogDensity": -0.1})", "\"fogDensity\" must be a number from 0.0 to 10.0"},
         {R"({"glow": 1})", "\"glow\" must be true or false, not 1"},
+        {R"({"smoothEdges": "yes"})", "levels[5]: \"smoothEdges\" must be true or false, not \"yes\""},
         {R"({"name": 3})", "\"name\" must be text, not 3"},
         {R"({"brillo": 1})", "levels[5]: unknown key \"brillo\""},
         {R"(7)", "levels[5]: must be an object, not 7"},
