@@ -21,8 +21,8 @@ std::string_view toString(AdOutcome outcome) {
 AdSettings readAdSettings(const std::string& settingsFile) {
     AdSettings s;
     std::string text;
-    if (const FileRead read = readRegularFile(settingsFile, limits::kFileBytes, text); !read) {
-        debugLog("adverts: no settings file " + settingsFile + " (" + read.why + "); every advert is unavailable");
+    if (std::string why; readRegularFile(settingsFile, limits::kFileBytes, text, why) != FileRefusal::None) {
+        debugLog("adverts: no settings file " + settingsFile + " (" + why + "); every advert is unavailable");
         return s;
     }
     try {

@@ -13,8 +13,8 @@ constexpr std::size_t kLargestSound = 64u << 20;  // bytes; the longest music tr
 void registerAudioAssets(Assets& assets) {
     assets.registerKind("audio", [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<const void> {
         std::string bytes;
-        if (const FileRead read = readRegularFile(file, kLargestSound, bytes); !read) {
-            error = file.string() + ": cannot be read (" + read.why + ")";
+        if (std::string why; readRegularFile(file, kLargestSound, bytes, why) != FileRefusal::None) {
+            error = file.string() + ": cannot be read (" + why + ")";
             return nullptr;
         }
         auto clip = std::make_shared<AudioClip>();

@@ -347,10 +347,11 @@ std::optional<InputRecording> InputRecording::read(std::istream& in, std::string
 
 std::optional<InputRecording> InputRecording::load(const std::string& path, std::string& error) {
     std::string text;
-    if (const FileRead got = readRegularFile(path, kLargestFile, text); !got) {
-        error = got.refusal == FileRefusal::TooLarge
+    std::string why;
+    if (const FileRefusal refusal = readRegularFile(path, kLargestFile, text, why); refusal != FileRefusal::None) {
+        error = refusal == FileRefusal::TooLarge
                     ? "the recording " + excerpt(path) + " is larger than " + std::to_string(kLargestFile >> 20) + " MB"
-                    : "cannot open the recording " + excerpt(path) + " (" + got.why + ")";
+                    : "cannot open the recording " + excerpt(path) + " (" + why + ")";
         return std::nullopt;
     }
     std::istringstream in(std::move(text));

@@ -18,7 +18,12 @@ const char* kindOf(mode_t mode) {
     return "not a regular file";
 }
 
-FileRead refused(FileRefusal r, std::string why) { return {r, std::move(why)}; }
+struct Outcome {
+    FileRefusal refusal = FileRefusal::None;
+    std::string why;
+};
+
+Outcome refused(FileRefusal r, std::string why) { return {r, std::move(why)}; }
 
 class Descriptor {
 public:
@@ -34,9 +39,7 @@ private:
     int fd_;
 };
 
-}  // namespace
-
-FileRead readRegularFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& bytes) {
+Outcome readWhole(const std::filesystem::path& file, std::size_t maxBytes, std::string& bytes) {
     bytes.clear();
     // O_NONBLOCK: opening a FIFO with no writer would otherwise wait for one forever.
     Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
@@ -66,6 +69,14 @@ FileRead readRegularFile(const std::filesystem::path& file, std::size_t maxBytes
         }
     }
     return {};
+}
+
+}  // namespace
+
+FileRefusal readRegularFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& bytes, std::string& error) {
+    const Outcome read = readWhole(file, maxBytes, bytes);
+    if (read.refusal != FileRefusal::None) error = read.why;
+    return read.refusal;
 }
 
 }  // namespace engine

@@ -19,14 +19,10 @@ enum class FileRefusal {
     Unreadable,  ///< it exists but cannot be opened or read
 };
 
-struct FileRead {
-    FileRefusal refusal = FileRefusal::None;
-    std::string why;  ///< empty when read; else a short reason ("is a FIFO, not a file")
-    explicit operator bool() const { return refusal == FileRefusal::None; }
-};
-
 /// Reads `file` into `bytes`, at most `maxBytes` of them. The file is opened without blocking
 /// and checked on the open descriptor, so a FIFO swapped in after a check cannot slip through.
-FileRead readRegularFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& bytes);
+/// Says what kept the file out (None when read), and sets `error` to a short reason then ("is a
+/// FIFO, not a regular file"); callers word each kind their own way.
+FileRefusal readRegularFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& bytes, std::string& error);
 
 }  // namespace engine

@@ -148,11 +148,11 @@ bool parseJsonText(std::string_view text, const std::string& shown, json& out, s
 
 bool readTextFile(const std::filesystem::path& file, const std::string& shown, std::string& text, std::string& error) {
     try {
-        const FileRead read = readRegularFile(file, limits::kFileBytes, text);
-        switch (read.refusal) {
+        std::string why;
+        switch (readRegularFile(file, limits::kFileBytes, text, why)) {
         case FileRefusal::None: return true;
         case FileRefusal::Folder: error = shown + ": is a folder, not a file"; break;
-        case FileRefusal::NotRegular: error = shown + ": " + read.why; break;
+        case FileRefusal::NotRegular: error = shown + ": " + why; break;
         case FileRefusal::TooLarge: error = shown + ": larger than " + std::to_string(limits::kFileBytes >> 20) + " MB"; break;
         case FileRefusal::Missing:
         case FileRefusal::Unreadable: error = shown + ": cannot be read"; break;

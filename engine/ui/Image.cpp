@@ -15,8 +15,8 @@ constexpr std::size_t kLargestPicture = 32u << 20;  // bytes; a full-screen pict
 void registerImageAssets(Assets& assets) {
     assets.registerKind("image", [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<const void> {
         std::string bytes;
-        if (const FileRead read = readRegularFile(file, kLargestPicture, bytes); !read) {
-            error = file.string() + ": cannot be read (" + read.why + ")";
+        if (std::string why; readRegularFile(file, kLargestPicture, bytes, why) != FileRefusal::None) {
+            error = file.string() + ": cannot be read (" + why + ")";
             return nullptr;
         }
         int w = 0, h = 0, n = 0;

@@ -46,14 +46,14 @@ bool fitForOwner(const DataSonido& d, std::string& error) {
 
 // Whether the platform read the file; when it would not, `error` says why in the words of a
 // fetch's debug line.
-bool wasRead(const engine::FileRead& read, std::string& error) {
-    switch (read.refusal) {
+bool wasRead(engine::FileRefusal refusal, const std::string& why, std::string& error) {
+    switch (refusal) {
     case engine::FileRefusal::None: return true;
     case engine::FileRefusal::Missing: return refuse(error, "there is no such file");
     case engine::FileRefusal::Folder:
-    case engine::FileRefusal::NotRegular: return refuse(error, "it is not a regular file (it " + read.why.substr(0, read.why.find(',')) + ")");
+    case engine::FileRefusal::NotRegular: return refuse(error, "it is not a regular file (it " + why.substr(0, why.find(',')) + ")");
     case engine::FileRefusal::TooLarge: return refuse(error, "it is too large to be a saved record");
-    case engine::FileRefusal::Unreadable: return refuse(error, "it cannot be read (" + read.why + ")");
+    case engine::FileRefusal::Unreadable: return refuse(error, "it cannot be read (" + why + ")");
     }
     return true;
 }
@@ -62,7 +62,8 @@ bool wasRead(const engine::FileRead& read, std::string& error) {
 
 std::optional<NrbfObject> readSavedStream(const std::filesystem::path& file, std::string& error) {
     std::string text;
-    if (!wasRead(engine::readRegularFile(file, kLargestSavedFile, text), error)) return std::nullopt;
+    std::string why;
+    if (!wasRead(engine::readRegularFile(file, kLargestSavedFile, text, why), why, error)) return std::nullopt;
     const std::vector<std::uint8_t> bytes(text.begin(), text.end());
     return readNrbf(bytes, error);
 }

@@ -59,8 +59,8 @@ Font::~Font() {
 
 bool Font::load(const std::filesystem::path& file, std::string& error) {
     std::string bytes;
-    if (const FileRead read = readRegularFile(file, kLargestFontFile, bytes); !read) {
-        error = excerpt(file.string(), 200) + ": cannot be read (" + read.why + ")";
+    if (std::string why; readRegularFile(file, kLargestFontFile, bytes, why) != FileRefusal::None) {
+        error = excerpt(file.string(), 200) + ": cannot be read (" + why + ")";
         return false;
     }
     bytes_.assign(bytes.begin(), bytes.end());

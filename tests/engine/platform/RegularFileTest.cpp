@@ -57,9 +57,9 @@ TEST(RegularFile, WhatStandsAtThePathDecides) {
     };
     for (const Row& r : rows) {
         std::string bytes = "old";
-        const FileRead read = readRegularFile(r.path, 4096, bytes);
-        EXPECT_EQ(read.refusal, r.refusal) << r.path;
-        EXPECT_EQ(read.why, r.why) << r.path;
+        std::string why;
+        EXPECT_EQ(readRegularFile(r.path, 4096, bytes, why), r.refusal) << r.path;
+        EXPECT_EQ(why, r.why) << r.path;
         EXPECT_EQ(bytes, r.refusal == FileRefusal::None ? "{}" : "") << r.path;
     }
 }
