@@ -2,6 +2,7 @@
 // and its layout must name every member once: a member added to the record alone is refused.
 #include "engine/core/Binding.h"
 #include "game/progress/SavedRecords.h"
+#include "SavedRecordTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -50,14 +51,7 @@ namespace {
 
 template <class R>
 class RecordBinding : public ::testing::Test {};
-template <class L>
-struct TypesOf;
-template <class... R>
-struct TypesOf<RecordList<R...>> {
-    using type = ::testing::Types<R...>;
-};
-using Records = TypesOf<SavedRecords>::type;
-TYPED_TEST_SUITE(RecordBinding, Records);
+TYPED_TEST_SUITE(RecordBinding, progress_test::SavedRecordTypes);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 #include "game/progress/SavedFile.h"
 
 #include "ProgressTestSupport.h"
+#include "SavedRecordTypes.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "game/progress/SavedFileNames.h"
@@ -61,7 +62,7 @@ struct Sample<DataSonido> {
 
 template <class R>
 class SavedRecordFile : public SavedFileTest {};
-using Records = ::testing::Types<DataGame, Compra, DataControles, DataAvance, DataSonido>;
+using Records = progress_test::SavedRecordTypes;
 TYPED_TEST_SUITE(SavedRecordFile, Records);
 
 using Lines = std::vector<std::string>;
