@@ -5,6 +5,7 @@
 #include "engine/core/FieldType.h"
 #include "engine/core/Message.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,6 +35,9 @@ public:
     /// Whether the class may answer trigger events: false only when it surely keeps all three
     /// of Component's empty handlers, so a crowd's thousands of stays skip it.
     bool hearsTriggers = true;
+    /// The same, handler by handler (TriggerPhase order: enter, stay, exit), so the stays of a
+    /// crowd skip a class that answers only enters and exits.
+    std::array<bool, 3> hearsTrigger{true, true, true};
 
     const HandlerSlot* handler(MessageId id) const {
         return id < handlers_.size() && handlers_[id] ? &handlers_[id] : nullptr;
@@ -52,6 +56,20 @@ std::string readableTypeName(const std::type_info& info);
 
 /// True unless T surely inherits Component's own trigger handlers. An override the check
 /// cannot see (a private one) counts as one.
+/// True unless T surely inherits Component's own handler `H` (0 enter, 1 stay, 2 exit).
+template <class T, int H>
+constexpr bool mayHearTrigger() {
+    using Plain = void (Component::*)(Collider&);
+    if constexpr (H == 0 && requires { &T::onTriggerEnter; })
+        return !std::is_same_v<decltype(&T::onTriggerEnter), Plain>;
+    else if constexpr (H == 1 && requires { &T::onTriggerStay; })
+        return !std::is_same_v<decltype(&T::onTriggerStay), Plain>;
+    else if constexpr (H == 2 && requires { &T::onTriggerExit; })
+        return !std::is_same_v<decltype(&T::onTriggerExit), Plain>;
+    else
+        return true;
+}
+
 template <class T>
 constexpr bool mayHearTriggers() {
     using Plain = void (Component::*)(Collider&);
@@ -75,6 +93,7 @@ ComponentType& componentType() {
         if constexpr (std::is_default_constructible_v<T>) t.create = [] { return std::make_unique<T>(); };
         t.fields.name = t.name;
         t.hearsTriggers = detail::mayHearTriggers<T>();
+        t.hearsTrigger = {detail::mayHearTrigger<T, 0>(), detail::mayHearTrigger<T, 1>(), detail::mayHearTrigger<T, 2>()};
         if constexpr (requires(Binding<T> & b) { T::bind(b); }) {
             Binding<T> b(t);
             T::bind(b);

@@ -31,6 +31,7 @@ Component* GameObject::addComponent(const ComponentType& type) {
     c->object_ = this;
     c->type_ = &type;
     components_.push_back(std::move(made));
+    countHearers(type, 1);
     scene_->componentAdded(*c);
     return c;
 }
@@ -79,7 +80,15 @@ void GameObject::notifyActiveChange(bool nowActive) {
 }
 
 void GameObject::removeComponent(Component* c) {
+    const ComponentType& type = c->type();
+    const std::size_t before = components_.size();
     std::erase_if(components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    if (components_.size() != before) countHearers(type, -1);
+}
+
+void GameObject::countHearers(const ComponentType& type, int change) {
+    for (int phase = 0; phase < 3; ++phase)
+        if (type.hearsTrigger[phase]) triggerHearers_[phase] += change;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -96,16 +97,21 @@ public:
     T* getComponentInChildren() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// How many of its components (destroyed ones too, until they are removed) may answer
+    /// trigger handler `phase` (0 enter, 1 stay, 2 exit): an object with none skips the event.
+    int triggerHearers(int phase) const { return triggerHearers_[phase]; }
 
 private:
     friend class Scene;
     void notifyActiveChange(bool nowActive);
     void refreshActiveInHierarchy();
     void removeComponent(Component* c);
+    void countHearers(const ComponentType& type, int change);
 
     Scene* scene_;
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
+    std::array<int, 3> triggerHearers_{};
     std::uint64_t creationIndex_ = 0;
     bool active_ = true;
     bool activeInHierarchy_ = true;

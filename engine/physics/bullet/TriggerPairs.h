@@ -32,7 +32,8 @@ private:
 
 /// Whether a sphere of `radius` about `centre` touches the collision object: for each touched
 /// part calls `touched(part index)` (-1 for a single shape) and returns true; returns false
-/// when the object holds a shape this test does not know, so Bullet must decide.
+/// when the object holds a shape this test does not know, so Bullet must decide (the parts
+/// told before it are then to be dropped: one pass over a body's parts instead of two).
 template <class Touched>
 bool sphereAgainst(const btVector3& centre, btScalar radius, const btCollisionObject& other, Touched touched);
 
@@ -51,11 +52,9 @@ bool sphereAgainst(const btVector3& centre, btScalar radius, const btCollisionOb
         return true;
     }
     const auto& compound = static_cast<const btCompoundShape&>(shape);
-    for (int i = 0; i < compound.getNumChildShapes(); ++i)
+    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
         if (!sphereTouchesPart(centre, radius, *compound.getChildShape(i), pose * compound.getChildTransform(i), touching))
             return false;
-    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
-        sphereTouchesPart(centre, radius, *compound.getChildShape(i), pose * compound.getChildTransform(i), touching);
         if (touching) touched(i);
     }
     return true;

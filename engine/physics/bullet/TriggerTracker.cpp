@@ -109,13 +109,15 @@ bool canReceive(const Collider& receiver) {
 void deliver(TriggerPhase phase, Collider& receiver, Collider& other) {
     // The other side may have been destroyed by an earlier handler of this step: it still
     // touched, and its exit follows.
-    if (!canReceive(receiver)) return;
     GameObject& o = receiver.gameObject();
+    const int slot = static_cast<int>(phase);
+    // Most of a crowd's objects answer no stays: their components are not even looked at.
+    if (o.triggerHearers(slot) == 0 || !canReceive(receiver)) return;
     const std::size_t n = o.components().size();  // components added by handlers wait
     bool heard = false;
     for (std::size_t i = 0; i < n; ++i) {
         Component& c = *o.components()[i];
-        if (c.destroyed() || !c.type().hearsTriggers) continue;
+        if (c.destroyed() || !c.type().hearsTrigger[slot]) continue;
         // A handler may have hidden or destroyed the receiver.
         if (std::exchange(heard, true) && !canReceive(receiver)) return;
         switch (phase) {
