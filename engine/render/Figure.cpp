@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -52,8 +53,15 @@ void Figure::pose(float dt) {
     blend_ = std::min(1.0f, blend_ + dt / kBlendSeconds);
     last_ = FigurePose::mix(from_, poseFor(name, normalized, seconds), blend_);
 
-    body_.build(*this, last_);
+    posedLooks_ = *this;
+    bodyLaidOut_ = false;
+    body_.rightHand = FigureBody::grip(posedLooks_, last_);
     placeHand();
+}
+
+const FigureBody& Figure::body() const {
+    if (posed_ && !std::exchange(bodyLaidOut_, true)) body_.build(posedLooks_, last_);
+    return body_;
 }
 
 void Figure::react(const std::string& entered, float dt) {

@@ -41,8 +41,9 @@ public:
     /// Seconds since the last flash began; negative before the first one.
     float sinceHit() const { return sinceHit_; }
 
-    /// The boxes as last posed, in the figure object's space.
-    const FigureBody& body() const { return body_; }
+    /// The boxes as last posed, in the figure object's space. Laid out when first asked for
+    /// after a pose (headless frames never ask: only the hand is needed there).
+    const FigureBody& body() const;
     const std::string& poseState() const { return shownState_; }
     /// Poses now from the animator (or `state`); the animation phase calls it every frame.
     void pose(float dt);
@@ -56,7 +57,9 @@ private:
     void placeHand();
     void react(const std::string& entered, float dt);
 
-    FigureBody body_;
+    mutable FigureBody body_;
+    mutable bool bodyLaidOut_ = false;
+    BodyLooks posedLooks_;  // the looks as they were at the last pose
     FigurePose from_, last_;
     std::string shownState_;
     float blend_ = 1;

@@ -46,23 +46,64 @@ void FigureBody::addHairAndHeadwear(const glm::mat4& neck, float head, const Bod
     }
 }
 
-void FigureBody::build(const BodyLooks& look, const FigurePose& pose) {
-    count = 0;
-    const float H = look.height;
-    const float B = look.bulk;
-    const float hipY = 0.47f * H, upperLeg = 0.235f * H, lowerLeg = 0.225f * H;
-    const float torsoLen = 0.30f * H, torsoW = 0.25f * H * B, torsoD = 0.14f * H * B;
-    const float head = 0.135f * H, upperArm = 0.165f * H, lowerArm = 0.165f * H;
-    const float armW = 0.07f * H * std::max(B, 0.8f), legW = 0.095f * H * B;
+namespace {
 
-    glm::mat4 root = move(glm::mat4(1), pose.rootOffset * H);
+/// Box sizes from the figure's height and bulk.
+struct Sizes {
+    explicit Sizes(const BodyLooks& look)
+        : H(look.height), B(look.bulk), hipY(0.47f * H), upperLeg(0.235f * H), lowerLeg(0.225f * H), torsoLen(0.30f * H),
+          torsoW(0.25f * H * B), torsoD(0.14f * H * B), head(0.135f * H), upperArm(0.165f * H), lowerArm(0.165f * H),
+          armW(0.07f * H * std::max(B, 0.8f)), legW(0.095f * H * B) {}
+    float H, B, hipY, upperLeg, lowerLeg, torsoLen, torsoW, torsoD, head, upperArm, lowerArm, armW, legW;
+};
+
+// The joints that carry the hand, shared by the whole body and the grip alone, so both give
+// the very same numbers.
+glm::mat4 pelvisOf(const Sizes& z, const FigurePose& pose) {
+    glm::mat4 root = move(glm::mat4(1), pose.rootOffset * z.H);
     root = rotY(root, pose.rootYaw);
     root = rotX(root, pose.rootPitch);
     root = rotZ(root, pose.rootRoll);
+    return move(root, {0, z.hipY, 0});
+}
 
-    const glm::mat4 pelvis = move(root, {0, hipY, 0});
+glm::mat4 torsoOf(const Sizes& z, const FigurePose& pose, const glm::mat4& pelvis) {
+    const glm::mat4 torso = rotX(rotY(pelvis, pose.twist), pose.lean);
+    return move(torso, {0, 0.05f * z.H, 0});
+}
+
+glm::mat4 shoulderOf(const Sizes& z, const LimbPose& arm, int side, const glm::mat4& torso) {
+    const glm::mat4 shoulder = move(torso, {side * (z.torsoW * 0.5f + z.armW * 0.55f), z.torsoLen - z.armW * 0.5f, 0});
+    return rotX(rotZ(shoulder, side * arm.raise), -arm.swing);
+}
+
+glm::mat4 elbowOf(const Sizes& z, const LimbPose& arm, const glm::mat4& shoulder) {
+    return rotX(move(shoulder, {0, -z.upperArm, 0}), -arm.bend);
+}
+
+// The grip turns what the hand holds (its +z) out past the fist along the forearm, tipped
+// forward, so a weapon follows the swing instead of standing up behind the head.
+glm::mat4 gripOf(const Sizes& z, const glm::mat4& elbow) { return rotX(move(elbow, {0, -z.lowerArm * 0.95f, 0}), kGripTurn); }
+
+}  // namespace
+
+glm::mat4 FigureBody::grip(const BodyLooks& look, const FigurePose& pose) {
+    const Sizes z(look);
+    const glm::mat4 torso = torsoOf(z, pose, pelvisOf(z, pose));
+    return gripOf(z, elbowOf(z, pose.armR, shoulderOf(z, pose.armR, 1, torso)));
+}
+
+void FigureBody::build(const BodyLooks& look, const FigurePose& pose) {
+    count = 0;
+    const Sizes z(look);
+    const float H = z.H;
+    const float upperLeg = z.upperLeg, lowerLeg = z.lowerLeg;
+    const float torsoLen = z.torsoLen, torsoW = z.torsoW, torsoD = z.torsoD;
+    const float head = z.head, upperArm = z.upperArm, lowerArm = z.lowerArm;
+    const float armW = z.armW, legW = z.legW;
+
+    const glm::mat4 pelvis = pelvisOf(z, pose);
     add(move(pelvis, {0, 0.02f * H, 0}), {torsoW * 0.95f, 0.09f * H, torsoD * 0.95f}, look.bottom);
-
     // Legs hang from the pelvis, unaffected by the torso's lean.
     for (int side = -1; side <= 1; side += 2) {
         const LimbPose& leg = side < 0 ? pose.legL : pose.legR;
@@ -73,8 +114,7 @@ void FigureBody::build(const BodyLooks& look, const FigurePose& pose) {
         add(move(knee, {0, -lowerLeg - 0.02f * H, 0.03f * H}), {legW * 1.05f, 0.045f * H, legW * 1.7f}, look.shoes);
     }
 
-    glm::mat4 torso = rotX(rotY(pelvis, pose.twist), pose.lean);
-    torso = move(torso, {0, 0.05f * H, 0});
+    const glm::mat4 torso = torsoOf(z, pose, pelvis);
     add(move(torso, {0, torsoLen * 0.5f, 0}), {torsoW, torsoLen, torsoD}, look.top);
     if (look.jacket)  // an open jacket shows the shirt down the front
         add(move(torso, {0, torsoLen * 0.5f, torsoD * 0.5f}), {torsoW * 0.3f, torsoLen * 0.92f, 0.01f * H}, shade(look.top, 1.8f));
@@ -106,16 +146,13 @@ void FigureBody::build(const BodyLooks& look, const FigurePose& pose) {
 
     for (int side = -1; side <= 1; side += 2) {
         const LimbPose& arm = side < 0 ? pose.armL : pose.armR;
-        glm::mat4 shoulder = move(torso, {side * (torsoW * 0.5f + armW * 0.55f), torsoLen - armW * 0.5f, 0});
-        shoulder = rotX(rotZ(shoulder, side * arm.raise), -arm.swing);
+        const glm::mat4 shoulder = shoulderOf(z, arm, side, torso);
         const Vec4 sleeve = look.jacket ? shade(look.top, 0.9f) : look.top;
         add(move(shoulder, {0, -upperArm * 0.5f, 0}), {armW, upperArm, armW}, sleeve);
-        glm::mat4 elbow = rotX(move(shoulder, {0, -upperArm, 0}), -arm.bend);
+        const glm::mat4 elbow = elbowOf(z, arm, shoulder);
         add(move(elbow, {0, -lowerArm * 0.45f, 0}), {armW * 0.9f, lowerArm * 0.9f, armW * 0.9f}, look.jacket ? sleeve : look.skin);
         add(move(elbow, {0, -lowerArm * 0.95f, 0}), {armW * 1.1f, armW * 1.1f, armW * 1.1f}, look.skin);
-        // The grip turns what the hand holds (its +z) out past the fist along the forearm, tipped
-        // forward, so a weapon follows the swing instead of standing up behind the head.
-        if (side > 0) rightHand = rotX(move(elbow, {0, -lowerArm * 0.95f, 0}), kGripTurn);
+        if (side > 0) rightHand = gripOf(z, elbow);
     }
 }
 

@@ -39,6 +39,8 @@ struct FigureBody {
     glm::mat4 rightHand{1};  ///< the grip: at the fist; +z out past it along the forearm, tipped forward
 
     void build(const BodyLooks& looks, const FigurePose& pose);
+    /// `rightHand` alone, as build would set it, without the boxes.
+    static glm::mat4 grip(const BodyLooks& looks, const FigurePose& pose);
 
 private:
     void add(const glm::mat4& m, Vec3 size, Vec4 color);
