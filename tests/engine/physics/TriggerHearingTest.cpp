@@ -5,6 +5,8 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 
+#include <array>
+
 using namespace physics_test;
 
 namespace {
@@ -62,4 +64,39 @@ TEST_F(PhysicsTest, ListenersBehindSilentComponentsHearEveryEvent) {
     walker.transform().setPosition({10, 0, 0});
     step();
     EXPECT_EQ(exits->exits, 1);
+}
+
+TEST(TriggerHearing, IsToldHandlerByHandler) {
+    struct Case {
+        const char* name;
+        std::array<bool, 3> hears;  // enter, stay, exit
+        std::array<bool, 3> expected;
+    };
+    const Case cases[] = {
+        {"no handler", componentType<Silent>().hearsTrigger, {false, false, false}},
+        {"a public stay", componentType<HearsStays>().hearsTrigger, {false, true, false}},
+        {"a private exit", componentType<HearsExitsPrivately>().hearsTrigger, {false, false, true}},
+        {"an inherited stay", componentType<InheritsAnEar>().hearsTrigger, {false, true, false}},
+        {"a rigid body", componentType<RigidBody>().hearsTrigger, {false, false, false}},
+        {"a trigger log", componentType<TriggerLog>().hearsTrigger, {true, true, true}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.hears, c.expected) << c.name;
+}
+
+TEST_F(PhysicsTest, AListenerAddedOrRemovedOnAQuietObjectIsHeardFromTheNextStep) {
+    GameObject& walker = make("Walker", {0, 0, 0});
+    body(walker, false);
+    sphere(walker, 0.5f);
+    walker.addComponent<Silent>();
+    GameObject& zone = make("Zone", {0, 0, 0});
+    sphere(zone, 1, true);
+    step(2);
+    auto* late = walker.addComponent<HearsStays>();
+    step(3);
+    EXPECT_EQ(late->stays, 3);
+    rt.scene().destroy(*late);
+    auto* other = walker.addComponent<HearsStays>();
+    step(2);
+    EXPECT_EQ(other->stays, 2);
+    EXPECT_EQ(walker.triggerHearers(1), 1) << "the destroyed one no longer counts once removed";
 }
