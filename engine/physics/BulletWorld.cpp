@@ -158,7 +158,7 @@ void BulletWorld::add(RigidBody& body) {
     entry->id = w.nextId++;
     entry->owner.object = &body.gameObject();
     entry->owner.family = entry->id;
-    if (!w.bodyByObject.emplace(&body.gameObject(), entry.get()).second)
+    if (!w.bodyByObject.insert(&body.gameObject(), entry.get()))
         warningLog("RigidBody on '" + body.gameObject().name + "': the object already has a rigid body; this one is ignored");
     w.bodyByComponent[&body] = entry.get();
     w.bodies.push_back(std::move(entry));
@@ -256,8 +256,8 @@ BodyEntry* BulletWorld::Impl::entry(const RigidBody& body) const {
 }
 
 BodyEntry* BulletWorld::Impl::liveBodyOn(const GameObject& o) const {
-    auto it = bodyByObject.find(&o);
-    return it != bodyByObject.end() && it->second->live ? it->second : nullptr;
+    BodyEntry* b = bodyByObject.find(&o);
+    return b && b->live ? b : nullptr;
 }
 
 BodyId BulletWorld::Impl::familyOf(const GameObject& o) const {
@@ -275,7 +275,7 @@ void BulletWorld::Impl::erase(BodyEntry& b) {
     dirty = true;
     removeFromWorld(b);
     bodyByComponent.erase(b.key);
-    if (auto it = bodyByObject.find(b.owner.object); it != bodyByObject.end() && it->second == &b) bodyByObject.erase(it);
+    bodyByObject.erase(b.owner.object, &b);
     std::erase_if(bodies, [&b](const auto& e) { return e.get() == &b; });
 }
 

@@ -51,9 +51,7 @@ namespace {
 /// Box sizes from the figure's height and bulk.
 struct Sizes {
     explicit Sizes(const BodyLooks& look)
-        : H(look.height), B(look.bulk), hipY(0.47f * H), upperLeg(0.235f * H), lowerLeg(0.225f * H), torsoLen(0.30f * H),
-          torsoW(0.25f * H * B), torsoD(0.14f * H * B), head(0.135f * H), upperArm(0.165f * H), lowerArm(0.165f * H),
-          armW(0.07f * H * std::max(B, 0.8f)), legW(0.095f * H * B) {}
+        : H(look.height), B(look.bulk), hipY(0.47f * H), upperLeg(0.235f * H), lowerLeg(0.225f * H), torsoLen(0.30f * H), torsoW(0.25f * H * B), torsoD(0.14f * H * B), head(0.135f * H), upperArm(0.165f * H), lowerArm(0.165f * H), armW(0.07f * H * std::max(B, 0.8f)), legW(0.095f * H * B) {}
     float H, B, hipY, upperLeg, lowerLeg, torsoLen, torsoW, torsoD, head, upperArm, lowerArm, armW, legW;
 };
 

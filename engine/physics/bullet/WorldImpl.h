@@ -4,6 +4,7 @@
 
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/bullet/Entries.h"
+#include "engine/physics/bullet/PointerMap.h"
 #include "engine/physics/bullet/RayQuery.h"
 #include "engine/physics/bullet/StaticCrowd.h"
 #include "engine/physics/bullet/TriggerTracker.h"
@@ -90,7 +91,7 @@ struct BulletWorld::Impl {
     std::vector<std::unique_ptr<bullet::BodyEntry>> bodies;
     std::vector<std::unique_ptr<bullet::ColliderEntry>> colliders;
     std::unordered_map<const RigidBody*, bullet::BodyEntry*> bodyByComponent;
-    std::unordered_map<const GameObject*, bullet::BodyEntry*> bodyByObject;
+    bullet::PointerMap<GameObject, bullet::BodyEntry> bodyByObject;
     std::unordered_map<const Collider*, bullet::ColliderEntry*> colliderByComponent;
     std::unordered_map<bullet::ColliderId, bullet::ColliderEntry*> colliderByIdMap;
     std::uint64_t nextId = 1;

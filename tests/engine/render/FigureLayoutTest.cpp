@@ -31,7 +31,7 @@ bool sameBoxes(const FigureBody& a, const FigureBody& b) {
 
 TEST(FigureLayout, BoxesAskedForLateAreTheBoxesOfTheLastPose) {
     Runtime rt;
-    Figure& watched = walker(rt, "Visto");    // read every frame, as a window draws it
+    Figure& watched = walker(rt, "Visto");   // read every frame, as a window draws it
     Figure& unseen = walker(rt, "Sin ver");  // read once at the end, as after a headless run
     for (int frame = 0; frame < 45; ++frame) {
         rt.frame(1.0f / 60);
