@@ -54,9 +54,8 @@ private:
 namespace detail {
 std::string readableTypeName(const std::type_info& info);
 
-/// True unless T surely inherits Component's own trigger handlers. An override the check
-/// cannot see (a private one) counts as one.
-/// True unless T surely inherits Component's own handler `H` (0 enter, 1 stay, 2 exit).
+/// True unless T surely inherits Component's own handler `H` (0 enter, 1 stay, 2 exit); as
+/// below, an override the check cannot see counts as one.
 template <class T, int H>
 constexpr bool mayHearTrigger() {
     using Plain = void (Component::*)(Collider&);
@@ -70,6 +69,8 @@ constexpr bool mayHearTrigger() {
         return true;
 }
 
+/// True unless T surely inherits Component's own trigger handlers. An override the check
+/// cannot see (a private one) counts as one.
 template <class T>
 constexpr bool mayHearTriggers() {
     using Plain = void (Component::*)(Collider&);
