@@ -16,6 +16,7 @@
 
 #include "engine/app/PlayHooks.h"
 #include "game/autoplay/Sight.h"
+#include "game/autoplay/SwingWatch.h"
 
 #include <map>
 #include <set>
@@ -51,6 +52,7 @@ private:
     void progress() { lastProgress_ = clock_; }
     void fight(engine::Runtime& rt, const Sight& v);
     bool breakAway(engine::Runtime& rt, const Sight& v);
+    bool dodge(engine::Runtime& rt, const Sight& v);
     bool holdHaven(engine::Runtime& rt, const Sight& v);
     bool standInHaven(engine::Runtime& rt, const Sight& v, float off);
     void leaveHaven(double drawFor);
@@ -66,6 +68,10 @@ private:
     void trace(const Sight& v);
 
     Viewer viewer_;
+    SwingWatch watch_;
+    double dodgeUntil_ = -1;  // stepping out of a blow's way until then
+    engine::Vec3 dodgeWay_{0};
+    int dodges_ = 0;
     std::optional<int> outcome_;
     std::string verdict_ = "autoplay: the run was stopped before the goal was reached";
     std::string start_, scene_;
@@ -83,6 +89,7 @@ private:
     double markSince_ = 0;  // when the mark was last neared
     engine::Vec3 markAt_{0};
     double nextTrace_ = 0;
+    float tracedHealth_ = -1;
     double fleeUntil_ = -1, fleeAgain_ = 0;
     double enemySeen_ = -1e9;  // when a fighter was last in view
     double backOffUntil_ = -1;
