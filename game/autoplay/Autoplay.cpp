@@ -63,6 +63,7 @@ constexpr double kDrawFor = 3;                           // s out of the corner 
 constexpr float kBackInto = 0.5f;                        // m off the corner's spot: step back into it while nobody is in reach
 constexpr double kStalemate = 6;                         // s of swings from a corner that land nothing before leaving it
 constexpr double kShunHaven = 40;                        // s a corner left that way is not taken again
+constexpr double kReadyTie = 0.3;                        // s: fighters that may swing this near together are alike
 constexpr double kDodgeFor = 0.3;                        // s of stepping out of a blow's way
 constexpr float kDodgeRoom = 0.8f;                       // m of open ground a dodge needs
 
@@ -254,6 +255,26 @@ void Autoplay::notice(const Sight& v) {
     }
 }
 
+/// In a crowd, the one to hit first: the one that may swing soonest, as its swings and blows
+/// taken so far tell (each blow that lands sets a street fighter's clock back, so spreading
+/// the blows keeps them all from swinging); of those that may swing now, the one hit longest ago.
+const Figure* Autoplay::firstToStrike(const Sight& v, float within, bool seenOnly) const {
+    const Figure* foe = nullptr;
+    double soonest = 0, oldest = 0;
+    for (const Figure& f : v.enemies) {
+        if ((seenOnly && !f.seen) || flat(f.position, v.player) > within) continue;
+        const double ready = watch_.readyIn(f, clock_);
+        const auto it = lastHurt_.find(f.object);
+        const double since = it == lastHurt_.end() ? -1e9 : it->second;
+        if (!foe || ready < soonest - kReadyTie || (ready < soonest + kReadyTie && since < oldest)) {
+            foe = &f;
+            soonest = ready;
+            oldest = since;
+        }
+    }
+    return foe;
+}
+
 std::optional<Autoplay::Mark> Autoplay::choose(const Sight& v) const {
     // The nearest of `things` in view that passes `keep` and was not given up on lately.
     auto nearest = [&](const auto& things, auto&& keep) {
@@ -268,19 +289,7 @@ std::optional<Autoplay::Mark> Autoplay::choose(const Sight& v) const {
     auto any = [](const Thing&) { return true; };
     auto mark = [](const Thing* t, bool fight, bool take) { return Mark{t->position, t->object, fight, take, false}; };
     auto solid = [](const Thing* t) { return Mark{t->position, t->object, true, false, true}; };
-    // In a crowd, the one whose swing clock runs longest: every blow that lands sets a street
-    // fighter's clock back, so spreading the blows keeps them all from swinging.
-    const Thing* foe = nullptr;
-    double oldest = 0;
-    for (const Figure& f : v.enemies) {
-        if (!f.seen || flat(f.position, v.player) > kCrowd) continue;
-        const auto it = lastHurt_.find(f.object);
-        const double since = it == lastHurt_.end() ? -1e9 : it->second;
-        if (!foe || since < oldest) {
-            foe = &f;
-            oldest = since;
-        }
-    }
+    const Thing* foe = firstToStrike(v, kCrowd, true);
     if (!foe) foe = nearest(v.enemies, any);
     const float foeDistance = foe ? flat(foe->position, v.player) : 1e9f;
     if (v.health < kLowHealth)
@@ -417,17 +426,7 @@ bool Autoplay::holdHaven(engine::Runtime& rt, const Sight& v) {
 }
 
 bool Autoplay::standInHaven(engine::Runtime& rt, const Sight& v, float off) {
-    const Figure* foe = nullptr;
-    double oldest = 0;
-    for (const Figure& f : v.enemies) {
-        if (flat(f.position, v.player) > kHoldReach) continue;
-        const auto it = lastHurt_.find(f.object);
-        const double since = it == lastHurt_.end() ? -1e9 : it->second;
-        if (!foe || since < oldest) {
-            foe = &f;
-            oldest = since;
-        }
-    }
+    const Figure* foe = firstToStrike(v, kHoldReach, false);
     if (landed_ != standLanded_ || !foe) {
         standLanded_ = landed_;
         standSince_ = clock_;

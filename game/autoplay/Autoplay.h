@@ -60,6 +60,7 @@ private:
     void face(engine::Runtime& rt, const Sight& v, engine::Vec3 at);
     static std::optional<engine::Vec3> openWay(engine::Runtime& rt, engine::Vec3 wanted, float room, float side);
     std::optional<engine::Vec3> gapWay(engine::Runtime& rt, const Sight& v, engine::Vec3 to);
+    const Figure* firstToStrike(const Sight& v, float within, bool seenOnly) const;
     std::optional<Mark> choose(const Sight& v) const;
     void steer(engine::Runtime& rt, const Sight& v, const Mark& m);
     void swing(engine::Runtime& rt, const Sight& v, const Mark& m);
