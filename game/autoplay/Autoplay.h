@@ -5,7 +5,9 @@
 // open exit), squares up, throws combos in reach, runs when far, spends the special when
 // charged, takes weapons and pickups (health when low) and turns pages and menus. Two or more
 // fighters near at once send it running to a corner of the street (Haven), where they reach it
-// from one side only, and it fights them from there.
+// from one side only, and it fights them from there. It watches their swings (SwingWatch):
+// it steps out of a blow it sees winding up close by, and in a crowd hits first the one that
+// may swing soonest.
 //
 // The goal follows from where it starts: from a level, reaching the next scene; from "Menu",
 // coming back to it after playing; from a sandbox street, beating every fighter on it. It
