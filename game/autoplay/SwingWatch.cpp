@@ -46,7 +46,7 @@ const Figure* SwingWatch::windingUp(const Sight& v, double now) const {
     float nearestAt = 0;
     for (const Figure& f : v.enemies) {
         const auto it = seen_.find(f.object);
-        if (f.boss || it == seen_.end() || !isSwing(f.pose)) continue;
+        if (it == seen_.end() || !isSwing(f.pose)) continue;
         const bool heavy = isHeavy(f.pose);
         const double coming = heavy ? kHeavyComing : kLightComing;
         if (now - it->second.since > coming) continue;

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WindUpCase{"a heavy swing from two metres along its eyes", "Golpe3", {0, 0, 2.0f}, {0, 0, -1}, 0.2, false, true},
                     WindUpCase{"a heavy swing seen long enough to have landed", "Golpe3", {0, 0, 0.8f}, {0, 0, -1}, 0.45, false, false},
                     WindUpCase{"a fighter walking up", "Caminar", {0, 0, 0.8f}, {0, 0, -1}, 0.05, false, false},
-                    WindUpCase{"the boss's combos, met otherwise", "Golpe1", {0, 0, 0.8f}, {0, 0, -1}, 0.05, true, false}),
+                    WindUpCase{"the boss winding up as well", "Golpe1", {0, 0, 0.8f}, {0, 0, -1}, 0.05, true, true}),
     [](const testing::TestParamInfo<WindUpCase>& c) { return std::to_string(c.index); });
 
 TEST(SwingWatch, KnowsWhenAFighterCanSwingAgain) {
