@@ -24,9 +24,13 @@ layout(location = 8) in vec4 aMoreLamps;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 out vec3 vWorld;
-out vec4 vColor;
-out float vEmissive;
+// The instance's own, the same at every corner: handed on unblended, which a software
+// rasteriser sets up and reads for nothing.
+flat out vec4 vColor;
+flat out float vEmissive;
+#ifdef SHADOWS
 out vec4 vLight;
+#endif
 #ifdef LAMPS
 flat out ivec4 vLamps;
 flat out ivec4 vMoreLamps;
@@ -40,16 +44,20 @@ void main() {
     vWorld = w.xyz;
     vColor = aColor;
     vEmissive = aExtra.x;
+#ifdef SHADOWS
     vLight = uLightViewProj * w;
+#endif
     gl_Position = uViewProj * w;
 }
 )";
 
 inline const char* litFragment = R"(
 in vec3 vWorld;
-in vec4 vColor;
-in float vEmissive;
+flat in vec4 vColor;
+flat in float vEmissive;
+#ifdef SHADOWS
 in vec4 vLight;
+#endif
 uniform vec3 uCamPos;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
