@@ -156,7 +156,7 @@ private:
         Vec3 from, to;
         const void* owner;
     };
-    std::vector<Segment> sight_;                    // camera to each kept figure
+    std::vector<Segment> sight_;                        // camera to each kept figure
     std::vector<std::pair<float, std::size_t>> order_;  // sorting scratch: distance, index
     std::vector<Instance> sorted_;
     std::map<const void*, float> fade_, fadeNext_;  // occluders' alpha, by component

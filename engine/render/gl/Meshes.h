@@ -36,7 +36,7 @@ private:
         GLuint vao = 0, vertices = 0, indices = 0, instances = 0;
         GLuint flatVao = 0, flatVertices = 0;
         std::vector<Vec3> triangles;  // the unit mesh, kept for flattening
-        GLsizei count = 0;  // corners in the triangle list, and indices
+        GLsizei count = 0;            // corners in the triangle list, and indices
         GLsizei uploaded = 0;
     };
     /// A vertex of a flattened draw: where it lies in the world, then its instance's attributes.
