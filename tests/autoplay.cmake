@@ -50,6 +50,11 @@ foreach(seed 11 14 33)
   set_tests_properties(callejon.autoplay.harbour.${seed} PROPERTIES TIMEOUT 900 LABELS autoplay
                        ENVIRONMENT CALLEJON_SWEEP_JOBS=1)
 endforeach()
+# Seed 22 with the heavy fighter lost every life to the fighters of the last doors until the
+# bot learnt to step out of a blow it sees winding up.
+add_test(NAME callejon.autoplay.harbour.22.fighter2 COMMAND ${sweep} ${CMAKE_BINARY_DIR} 22 22 Nivel02)
+set_tests_properties(callejon.autoplay.harbour.22.fighter2 PROPERTIES TIMEOUT 900 LABELS autoplay
+                     ENVIRONMENT "CALLEJON_SWEEP_JOBS=1;CALLEJON_SWEEP_FIGHTERS=2")
 if(CALLEJON_LONG_TESTS)
   add_test(NAME callejon.autoplay.sweep COMMAND ${sweep} ${CMAKE_BINARY_DIR} 1 50)
   set_tests_properties(callejon.autoplay.sweep PROPERTIES TIMEOUT 7200 LABELS long)

@@ -63,10 +63,21 @@ constexpr double kDrawFor = 3;                           // s out of the corner 
 constexpr float kBackInto = 0.5f;                        // m off the corner's spot: step back into it while nobody is in reach
 constexpr double kStalemate = 6;                         // s of swings from a corner that land nothing before leaving it
 constexpr double kShunHaven = 40;                        // s a corner left that way is not taken again
+constexpr double kReadyTie = 0.3;                        // s: fighters that may swing this near together are alike
+constexpr double kDodgeFor = 0.3;                        // s of stepping out of a blow's way
+constexpr float kDodgeRoom = 0.8f;                       // m of open ground a dodge needs
 
 float flat(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 bool isLevel(std::string_view scene) { return scene.starts_with("Nivel"); }
+
+/// The poses in which the fighter can neither step nor turn.
+bool isBound(std::string_view pose) {
+    for (std::string_view s : {anim::Golpe1, anim::Golpe2, anim::Golpe3, anim::Dano1, anim::GolpeArma1, anim::GolpeArma2, anim::GolpeArma3,
+                               anim::Dano2, anim::GolpeEspecial, anim::RecojerArma, anim::Revivir, anim::Escudarse})
+        if (pose == s) return true;
+    return false;
+}
 
 bool isHurt(std::string_view pose) {
     return pose == anim::Dano1 || pose == anim::Dano2 || pose == anim::Golpeado;
@@ -121,7 +132,27 @@ void Autoplay::drive(engine::Runtime& rt, engine::PointerRouter& pointers) {
 // CALLEJON_BOT_TRACE=1: a line every two seconds of what the bot sees and goes for.
 void Autoplay::trace(const Sight& v) {
     static const bool on = [] { const char* e = std::getenv("CALLEJON_BOT_TRACE"); return e && *e == '1'; }();
-    if (!on || clock_ < nextTrace_) return;
+    if (!on) return;
+    if (v.fighting && v.health < tracedHealth_ - 1e-3f) {
+        // Each blow taken: who stood near, in what pose, how far, and how squarely facing.
+        std::string near;
+        for (const Figure& f : v.enemies) {
+            const float d = flat(f.position, v.player);
+            if (d > 4) continue;
+            Vec3 to = v.player - f.position;
+            to.y = 0;
+            const float aim = d > 1e-3f ? glm::dot(f.facing, to / d) : 1;
+            char one[80];
+            std::snprintf(one, sizeof one, " %s %.2fm aim %.2f", f.pose.c_str(), d, aim);
+            near += one;
+        }
+        char line[120];
+        std::snprintf(line, sizeof line, "bot hurt %.2fs at %.1f,%.1f health %.2f->%.2f pose %s:", clock_, v.player.x, v.player.z,
+                      tracedHealth_, v.health, v.playerPose.c_str());
+        engine::debugLog(line + near);
+    }
+    tracedHealth_ = v.fighting ? v.health : -1;
+    if (clock_ < nextTrace_) return;
     nextTrace_ = clock_ + 2;
     char line[160];
     std::snprintf(line, sizeof line, "bot %.0fs %s at %.1f,%.1f health %.2f charge %.0f%s marks %.1f,%.1f%s:", clock_, v.scene.c_str(),
@@ -129,7 +160,8 @@ void Autoplay::trace(const Sight& v) {
                   v.playerPose.empty() ? "" : (" pose " + v.playerPose).c_str());
     std::string stand;
     if (haven_) stand = std::string(inHaven_ ? " in" : " to") + " corner " + std::to_string(int(std::round(haven_->x))) + "," + std::to_string(int(std::round(haven_->z)));
-    engine::debugLog(line + where(v) + " swings " + std::to_string(swings_) + " landed " + std::to_string(landed_) + stand);
+    engine::debugLog(line + where(v) + " swings " + std::to_string(swings_) + " landed " + std::to_string(landed_) + " dodges " +
+                     std::to_string(dodges_) + stand);
 }
 
 void Autoplay::enterScene(const Sight& v) {
@@ -200,6 +232,7 @@ void Autoplay::forgetGone(const Sight& v) {
 
 void Autoplay::notice(const Sight& v) {
     forgetGone(v);
+    watch_.see(v, clock_);
     if (!v.enemies.empty()) sawEnemy_ = true;
     // A fighter in view that the bot has not given up on keeps doors waiting.
     for (const Figure& f : v.enemies)
@@ -222,6 +255,26 @@ void Autoplay::notice(const Sight& v) {
     }
 }
 
+/// In a crowd, the one to hit first: the one that may swing soonest, as its swings and blows
+/// taken so far tell (each blow that lands sets a street fighter's clock back, so spreading
+/// the blows keeps them all from swinging); of those that may swing now, the one hit longest ago.
+const Figure* Autoplay::firstToStrike(const Sight& v, float within, bool seenOnly) const {
+    const Figure* foe = nullptr;
+    double soonest = 0, oldest = 0;
+    for (const Figure& f : v.enemies) {
+        if ((seenOnly && !f.seen) || flat(f.position, v.player) > within) continue;
+        const double ready = watch_.readyIn(f, clock_);
+        const auto it = lastHurt_.find(f.object);
+        const double since = it == lastHurt_.end() ? -1e9 : it->second;
+        if (!foe || ready < soonest - kReadyTie || (ready < soonest + kReadyTie && since < oldest)) {
+            foe = &f;
+            soonest = ready;
+            oldest = since;
+        }
+    }
+    return foe;
+}
+
 std::optional<Autoplay::Mark> Autoplay::choose(const Sight& v) const {
     // The nearest of `things` in view that passes `keep` and was not given up on lately.
     auto nearest = [&](const auto& things, auto&& keep) {
@@ -236,19 +289,7 @@ std::optional<Autoplay::Mark> Autoplay::choose(const Sight& v) const {
     auto any = [](const Thing&) { return true; };
     auto mark = [](const Thing* t, bool fight, bool take) { return Mark{t->position, t->object, fight, take, false}; };
     auto solid = [](const Thing* t) { return Mark{t->position, t->object, true, false, true}; };
-    // In a crowd, the one whose swing clock runs longest: every blow that lands sets a street
-    // fighter's clock back, so spreading the blows keeps them all from swinging.
-    const Thing* foe = nullptr;
-    double oldest = 0;
-    for (const Figure& f : v.enemies) {
-        if (!f.seen || flat(f.position, v.player) > kCrowd) continue;
-        const auto it = lastHurt_.find(f.object);
-        const double since = it == lastHurt_.end() ? -1e9 : it->second;
-        if (!foe || since < oldest) {
-            foe = &f;
-            oldest = since;
-        }
-    }
+    const Thing* foe = firstToStrike(v, kCrowd, true);
     if (!foe) foe = nearest(v.enemies, any);
     const float foeDistance = foe ? flat(foe->position, v.player) : 1e9f;
     if (v.health < kLowHealth)
@@ -385,17 +426,7 @@ bool Autoplay::holdHaven(engine::Runtime& rt, const Sight& v) {
 }
 
 bool Autoplay::standInHaven(engine::Runtime& rt, const Sight& v, float off) {
-    const Figure* foe = nullptr;
-    double oldest = 0;
-    for (const Figure& f : v.enemies) {
-        if (flat(f.position, v.player) > kHoldReach) continue;
-        const auto it = lastHurt_.find(f.object);
-        const double since = it == lastHurt_.end() ? -1e9 : it->second;
-        if (!foe || since < oldest) {
-            foe = &f;
-            oldest = since;
-        }
-    }
+    const Figure* foe = firstToStrike(v, kHoldReach, false);
     if (landed_ != standLanded_ || !foe) {
         standLanded_ = landed_;
         standSince_ = clock_;
@@ -457,7 +488,33 @@ void Autoplay::face(engine::Runtime& rt, const Sight& v, Vec3 at) {
     rt.input.setAxis(input::Joystick, input::Vertical, to.z);
 }
 
+/// A fighter close by winding up a swing at the fighter: out of its way, back from a light
+/// blow (it reaches no farther than arm's length) or across the line of a heavy one.
+bool Autoplay::dodge(engine::Runtime& rt, const Sight& v) {
+    if (clock_ >= dodgeUntil_) {
+        if (isBound(v.playerPose)) return false;
+        const Figure* f = watch_.windingUp(v, clock_);
+        if (!f) return false;
+        Vec3 back = v.player - f->position;
+        back.y = 0;
+        back = glm::length(back) > 1e-3f ? glm::normalize(back) : -f->facing;
+        Vec3 across{f->facing.z, 0, -f->facing.x};
+        if (glm::dot(across, back) < 0) across = -across;
+        const Vec3 first = SwingWatch::isHeavy(f->pose) ? glm::normalize(across + back * 0.3f) : back;
+        const auto way = openWay(rt, first, kDodgeRoom, 1);
+        if (!way) return false;
+        dodgeWay_ = *way;
+        dodgeUntil_ = clock_ + kDodgeFor;
+        ++dodges_;
+    }
+    rt.input.setAxis(input::Joystick, input::Horizontal, dodgeWay_.x);
+    rt.input.setAxis(input::Joystick, input::Vertical, dodgeWay_.z);
+    rt.input.setButtonHeld(input::Run, true);
+    return true;
+}
+
 void Autoplay::fight(engine::Runtime& rt, const Sight& v) {
+    if (dodge(rt, v)) return;
     if (holdHaven(rt, v)) return;
     if (breakAway(rt, v)) return;
     const auto mark = choose(v);

@@ -5,7 +5,9 @@
 // open exit), squares up, throws combos in reach, runs when far, spends the special when
 // charged, takes weapons and pickups (health when low) and turns pages and menus. Two or more
 // fighters near at once send it running to a corner of the street (Haven), where they reach it
-// from one side only, and it fights them from there.
+// from one side only, and it fights them from there. It watches their swings (SwingWatch):
+// it steps out of a blow it sees winding up close by, and in a crowd hits first the one that
+// may swing soonest.
 //
 // The goal follows from where it starts: from a level, reaching the next scene; from "Menu",
 // coming back to it after playing; from a sandbox street, beating every fighter on it. It
@@ -16,6 +18,7 @@
 
 #include "engine/app/PlayHooks.h"
 #include "game/autoplay/Sight.h"
+#include "game/autoplay/SwingWatch.h"
 
 #include <map>
 #include <set>
@@ -51,6 +54,7 @@ private:
     void progress() { lastProgress_ = clock_; }
     void fight(engine::Runtime& rt, const Sight& v);
     bool breakAway(engine::Runtime& rt, const Sight& v);
+    bool dodge(engine::Runtime& rt, const Sight& v);
     bool holdHaven(engine::Runtime& rt, const Sight& v);
     bool standInHaven(engine::Runtime& rt, const Sight& v, float off);
     void leaveHaven(double drawFor);
@@ -58,6 +62,7 @@ private:
     void face(engine::Runtime& rt, const Sight& v, engine::Vec3 at);
     static std::optional<engine::Vec3> openWay(engine::Runtime& rt, engine::Vec3 wanted, float room, float side);
     std::optional<engine::Vec3> gapWay(engine::Runtime& rt, const Sight& v, engine::Vec3 to);
+    const Figure* firstToStrike(const Sight& v, float within, bool seenOnly) const;
     std::optional<Mark> choose(const Sight& v) const;
     void steer(engine::Runtime& rt, const Sight& v, const Mark& m);
     void swing(engine::Runtime& rt, const Sight& v, const Mark& m);
@@ -66,6 +71,10 @@ private:
     void trace(const Sight& v);
 
     Viewer viewer_;
+    SwingWatch watch_;
+    double dodgeUntil_ = -1;  // stepping out of a blow's way until then
+    engine::Vec3 dodgeWay_{0};
+    int dodges_ = 0;
     std::optional<int> outcome_;
     std::string verdict_ = "autoplay: the run was stopped before the goal was reached";
     std::string start_, scene_;
@@ -83,6 +92,7 @@ private:
     double markSince_ = 0;  // when the mark was last neared
     engine::Vec3 markAt_{0};
     double nextTrace_ = 0;
+    float tracedHealth_ = -1;
     double fleeUntil_ = -1, fleeAgain_ = 0;
     double enemySeen_ = -1e9;  // when a fighter was last in view
     double backOffUntil_ = -1;

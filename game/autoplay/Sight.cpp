@@ -31,6 +31,12 @@ T* live(const engine::Ref<GameObject>& r) {
     return o->getComponent<T>();
 }
 
+engine::Vec3 flatForward(const GameObject& o) {
+    engine::Vec3 f = o.transform().forward();
+    f.y = 0;
+    return glm::length(f) < 1e-4f ? engine::Vec3{0, 0, 1} : glm::normalize(f);
+}
+
 bool isDown(std::string_view pose) {
     return pose == anim::Muetro || pose == anim::Muerto;
 }
@@ -147,7 +153,7 @@ void Viewer::lookAtFighters(Sight& v) const {
             v.breakables.push_back({o->transform().position(), o});
             continue;
         }
-        Figure f{{o->transform().position(), o}, a->currentStateName(), o->getComponent<IA_Gefe01>() != nullptr};
+        Figure f{{o->transform().position(), o}, a->currentStateName(), flatForward(*o), o->getComponent<IA_Gefe01>() != nullptr};
         (isDown(f.pose) ? v.fallen : v.enemies).push_back(std::move(f));
     }
 }

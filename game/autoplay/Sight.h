@@ -37,8 +37,9 @@ struct Pickup : Thing {
 };
 
 struct Figure : Thing {
-    std::string pose;   ///< its animation state's name
-    bool boss = false;  ///< the boss, by its own look
+    std::string pose;              ///< its animation state's name
+    engine::Vec3 facing{0, 0, 1};  ///< the way it faces, flat
+    bool boss = false;             ///< the boss, by its own look
 };
 
 struct ScreenButton {
