@@ -151,15 +151,9 @@ void RenderList::gather(const Scene& scene, float aspect, const QualityLevel& q)
     fade_.swap(fadeNext_);  // what was not seen this frame starts solid when seen again
 
     // Nearest first, so the depth test spares the far walls most of their shading.
-    for (auto& list : visible)
-        std::sort(list.begin(), list.end(), [&](const Instance& a, const Instance& b) {
-            return glm::distance(Vec3(a.model[3]), view.eye) < glm::distance(Vec3(b.model[3]), view.eye);
-        });
+    for (auto& list : visible) sortByDistance(list, true);
     // See-through ones far to near, so each blends over what lies behind it.
-    for (auto& list : translucent)
-        std::sort(list.begin(), list.end(), [&](const Instance& a, const Instance& b) {
-            return glm::distance(Vec3(a.model[3]), view.eye) > glm::distance(Vec3(b.model[3]), view.eye);
-        });
+    for (auto& list : translucent) sortByDistance(list, false);
 
     const Vec3 focus = view.eye + view.forward * kFocusAhead;
     std::stable_sort(points.begin(), points.end(), [&](const PointLight& a, const PointLight& b) {
@@ -169,6 +163,17 @@ void RenderList::gather(const Scene& scene, float aspect, const QualityLevel& q)
     points.resize(std::min<std::size_t>(points.size(), static_cast<std::size_t>(std::clamp(q.lampLights, 0, kMaxLamps))));
     lights = std::move(points);
     assignLamps();
+}
+
+void RenderList::sortByDistance(std::vector<Instance>& list, bool nearFirst) {
+    // Each distance worked out once, not twice a comparison; the order is the one the same
+    // comparisons would give the instances themselves.
+    order_.clear();
+    for (std::size_t i = 0; i < list.size(); ++i) order_.push_back({glm::distance(Vec3(list[i].model[3]), view.eye), i});
+    std::sort(order_.begin(), order_.end(), [nearFirst](const auto& a, const auto& b) { return nearFirst ? a.first < b.first : a.first > b.first; });
+    sorted_.clear();
+    for (const auto& [d, i] : order_) sorted_.push_back(list[i]);
+    list.swap(sorted_);
 }
 
 void RenderList::assignLamps() {
@@ -254,7 +259,12 @@ void RenderList::findSightLines(const Scene& scene) {
 }
 
 bool RenderList::blocksSight(const glm::mat4& model) const {
-    if (sight_.empty() || std::abs(glm::determinant(model)) < 1e-12f) return false;
+    if (sight_.empty()) return false;
+    // A ball around the box first: most shapes are nowhere near a line of sight, and the
+    // ball spares them the inverse. Its radius holds every corner, whatever the shear.
+    const float reach = 0.5f * (glm::length(Vec3(model[0])) + glm::length(Vec3(model[1])) + glm::length(Vec3(model[2])));
+    if (!sphereBlocksSight(Vec3(model[3]), reach * 1.001f + 1e-4f)) return false;
+    if (std::abs(glm::determinant(model)) < 1e-12f) return false;
     const glm::mat4 inv = glm::inverse(model);
     for (const Segment& s : sight_)
         if (segmentMeetsUnitCube(Vec3(inv * Vec4(s.from, 1)), Vec3(inv * Vec4(s.to, 1)))) return true;

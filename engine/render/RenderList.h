@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -133,6 +134,8 @@ private:
     void addPieces(const glm::mat4& model, const Instance& inst);
     /// Fills each instance's lamp slots from `lights`.
     void assignLamps();
+    /// Orders `list` by its instances' distance from the eye, nearest first or last.
+    void sortByDistance(std::vector<Instance>& list, bool nearFirst);
     void addMesh(const class MeshRenderer& mesh, const QualityLevel& q);
     void addFigure(const class Figure& figure, const QualityLevel& q);
     void addSpark(const class Figure& figure, const glm::mat4& world, const QualityLevel& q);
@@ -153,7 +156,9 @@ private:
         Vec3 from, to;
         const void* owner;
     };
-    std::vector<Segment> sight_;                    // camera to each kept figure
+    std::vector<Segment> sight_;                        // camera to each kept figure
+    std::vector<std::pair<float, std::size_t>> order_;  // sorting scratch: distance, index
+    std::vector<Instance> sorted_;
     std::map<const void*, float> fade_, fadeNext_;  // occluders' alpha, by component
     float alpha_ = 1;                               // the alpha of what is being added
 };

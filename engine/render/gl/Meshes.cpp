@@ -2,8 +2,10 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <map>
 
 namespace engine {
 namespace {
@@ -62,6 +64,18 @@ Tris plane() {
     return t;
 }
 
+/// The triangle list as its distinct corners and the indices that walk it: a software
+/// rasteriser shades each index of a plain list as a new vertex, each corner of an indexed
+/// one once per instance (a box's 8 in place of its 36).
+void shareCorners(const Tris& tris, std::vector<Vec3>& corners, std::vector<GLushort>& indices) {
+    std::map<std::array<float, 3>, GLushort> seen;
+    for (const Vec3& p : tris) {
+        const auto [it, added] = seen.try_emplace({p.x, p.y, p.z}, static_cast<GLushort>(corners.size()));
+        if (added) corners.push_back(p);
+        indices.push_back(it->second);
+    }
+}
+
 }  // namespace
 
 Meshes::~Meshes() {
@@ -69,6 +83,7 @@ Meshes::~Meshes() {
         if (m.vao) glDeleteVertexArrays(1, &m.vao);
         if (m.vertices) glDeleteBuffers(1, &m.vertices);
         if (m.instances) glDeleteBuffers(1, &m.instances);
+        if (m.indices) glDeleteBuffers(1, &m.indices);
         if (m.flatVao) glDeleteVertexArrays(1, &m.flatVao);
         if (m.flatVertices) glDeleteBuffers(1, &m.flatVertices);
     }
@@ -85,9 +100,15 @@ void Meshes::make(Shape shape, const Tris& tris) {
     Mesh& m = meshes_[static_cast<int>(shape)];
     glGenVertexArrays(1, &m.vao);
     glBindVertexArray(m.vao);
+    std::vector<Vec3> corners;
+    std::vector<GLushort> indices;
+    shareCorners(tris, corners, indices);
     glGenBuffers(1, &m.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(tris.size() * sizeof(Vec3)), tris.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(Vec3)), corners.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &m.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);  // kept by the vertex array
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
     glGenBuffers(1, &m.instances);
@@ -155,7 +176,7 @@ int Meshes::draw(Shape shape) {
         return 1;
     }
     glBindVertexArray(m.vao);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, m.count, m.uploaded);
+    glDrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_SHORT, nullptr, m.uploaded);
     glBindVertexArray(0);
     return 1;
 }

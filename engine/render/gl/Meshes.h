@@ -33,10 +33,10 @@ public:
 
 private:
     struct Mesh {
-        GLuint vao = 0, vertices = 0, instances = 0;
+        GLuint vao = 0, vertices = 0, indices = 0, instances = 0;
         GLuint flatVao = 0, flatVertices = 0;
         std::vector<Vec3> triangles;  // the unit mesh, kept for flattening
-        GLsizei count = 0;
+        GLsizei count = 0;            // corners in the triangle list, and indices
         GLsizei uploaded = 0;
     };
     /// A vertex of a flattened draw: where it lies in the world, then its instance's attributes.

@@ -26,7 +26,8 @@ public:
     /// OpenGL; OpenGL ES wants the same pixel format on both sides, which a window need not have).
     void resolveIntoWindow(bool may) { resolveIntoWindow_ = may; }
     /// Stretches the picture onto the window by drawing it as a texture rather than by a blit:
-    /// WebGL's blit through ANGLE costs a software rasteriser about twice the draw. False with
+    /// WebGL's blit through ANGLE costs a software rasteriser about twice the draw, and Mesa's
+    /// llvmpipe a third more on desktop OpenGL, for the same pixels. False with
     /// `error` set when its program cannot be built (the blit stays).
     bool stretchByDrawing(bool gles, std::string& error);
     /// Puts what was drawn onto the window's framebuffer, stretched to its size; when filtered,

@@ -116,7 +116,7 @@ bool Renderer::init(bool gles, std::string& error) {
     if (!impl_->init(error)) return false;
     impl_->meshes.flattenInstances(gles);
     impl_->flattenQuads = gles;
-    if (std::string why; gles && !impl_->target.stretchByDrawing(gles, why))
+    if (std::string why; !impl_->target.stretchByDrawing(gles, why))
         debugLog("renderer: the 3D view is stretched by a blit (" + why + ")");
     return true;
 }

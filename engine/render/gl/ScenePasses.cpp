@@ -1,5 +1,6 @@
 #include "engine/render/gl/RendererImpl.h"
 
+#include "engine/render/SkyRegion.h"
 #include "engine/render/gl/SceneShaders.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -64,11 +65,15 @@ void Renderer::Impl::shadowPass(const QualityLevel& q) {
 }
 
 void Renderer::Impl::skyPass(const QualityLevel& q) {
+    const glm::mat4 inv = glm::inverse(list.view.viewProjection);
+    const PixelBox box = skyAbove(inv, list.view.eye, target.width(), target.height());
+    if (box.empty()) return;  // looking down on the street: all of it is haze
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.width, box.height);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     sky.use();
-    const glm::mat4 inv = glm::inverse(list.view.viewProjection);
     glUniformMatrix4fv(sky.uniform("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
     glUniform3fv(sky.uniform("uCamPos"), 1, glm::value_ptr(list.view.eye));
     glUniform3fv(sky.uniform("uFogColor"), 1, glm::value_ptr(list.air.fogColor));
@@ -79,6 +84,7 @@ void Renderer::Impl::skyPass(const QualityLevel& q) {
     ++stats.drawCalls;
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::Impl::litPass(const QualityLevel& q) {

@@ -24,15 +24,35 @@ layout(location = 8) in vec4 aMoreLamps;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 out vec3 vWorld;
-out vec4 vColor;
-out float vEmissive;
+// The instance's own, the same at every corner: handed on unblended, which a software
+// rasteriser sets up and reads for nothing.
+flat out vec4 vColor;
+flat out float vEmissive;
+#ifdef SHADOWS
 out vec4 vLight;
-#ifdef LAMPS
+#endif
+#if defined(LAMPS) && !defined(GL_ES)
+// The instance's lamps looked up here, once a corner, and handed on as they are: read by
+// index in each pixel, a software rasteriser gathers them lane by lane. (OpenGL ES 3 promises
+// too few varyings for them: there the pixels look them up.)
+#define LAMPS_BY_CORNER 1
+uniform vec4 uLightPos[17];
+uniform vec4 uLightColor[17];
+flat out vec4 vLampPos[LAMPS];
+flat out vec3 vLampColor[LAMPS];
+#elif defined(LAMPS)
 flat out ivec4 vLamps;
 flat out ivec4 vMoreLamps;
 #endif
 void main() {
-#ifdef LAMPS
+#ifdef LAMPS_BY_CORNER
+    ivec4 lamps = ivec4(aLamps + 0.5), moreLamps = ivec4(aMoreLamps + 0.5);
+    for (int k = 0; k < LAMPS; ++k) {
+        int i = k < 4 ? lamps[k] : moreLamps[k - 4];
+        vLampPos[k] = uLightPos[i];
+        vLampColor[k] = uLightColor[i].rgb;
+    }
+#elif defined(LAMPS)
     vLamps = ivec4(aLamps + 0.5);
     vMoreLamps = ivec4(aMoreLamps + 0.5);
 #endif
@@ -40,16 +60,20 @@ void main() {
     vWorld = w.xyz;
     vColor = aColor;
     vEmissive = aExtra.x;
+#ifdef SHADOWS
     vLight = uLightViewProj * w;
+#endif
     gl_Position = uViewProj * w;
 }
 )";
 
 inline const char* litFragment = R"(
 in vec3 vWorld;
-in vec4 vColor;
-in float vEmissive;
+flat in vec4 vColor;
+flat in float vEmissive;
+#ifdef SHADOWS
 in vec4 vLight;
+#endif
 uniform vec3 uCamPos;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
@@ -58,16 +82,26 @@ uniform vec3 uFogColor;
 uniform float uFogDensity;
 out vec4 fragColor;
 
-#ifdef LAMPS
+#if defined(LAMPS) && !defined(GL_ES)
+flat in vec4 vLampPos[LAMPS];
+flat in vec3 vLampColor[LAMPS];
+vec4 lampPos(int k) { return vLampPos[k]; }
+vec3 lampColor(int k) { return vLampColor[k]; }
+#elif defined(LAMPS)
 flat in ivec4 vLamps;
 flat in ivec4 vMoreLamps;
 // The frame's lamps, and a dark one after them for the empty slots; w: one over the range squared.
 uniform vec4 uLightPos[17];
 uniform vec4 uLightColor[17];
+int lampIndex(int k) { return k < 4 ? vLamps[k] : vMoreLamps[k - 4]; }
+vec4 lampPos(int k) { return uLightPos[lampIndex(k)]; }
+vec3 lampColor(int k) { return uLightColor[lampIndex(k)].rgb; }
+#endif
 
-// How much of lamp i reaches here: full at the lamp, none at its range.
-float nearness(int i, vec3 d, float dd) {
-    float near = 1.0 - min(dd * uLightPos[i].w, 1.0);
+#ifdef LAMPS
+// How much of a lamp at `pos` reaches here: full at the lamp, none at its range.
+float nearness(vec4 pos, float dd) {
+    float near = 1.0 - min(dd * pos.w, 1.0);
     return near * near;
 }
 #endif
@@ -134,14 +168,15 @@ void main() {
 #endif
 #ifdef LAMPS
         for (int k = 0; k < LAMPS; ++k) {
-            int i = k < 4 ? vLamps[k] : vMoreLamps[k - 4];
-            vec3 d = uLightPos[i].xyz - vWorld;
+            vec4 pos = lampPos(k);
+            vec3 color = lampColor(k);
+            vec3 d = pos.xyz - vWorld;
             float dd = max(dot(d, d), 1e-6);
-            float near = nearness(i, d, dd);
+            float near = nearness(pos, dd);
             float facing = max(dot(n, d), 0.0) * inversesqrt(dd);
-            light += uLightColor[i].rgb * (near * (0.25 + 0.75 * facing));
+            light += color * (near * (0.25 + 0.75 * facing));
 #ifdef WET
-            glint += uLightColor[i].rgb * near * pow28(max(dot(n, normalize(d * inversesqrt(dd) + v)), 0.0));
+            glint += color * near * pow28(max(dot(n, normalize(d * inversesqrt(dd) + v)), 0.0));
 #endif
         }
 #endif

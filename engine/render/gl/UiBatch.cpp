@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace engine {
 namespace {
@@ -23,6 +24,9 @@ void main() {
 }
 )";
 
+// Built once per kind of quad (KIND: 0 flat, 1 text, 2 disc, 3 image): a software rasteriser
+// runs every branch of a shader for every pixel, so a flat panel pays for no texture fetch
+// and no disc edge.
 const char* kFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
@@ -30,20 +34,18 @@ in vec4 vMode;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    // One fetch for every kind: a software rasteriser runs each branch for every pixel.
-    vec4 t = texture(uTexture, vUv);
     vec4 c = vColor;
-    if (vMode.x > 0.5 && vMode.x < 1.5) {
-        c.a *= t.r;
-    } else if (vMode.x > 1.5 && vMode.x < 2.5) {
-        float r = length(vUv);
-        float edge = vMode.z;
-        float a = 1.0 - smoothstep(1.0 - edge, 1.0, r);
-        if (vMode.y > 0.0) a *= smoothstep(1.0 - vMode.y - edge, 1.0 - vMode.y, r);
-        c.a *= a;
-    } else if (vMode.x > 2.5) {
-        c *= t;
-    }
+#if KIND == 1
+    c.a *= texture(uTexture, vUv).r;
+#elif KIND == 2
+    float r = length(vUv);
+    float edge = vMode.z;
+    float a = 1.0 - smoothstep(1.0 - edge, 1.0, r);
+    if (vMode.y > 0.0) a *= smoothstep(1.0 - vMode.y - edge, 1.0 - vMode.y, r);
+    c.a *= a;
+#elif KIND == 3
+    c *= texture(uTexture, vUv);
+#endif
     if (c.a <= 0.0) discard;
     fragColor = c;
 }
@@ -58,7 +60,8 @@ UiBatch::~UiBatch() {
 }
 
 bool UiBatch::init(bool gles, std::string& error) {
-    if (!shader_.build(gles, kVertex, kFragment, error)) return false;
+    for (int kind = 0; kind < kKinds; ++kind)
+        if (!shaders_[kind].build(gles, kVertex, kFragment, error, "#define KIND " + std::to_string(kind) + "\n")) return false;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -86,13 +89,16 @@ void UiBatch::begin(Vec2 size, float unitPixels) {
     unitPixels_ = std::max(unitPixels, 0.01f);
     drawCalls_ = 0;
     texture_ = white_;
+    kind_ = 0;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    shader_.use();
-    glUniform2f(shader_.uniform("uSize"), size.x, size.y);
-    glUniform1i(shader_.uniform("uTexture"), 0);
+    for (const Shader& s : shaders_) {
+        s.use();
+        glUniform2f(s.uniform("uSize"), size.x, size.y);
+        glUniform1i(s.uniform("uTexture"), 0);
+    }
 }
 
 void UiBatch::end() {
@@ -102,6 +108,7 @@ void UiBatch::end() {
 
 void UiBatch::flush() {
     if (vertices_.empty()) return;
+    shaders_[kind_].use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glBindVertexArray(vao_);
@@ -114,13 +121,19 @@ void UiBatch::flush() {
 }
 
 void UiBatch::quad(Vec2 p0, Vec2 p1, Vec2 uv0, Vec2 uv1, Vec4 color, Vec4 mode, GLuint texture) {
-    if (texture != texture_) {
-        flush();
-        texture_ = texture;
-    }
+    use(static_cast<int>(mode.x), texture);
     const Vertex a{p0, uv0, color, mode}, b{{p1.x, p0.y}, {uv1.x, uv0.y}, color, mode};
     const Vertex c{p1, uv1, color, mode}, d{{p0.x, p1.y}, {uv0.x, uv1.y}, color, mode};
     vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
+}
+
+void UiBatch::use(int kind, GLuint texture) {
+    // Flat quads and discs read no texture: whichever is bound serves them.
+    const bool textured = kind == 1 || kind == 3;
+    if (kind == kind_ && (!textured || texture == texture_)) return;
+    flush();
+    kind_ = kind;
+    if (textured) texture_ = texture;
 }
 
 void UiBatch::rect(Vec2 centre, Vec2 size, Vec4 color) {
@@ -142,10 +155,7 @@ void UiBatch::line(Vec2 a, Vec2 b, float width, Vec4 color) {
     const Vec2 along = b - a;
     const float length = glm::length(along);
     if (length < 1e-4f) return;
-    if (texture_ != white_) {
-        flush();
-        texture_ = white_;
-    }
+    use(0, texture_);
     const Vec2 side = Vec2{-along.y, along.x} / length * (width * 0.5f);
     const Vec4 flat{0, 0, 0, 0};
     const Vertex p0{a - side, {0, 0}, color, flat}, p1{b - side, {1, 0}, color, flat};

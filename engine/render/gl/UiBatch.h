@@ -1,12 +1,13 @@
 // engine/render/gl/UiBatch.h — flat 2D drawing in canvas units (origin bottom-left, y up):
 // rectangles, discs and rings with soft edges, textured quads and text, gathered into one
-// vertex buffer and drawn in order, a draw call per change of texture.
+// vertex buffer and drawn in order, a draw call per change of kind of quad or of texture.
 #pragma once
 
 #include "engine/core/Math.h"
 #include "engine/render/gl/Font.h"
 #include "engine/render/gl/Shader.h"
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -43,9 +44,14 @@ private:
         Vec4 mode;  ///< x: 0 flat, 1 text, 2 disc, 3 image; y: ring width as a fraction; z: edge softness
     };
     void quad(Vec2 p0, Vec2 p1, Vec2 uv0, Vec2 uv1, Vec4 color, Vec4 mode, GLuint texture);
+    /// Goes on with quads of `kind` (mode.x) reading `texture`, drawing what came before if
+    /// either changes what the pixels need.
+    void use(int kind, GLuint texture);
     void flush();
 
-    Shader shader_;
+    static constexpr int kKinds = 4;
+    std::array<Shader, kKinds> shaders_;  // one per kind of quad
+    int kind_ = 0;
     GLuint vao_ = 0, vbo_ = 0, white_ = 0;
     std::vector<Vertex> vertices_;
     GLuint texture_ = 0;
