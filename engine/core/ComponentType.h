@@ -32,12 +32,12 @@ public:
     bool named = false;
     std::function<std::unique_ptr<Component>()> create;
     RecordType fields;
-    /// Whether the class may answer trigger events: false only when it surely keeps all three
-    /// of Component's empty handlers, so a crowd's thousands of stays skip it.
-    bool hearsTriggers = true;
-    /// The same, handler by handler (TriggerPhase order: enter, stay, exit), so the stays of a
-    /// crowd skip a class that answers only enters and exits.
+    /// Whether the class may answer each trigger handler (TriggerPhase order: enter, stay,
+    /// exit): false only when it surely keeps Component's empty one, so the stays of a crowd
+    /// skip a class that answers only enters and exits.
     std::array<bool, 3> hearsTrigger{true, true, true};
+    /// Whether it may answer any of the three.
+    bool hearsTriggers() const { return hearsTrigger[0] || hearsTrigger[1] || hearsTrigger[2]; }
 
     const HandlerSlot* handler(MessageId id) const {
         return id < handlers_.size() && handlers_[id] ? &handlers_[id] : nullptr;
@@ -54,8 +54,8 @@ private:
 namespace detail {
 std::string readableTypeName(const std::type_info& info);
 
-/// True unless T surely inherits Component's own handler `H` (0 enter, 1 stay, 2 exit); as
-/// below, an override the check cannot see counts as one.
+/// True unless T surely inherits Component's own handler `H` (0 enter, 1 stay, 2 exit). An
+/// override the check cannot see (a private one) counts as one.
 template <class T, int H>
 constexpr bool mayHearTrigger() {
     using Plain = void (Component::*)(Collider&);
@@ -69,17 +69,6 @@ constexpr bool mayHearTrigger() {
         return true;
 }
 
-/// True unless T surely inherits Component's own trigger handlers. An override the check
-/// cannot see (a private one) counts as one.
-template <class T>
-constexpr bool mayHearTriggers() {
-    using Plain = void (Component::*)(Collider&);
-    if constexpr (requires { &T::onTriggerEnter, &T::onTriggerStay, &T::onTriggerExit; })
-        return !(std::is_same_v<decltype(&T::onTriggerEnter), Plain> && std::is_same_v<decltype(&T::onTriggerStay), Plain> &&
-                 std::is_same_v<decltype(&T::onTriggerExit), Plain>);
-    else
-        return true;
-}
 }  // namespace detail
 
 template <class T>
@@ -93,7 +82,6 @@ ComponentType& componentType() {
         t.name = detail::readableTypeName(typeid(T));
         if constexpr (std::is_default_constructible_v<T>) t.create = [] { return std::make_unique<T>(); };
         t.fields.name = t.name;
-        t.hearsTriggers = detail::mayHearTriggers<T>();
         t.hearsTrigger = {detail::mayHearTrigger<T, 0>(), detail::mayHearTrigger<T, 1>(), detail::mayHearTrigger<T, 2>()};
         if constexpr (requires(Binding<T> & b) { T::bind(b); }) {
             Binding<T> b(t);

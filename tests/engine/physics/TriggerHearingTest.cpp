@@ -39,12 +39,12 @@ TEST(TriggerHearing, IsToldFromTheClassAndDoubtCountsAsHearing) {
         bool expected;
     };
     const Case cases[] = {
-        {"no handler", componentType<Silent>().hearsTriggers, false},
-        {"a public stay", componentType<HearsStays>().hearsTriggers, true},
-        {"a private exit", componentType<HearsExitsPrivately>().hearsTriggers, true},
-        {"an inherited stay", componentType<InheritsAnEar>().hearsTriggers, true},
-        {"a rigid body", componentType<RigidBody>().hearsTriggers, false},
-        {"a trigger log", componentType<TriggerLog>().hearsTriggers, true},
+        {"no handler", componentType<Silent>().hearsTriggers(), false},
+        {"a public stay", componentType<HearsStays>().hearsTriggers(), true},
+        {"a private exit", componentType<HearsExitsPrivately>().hearsTriggers(), true},
+        {"an inherited stay", componentType<InheritsAnEar>().hearsTriggers(), true},
+        {"a rigid body", componentType<RigidBody>().hearsTriggers(), false},
+        {"a trigger log", componentType<TriggerLog>().hearsTriggers(), true},
     };
     for (const Case& c : cases) EXPECT_EQ(c.hears, c.expected) << c.name;
 }
